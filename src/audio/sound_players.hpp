@@ -1,0 +1,41 @@
+// Small components that play effects for buttons, feedback and animations.
+#pragma once
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+class SoundEffect;
+
+// Sounds with the action of the button controller on its node. Several flags play several sounds.
+class Sound_Button : public Component {
+ public:
+  void Do_Sound();
+
+  bool is_customization_option = false;
+  bool is_locked = false;
+  bool simple_click = false;
+  bool is_backpack = false;
+  bool customSound = false;
+  SoundEffect* customSfx = nullptr;
+
+ private:
+  void OnCreate() override;
+};
+
+class FeedbackSound : public Component {
+ public:
+  explicit FeedbackSound(SoundEffect* effect = nullptr) : soundEffect(effect) {}
+  void Play();
+
+  SoundEffect* soundEffect;
+};
+
+// The target of a clip's sound events.
+class AnimationSound : public Component {
+ public:
+  void Sfx(SoundEffect* effect);
+  void Sfx3D(SoundEffect* effect);
+};
+
+}  // namespace game
