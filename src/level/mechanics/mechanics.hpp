@@ -1,0 +1,34 @@
+// The tile mechanics a stage can hold.
+#pragma once
+
+#include <boost/describe/enum.hpp>
+
+namespace game {
+
+// A value from 1000 up is a mix of two.
+enum class MECHANICS {
+  MECHANIC_UNKNOWN = -1,
+  MECHANIC_NONE = 0,
+  MECHANIC_SECRET_TILE = 1,
+  MECHANIC_ROPE = 2,
+  MECHANIC_CLOSING_TILE = 3,
+  MECHANIC_SWITCHING_TILE = 4,
+  MECHANIC_JOKER_TILE = 5,
+  MECHANIC_MIX_SECRET_ROPE = 1000,
+  MECHANIC_MIX_SECRET_CLOSING_TILE = 1001,
+  MECHANIC_MIX_CLOSING_TILE_ROPE = 1002,
+  MECHANIC_MIX_SWITCHING_TILE_JOKER_TILE = 1003,
+};
+BOOST_DESCRIBE_ENUM(MECHANICS, MECHANIC_UNKNOWN, MECHANIC_NONE, MECHANIC_SECRET_TILE, MECHANIC_ROPE,
+                    MECHANIC_CLOSING_TILE, MECHANIC_SWITCHING_TILE, MECHANIC_JOKER_TILE, MECHANIC_MIX_SECRET_ROPE,
+                    MECHANIC_MIX_SECRET_CLOSING_TILE, MECHANIC_MIX_CLOSING_TILE_ROPE,
+                    MECHANIC_MIX_SWITCHING_TILE_JOKER_TILE)
+
+struct PuzzleMechanic {
+  MECHANICS type = MECHANICS::MECHANIC_UNKNOWN;
+  int countInStage = 0;
+
+  bool operator==(const PuzzleMechanic&) const = default;
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// The stage bar shown on the perk picks: a point for each stage, and the buttons of the paid skip.
+#pragma once
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+class ISkipStageHandlerViewModel {
+ public:
+  virtual ~ISkipStageHandlerViewModel() = default;
+  virtual void SkipStage() = 0;
+  virtual int GetSkipPrice() const = 0;
+  virtual bool ShowButton() const = 0;
+};
+
+struct SkipStageButton {
+  Ref<Node> button;
+  Ref<Text> priceLabel;
+};
+
+class Staginator : public Component {
+ public:
+  // The distance between two points.
+  static constexpr float kStride = 280;
+
+  struct Parts {
+    Ref<CanvasGroup> group;
+    Ref<Image> solidLine;
+    Ref<Image> fillLine;
+    Refs<Image> points;
+    std::vector<SkipStageButton> skipButtons;
+    Ref<Node> marker;
+    Picture empty;
+    Picture filled;
+    Picture complete;
+  };
+  explicit Staginator(Parts parts) : _parts(std::move(parts)) {}
+
+  // What follows the bar's display; set by the runner.
+  static inline Callback<> AfterDisplay;
+
+  // Lays the bar out, still hidden, for `max` stages with `current` about to be played.
+  void Mark(int current, int max);
+  void Display(float startDelay, Action callback);
+  void DisplayAfterTransition(Action callback) { Display(0, std::move(callback)); }
+  void Hide();
+
+  void Enable() { SetActive(true); }
+  void Disable() { SetActive(false); }
+  void SetActive(bool active);
+  void CanvasToggle(bool value);
+
+  void HideSkipStageButtons();
+  void OnSkipButtonClicked();
+  void SetSkipStageViewModel(Ref<ISkipStageHandlerViewModel> viewModel) { _skipStageViewModel = viewModel; }
+
+ private:
+  void OnCreate() override;
+  void PulsePoint(int index);
+  void CancelDisplay();
+
+  Parts _parts;
+  Ref<ISkipStageHandlerViewModel> _skipStageViewModel;
+  std::optional<int> _pointToPulse;
+  std::vector<Tween> _display;
+};
+
+Ref<Staginator> BuildStageBar(Node& canvas);
+
+}  // namespace game
