@@ -1,0 +1,31 @@
+// Flies the newest belt tile back to the spot it came from.
+#pragma once
+
+#include "perks/boosters/i_booster.hpp"
+#include "perks/boosters/undo_actions_logger.hpp"
+
+namespace game {
+
+class BeltTilesMatcher;
+class BoosterRun;
+
+class Booster_Undo final : public Object, public IBooster {
+ public:
+  Booster_Undo(TilesBelt& belt, BeltTilesMatcher& matcher);
+
+  Event<Ref<PuzzleTile>> UndoStarted;
+
+  UndoActionsLogger& ActionsLogger() { return _actionsLogger; }
+  // Paid with a charge, or else with coins.
+  void Execute() override;
+  // Free; `callback` runs once the use counts.
+  void Undo_Perk(const Action& callback);
+
+ private:
+  void TakeBack(UndoActionsLogger::ActionLogItem entry, BoosterRun& run);
+
+  TilesBelt& _tilesBelt;
+  UndoActionsLogger _actionsLogger;
+};
+
+}  // namespace game
