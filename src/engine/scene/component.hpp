@@ -19,6 +19,21 @@ class Component : public Actor {
   // Removes this component alone, at the end of the frame.
   void Destroy();
 
+  // This component as a class or interface, or null. Remembers each answer, so tree walks stay cheap.
+  template <class T>
+  T* As() {
+    constexpr std::ptrdiff_t kUnknown = -1;
+    constexpr std::ptrdiff_t kNot = -2;
+    static std::vector<std::ptrdiff_t> offsets;
+    if (_kind >= offsets.size()) offsets.resize(_kind + 1, kUnknown);
+    std::ptrdiff_t& offset = offsets[_kind];
+    if (offset == kUnknown) {
+      const auto* match = reinterpret_cast<const char*>(dynamic_cast<T*>(this));
+      offset = match ? match - _wholeObject : kNot;
+    }
+    return offset == kNot ? nullptr : reinterpret_cast<T*>(_wholeObject + offset);
+  }
+
  private:
   friend class Node;
   friend class World;
@@ -47,6 +62,8 @@ class Component : public Actor {
   bool CanHostRoutines() const override;
 
   Node* _node = nullptr;
+  char* _wholeObject = nullptr;
+  std::size_t _kind = 0;  // One number for each concrete class.
   bool _enabled = true;
   bool _created = false;
   bool _live = false;

@@ -90,7 +90,7 @@ class Node final : public Object {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = component->As<T>()) return match;
     }
     return {};
   }
@@ -139,7 +139,7 @@ class Node final : public Object {
   template <class T>
   void Collect(Refs<T>& found, bool deep) const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+      if (auto* match = component->As<T>()) found.emplace_back(match);
     }
     if (!deep) return;
     for (const Node* each : _children) each->Collect(found, true);
