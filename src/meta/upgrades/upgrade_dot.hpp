@@ -1,0 +1,30 @@
+// The marker over a bought prop: shows its stars and opens its customisation.
+#pragma once
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+class Upgrade_Individual_Module;
+
+class Upgrade_Dot : public Component {
+ public:
+  // The dot's button: zooms onto the prop.
+  void Attach_Dot();
+  // Opens the customisation panel, once the zoom has arrived.
+  void On_Dot_Select();
+  void Appear();
+  void ShowCustomised(bool customised);
+  void ShowStars(int count);
+  Ref<Node> GetStar(int index) const { return visualStarsArray.at(index); }
+
+  Ref<Upgrade_Individual_Module> assigned_item;
+  Ref<Image> face;
+  Picture active_sprite;
+  Picture inactive_Sprite;
+  Refs<Node> visualStarsArray;
+};
+
+Node& BuildUpgradeDot(Node& parent);
+
+}  // namespace game

@@ -1,0 +1,35 @@
+// A prop's row in the upgrades panel.
+#pragma once
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+class UI_BUTTON;
+
+class Upgrade_UI_Item : public Component {
+ public:
+  // Shrinks the row to nothing until the panel next opens.
+  void Hide();
+  void Appear();
+  void Fly_Away();
+  void ShowBuy(int price);
+  void ShowCustomize(int price);
+  void SetTouchable(bool touchable);
+
+  int item_id = 0;
+  Ref<Text> item_name;
+  Ref<Image> icon;
+  Ref<Text> price_text;
+  Ref<Text> buy_text;
+  // The price plate, which is the button's face.
+  Ref<Image> target_Counter;
+  Ref<UI_BUTTON> button;
+  Ref<Node> move_target;
+  Ref<Node> dissapear_particle;
+  bool is_hidden = false;
+};
+
+Node& BuildUpgradeRow(Node& parent);
+
+}  // namespace game
