@@ -1,0 +1,27 @@
+// The one way to parse a remote JSON text, so that a damaged document can never stop the game.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/data/records.hpp"
+#include "kit/pellora.hpp"
+
+namespace game {
+
+// Through `Logger::Error`, once a run for each key.
+void ReportDamagedRemoteText(std::string_view key, std::string_view problem);
+
+// A text that does not parse, or whose record `isUsable` refuses, is reported and the key's built-in text is read:
+// `ReadRemoteJson<Prices>("playon_prices_table", [](const Prices& prices) { return !prices.values.empty(); })`.
+template <class T>
+T ReadRemoteJson(std::string_view key, const std::function<bool(const T&)>& isUsable = {}) {
+  std::string problem = "it has too few entries or a value out of range";
+  auto record = engine::TryFromJson<T>(kit::Pellora::gameConfig().Text(key), &problem);
+  if (record && (!isUsable || isUsable(*record))) return std::move(*record);
+  ReportDamagedRemoteText(key, problem);
+  return engine::FromJson<T>(kit::Pellora::builtInConfig().Text(key), std::string(key));
+}
+
+}  // namespace game
