@@ -32,7 +32,7 @@ class BasePerk final : public IPerkSFX {
   enum class EffectType { NONE, PASSIVE, DISCHARGE, USABLE };
   // Null when the perk does nothing at that moment.
   using Holder = std::shared_ptr<const IPerkEffect>;
-  using Cue = const SoundEffect*;
+  using Cue = SoundEffect*;
 
   Picture _visual;
   PERKS type = PERKS::PERK_UNKNOWN;
