@@ -1,0 +1,20 @@
+// A live counter for a header: the theme's pill, following the wallet and receiving flights.
+#pragma once
+
+#include "core/prelude.hpp"
+#include "economy/flights/pending_resource_placement.hpp"
+#include "economy/wallet/resource_type.hpp"
+
+namespace game {
+
+struct ResourceCounterOptions {
+  ResourceType type = ResourceType::Coin;
+  PendingResourcePlacement placement = PendingResourcePlacement::Home;
+  // With an action the counter is a button and wears a plus.
+  Action onPress;
+};
+
+// The caller places the node.
+Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options);
+
+}  // namespace game

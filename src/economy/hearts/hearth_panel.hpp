@@ -1,0 +1,45 @@
+// The map's buy-hearts panel.
+#pragma once
+
+#include "economy/refills/map_refill_panel.hpp"
+
+namespace game {
+
+class Hearth_Panel final : public MapRefillPanel {
+ public:
+  struct Parts {
+    Ref<Text> txt_price;
+    Ref<Node> close_btn;
+    Ref<Node> header;
+    Ref<Node> target;
+    Ref<Node> button;
+  };
+  explicit Hearth_Panel(Parts parts) : _parts(parts) {}
+
+  static inline Ref<Hearth_Panel> Instance;
+  static inline Global<bool> isPanelActive;
+
+  bool is_from_play = false;
+
+  void Appear(bool fromPlay);
+  void Hide() { HideAndRestoreMap(); }
+  // A refill made on the way to a level goes straight on into it.
+  void Recheck_After_Buy();
+
+ private:
+  void OnAttach() override { Instance = this; }
+  void OnEnable() override;
+  void OnDisable() override;
+
+  Parts _parts;
+};
+
+// The header's way into the panel.
+class BuyHeartsPanelController final : public Component {
+ public:
+  Ref<Hearth_Panel> buy_heart_panel;
+
+  void OnClick();
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// The saved clocks of hearts. The count itself is in the wallet.
+#pragma once
+
+#include "core/data/saveable_data.hpp"
+#include "core/prelude.hpp"
+
+namespace game {
+
+class HeartsData final : public Object, public SavedPart<HeartsData> {
+ public:
+  // Seconds that the next heart still needed at the play session's end time; 0 is a whole period.
+  float Cooldown = 0;
+  // The earliest next advert refill, in seconds since launch.
+  float HeartsForAdNextTime = 0;
+};
+
+}  // namespace game

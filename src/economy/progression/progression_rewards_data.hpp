@@ -1,0 +1,24 @@
+// The saved progress of the progression bar.
+#pragma once
+
+#include <optional>
+
+#include "core/data/saveable_data.hpp"
+#include "core/prelude.hpp"
+#include "economy/progression/reward_data.hpp"
+
+namespace game {
+
+class ProgressionRewardsData final : public Object, public SavedPart<ProgressionRewardsData> {
+ public:
+  // None between a claim and the next won level.
+  std::optional<game::RewardData> RewardData;
+  int ProgressionRewardsGiven = 0;
+  // The row of the chest table that the next claim uses.
+  int ProgressionRewardsVariant = 0;
+};
+
+// The part as its readers hold it.
+using IProgressionRewardsData = const ProgressionRewardsData;
+
+}  // namespace game
