@@ -1,0 +1,26 @@
+// One set of puzzle backgrounds: a few gradients and the logo that is scattered over them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+enum class BackgroundType { positive, negative, master };
+
+struct Puzzle_Background_Data {
+  std::vector<Picture> background;
+  Picture logo;
+  float logo_sizes = 256;
+  float logos_fade = 0.1f;
+  int logos_count_limit = 88;
+};
+
+// The shipped sets. A location that has none of its own gets an empty list.
+std::vector<Puzzle_Background_Data> LocationBackgrounds(std::string_view locationName);
+std::vector<Puzzle_Background_Data> MasterBackgrounds();
+std::vector<Puzzle_Background_Data> NegativeBackgrounds();
+
+}  // namespace game

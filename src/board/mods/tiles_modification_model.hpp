@@ -1,0 +1,48 @@
+// Attaches a stage's tile modifiers as its board is built.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+class ITilesModifier;
+class Puzzle;
+struct GraphicsCollection;
+struct PuzzleMechanic;
+
+// The template of each modifier.
+struct TileModificationsCollection {
+  Template HiddenTileMod;
+  Template LinkedTileMod;
+  Template HatchTileMod;
+  Template JokerTileMod;
+  Template SwitchingTileMod;
+};
+
+TileModificationsCollection MakeTileModificationsCollection();
+
+class ITilesModificationModel {
+ public:
+  virtual ~ITilesModificationModel() = default;
+  // A mechanic earlier in the list chooses its tiles first; no tile gets two modifiers.
+  virtual void ApplyMods(Puzzle& puzzle, const std::vector<PuzzleMechanic>& puzzleMechanics) = 0;
+};
+
+class TilesModificationModel final : public Object, public ITilesModificationModel {
+ public:
+  // `graphics` must outlive the model.
+  TilesModificationModel(const TileModificationsCollection& templates, const GraphicsCollection& graphics);
+  ~TilesModificationModel() override;
+
+  void ApplyMods(Puzzle& puzzle, const std::vector<PuzzleMechanic>& puzzleMechanics) override;
+  void OnUpdate();
+
+ private:
+  const GraphicsCollection& _graphicsCollection;
+  std::vector<std::unique_ptr<ITilesModifier>> Modifications;
+};
+
+}  // namespace game

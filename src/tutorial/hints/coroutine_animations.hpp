@@ -1,0 +1,77 @@
+// The scene's one hinting finger: it taps on a target again and again until it is stopped.
+#pragma once
+
+#include "core/prelude.hpp"
+#include "tutorial/hints/finger_type.hpp"
+
+namespace game {
+
+class CanvasPrefabSettings;
+
+// A finger on a canvas has a `canvasGr`; one in the world has the two sprites.
+struct FingerReference {
+  Ref<Node> finger;
+  // The pressed and the released pose.
+  Ref<Node> on;
+  Ref<Node> off;
+  // Plays whenever it is activated.
+  Ref<Node> tapParticle;
+  Ref<CanvasGroup> canvasGr;
+  Ref<SpriteRenderer> spriteRenderOn;
+  Ref<SpriteRenderer> spriteRenderOff;
+};
+
+class CoroutineAnimations final : public Component {
+ public:
+  static inline Ref<CoroutineAnimations> Instance;
+
+  struct Parts {
+    FingerReference uiFinger;
+    FingerReference worldFinger;
+    Ref<Node> fingerLeft;
+    Ref<CanvasPrefabSettings> canvasSet;
+  };
+  explicit CoroutineAnimations(const Parts& parts) : _parts(parts) {}
+
+  // The finger is drawn just above the sorting order `layer`. The last call wins.
+  void StartAnimation(AnimationType type, Ref<Node> start, Ref<Node> finish, float xOffset, float yOffset, int layer,
+                      float delay, FingerType kind);
+  void StopAnimation();
+  void SetFingerType(FingerType kind) { fingerType = kind; }
+  void SetOffsetPos(Vec3 offset) { tapTargetLocPosOffset = offset; }
+  Ref<Node> GetStartingPoint() const { return startingPoint; }
+  // Running, or about to once its delay is over.
+  bool IsBusy() const { return _animation.IsRunning(); }
+
+  bool animStarted = false;
+  bool playTapParticle = true;
+  float animDuration = 1;
+
+ private:
+  void OnCreate() override;
+  const FingerReference& Finger() const;
+  bool HasPoints() const;
+  Routine Run(float delay);
+  Routine Tap();
+  Routine Move();
+  Routine PointLeft();
+  Routine Fade(float from, float to, float seconds, Action eachFrame);
+  void Place(Vec3 point);
+  void FollowStart();
+  void SetAlpha(float alpha);
+  void ShowPose(bool pressed);
+  void HideFingers();
+
+  Parts _parts;
+  AnimationType animType = AnimationType::TAP;
+  FingerType fingerType = FingerType::UI;
+  Ref<Node> startingPoint;
+  Ref<Node> finishPoint;
+  Vec3 tapTargetLocPosOffset{0};
+  RoutineHandle _animation;
+};
+
+// Both fingers, on a canvas and a world node of their own.
+Ref<CoroutineAnimations> BuildFingers(Node& parent);
+
+}  // namespace game
