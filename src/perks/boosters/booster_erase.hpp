@@ -10,7 +10,7 @@
 namespace game {
 
 class BoosterRun;
-class GraphicsCollection;
+struct GraphicsCollection;
 class StashPoints;
 class StashStackVisual;
 class TilesBelt;

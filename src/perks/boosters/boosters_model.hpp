@@ -5,7 +5,7 @@
 
 namespace game {
 
-class GraphicsCollection;
+struct GraphicsCollection;
 
 class BoostersModel {
  public:
