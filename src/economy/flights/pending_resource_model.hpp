@@ -47,6 +47,7 @@ class PendingResourceModel final : public Object {
  private:
   using Holders = std::vector<std::shared_ptr<PendingResourceHolder>>;
 
+  void DropFinished();
   void Refresh(ResourceType type) const { PendingResourceChanged(GetResourceValue(type), type); }
 
   const GraphicsCollection& _graphicsCollection;

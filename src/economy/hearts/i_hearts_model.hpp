@@ -48,4 +48,9 @@ class IHeartsModel {
   virtual void TryRefillWithRewardedAd() = 0;
 };
 
+// The running game's hearts.
+IHeartsModel& TheHearts();
+// Plays the level again without a penalty: what a refill inside a level buys.
+void RestartAfterRefill();
+
 }  // namespace game

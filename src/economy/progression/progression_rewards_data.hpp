@@ -9,7 +9,7 @@
 
 namespace game {
 
-class ProgressionRewardsData final : public Object, public SavedPart<ProgressionRewardsData> {
+class IProgressionRewardsData {
  public:
   // None between a claim and the next won level.
   std::optional<game::RewardData> RewardData;
@@ -18,7 +18,8 @@ class ProgressionRewardsData final : public Object, public SavedPart<Progression
   int ProgressionRewardsVariant = 0;
 };
 
-// The part as its readers hold it.
-using IProgressionRewardsData = const ProgressionRewardsData;
+class ProgressionRewardsData final : public Object,
+                                     public IProgressionRewardsData,
+                                     public SavedPart<ProgressionRewardsData> {};
 
 }  // namespace game

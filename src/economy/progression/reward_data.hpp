@@ -16,6 +16,11 @@ struct RewardData {
   ProgressionRewardType Type = ProgressionRewardType::Key;
 
   bool IsFull() const { return Current >= Max; }
+  // A saved one may not be.
+  bool IsSound() const {
+    return Max > 0 && Current >= 0 && Current <= Max && Type >= ProgressionRewardType::Key &&
+           Type <= ProgressionRewardType::Chest;
+  }
   bool operator==(const RewardData&) const = default;
 };
 BOOST_DESCRIBE_STRUCT(RewardData, (), (Max, Current, Previous, Type))

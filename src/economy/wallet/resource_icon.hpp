@@ -17,6 +17,5 @@ struct ResourceIcon {
 std::vector<ResourceIcon> ResourceIcons();
 // No picture when the list has none of that type.
 Picture FindIcon(const std::vector<ResourceIcon>& icons, ResourceType type);
-Picture IconOf(ResourceType type);
 
 }  // namespace game
