@@ -1,6 +1,7 @@
 // tilebelt-patterns PROJECT_FOLDER [SHEET.svg]: writes the two pattern packages and the campaign table into content/.
 #include <fmt/format.h>
 #include <fstream>
+#include <set>
 
 #include "engine/data/records.hpp"
 #include "level/content/short_date.hpp"
