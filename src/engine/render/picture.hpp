@@ -8,9 +8,11 @@
 
 namespace engine {
 
+struct AtlasCell;
+
 struct PictureInfo {
   std::string name;
-  int page = 0;
+  const AtlasCell* cell = nullptr;
   // `uv.min` is the picture's bottom left corner.
   Box2 uv;
   // In the units of the source drawing, whatever resolution it was baked at.
@@ -23,6 +25,7 @@ class Picture {
   Picture() = default;
   // Throws for an unknown name.
   explicit Picture(std::string_view name);
+  explicit Picture(const PictureInfo& info) : _info(&info) {}
   static bool Exists(std::string_view name);
 
   explicit operator bool() const { return _info != nullptr; }

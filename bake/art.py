@@ -1,0 +1,183 @@
+#!/usr/bin/env python3
+"""Bakes content/ into an assets folder: copies the data files and the font, draws the pictures and lays out the atlas.
+
+Usage: art.py CONTENT PACKAGES ASSETS CACHE. Only what changed is drawn or written again.
+"""
+
+import base64
+import hashlib
+import json
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+from concurrent.futures import ThreadPoolExecutor
+from dataclasses import dataclass
+from functools import cache
+from pathlib import Path
+
+# The engine's atlas.hpp reads the layout by the same figures.
+PAGE_SIZE = 2048
+MARGIN = 8
+
+EMOJI_UNITS = 256
+EMOJI_PACKAGE = "@iconify-json/fluent-emoji"
+FONT = "@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf"
+
+
+class BakeError(Exception):
+    pass
+
+
+@dataclass
+class Picture:
+    name: str
+    source: Path
+    svg: str
+    scale: float
+    png: bytes = b""
+
+    def pixels(self):
+        return struct.unpack(">II", self.png[16:24])
+
+    def cell(self):
+        return [-(-side // MARGIN) * MARGIN + 2 * MARGIN for side in self.pixels()]
+
+
+def write_if_changed(path, data):
+    if path.exists() and path.read_bytes() == data:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    with tempfile.NamedTemporaryFile(dir=path.parent, delete=False) as partial:
+        partial.write(data)
+    os.chmod(partial.name, 0o644)
+    os.replace(partial.name, path)
+
+
+def read_json(path):
+    try:
+        return json.loads(path.read_text(encoding="utf-8"))
+    except ValueError as error:
+        raise BakeError(f"{path}: {error}") from error
+
+
+class Emoji:
+    """The package's drawings by name. Its index is large, so each drawing is kept on its own once it was needed."""
+
+    def __init__(self, packages, cache_folder):
+        self.folder = packages / EMOJI_PACKAGE
+        self.cache_folder = cache_folder / ("emoji-" + read_json(self.folder / "package.json")["version"])
+
+    @cache
+    def index(self):
+        return read_json(self.folder / "icons.json")
+
+    def svg(self, name, asked_by):
+        kept = self.cache_folder / f"{name}.svg"
+        if not kept.exists():
+            index = self.index()
+            icon = index["icons"].get(index.get("aliases", {}).get(name, {}).get("parent", name))
+            if icon is None:
+                raise BakeError(f'{asked_by}: there is no emoji "{name}"')
+            width, height = (icon.get(side, index[side]) for side in ("width", "height"))
+            write_if_changed(kept, (f'<svg xmlns="http://www.w3.org/2000/svg" width="{EMOJI_UNITS}" '
+                                    f'height="{EMOJI_UNITS}" viewBox="0 0 {width} {height}">{icon["body"]}</svg>').encode())
+        return kept.read_text(encoding="utf-8")
+
+    def expand(self, svg, asked_by):
+        """Puts the drawings in the place of href="emoji:name"."""
+        def inline(match):
+            return f'href="data:image/svg+xml;base64,{base64.b64encode(self.svg(match[1], asked_by).encode()).decode()}"'
+        return re.sub(r'href="emoji:([a-z0-9-]+)"', inline, svg)
+
+
+def scale_of(folder, art):
+    """Pixels for each unit of a drawing: the "scale" of the nearest bake.json."""
+    for each in (folder, *folder.parents):
+        if (each / "bake.json").exists():
+            return float(read_json(each / "bake.json")["scale"])
+        if each == art:
+            break
+    return 1.0
+
+
+def find_pictures(art, emoji):
+    pictures = {}
+
+    def add(source, stem, svg):
+        name = (source.parent / stem).relative_to(art).as_posix()
+        if name in pictures:
+            raise BakeError(f'{source}: "{name}" is also in {pictures[name].source}')
+        pictures[name] = Picture(name, source, svg, scale_of(source.parent, art))
+
+    for source in sorted(art.rglob("*.svg")):
+        add(source, source.stem, emoji.expand(source.read_text(encoding="utf-8"), source))
+    for source in sorted(art.rglob("emoji.json")):
+        for stem, name in read_json(source).items():
+            add(source, stem, emoji.svg(name, source))
+    return list(pictures.values())
+
+
+def draw(picture, cache_folder):
+    kept = cache_folder / (hashlib.sha256(f"{picture.scale} {picture.svg}".encode()).hexdigest() + ".png")
+    if not kept.exists():
+        run = subprocess.run(["rsvg-convert", f"--zoom={picture.scale}"], input=picture.svg.encode(), capture_output=True)
+        if run.returncode != 0:
+            raise BakeError(f"{picture.source}: {run.stderr.decode().strip()}")
+        write_if_changed(kept, run.stdout)
+    picture.png = kept.read_bytes()
+    if max(picture.cell()) > PAGE_SIZE:
+        raise BakeError(f"{picture.source}: {picture.pixels()} pixels do not fit an atlas page; "
+                        'lower the "scale" in the folder\'s bake.json')
+
+
+def lay_out(pictures):
+    """Tallest first, each into the free rectangle that it fills best; what is left of that is split in two."""
+    free, pages, entries = [], 0, {}
+    for picture in sorted(pictures, key=lambda each: (-each.cell()[1], -each.cell()[0], each.name)):
+        width, height = picture.cell()
+        fitting = [space for space in free if space[3] >= width and space[4] >= height]
+        if not fitting:
+            fitting = [(pages, 0, 0, PAGE_SIZE, PAGE_SIZE)]
+            free += fitting
+            pages += 1
+        space = min(fitting, key=lambda each: each[3] * each[4])
+        page, x, y, space_width, space_height = space
+        free.remove(space)
+        free += [(page, x + width, y, space_width - width, height),
+                 (page, x, y + height, space_width, space_height - height)]
+        entries[picture.name] = [page, x + MARGIN, y + MARGIN, *picture.pixels(), picture.scale]
+    return {"pages": pages, "pictures": dict(sorted(entries.items()))}
+
+
+def bake(content, packages, assets, cache_folder):
+    art = content / "art"
+    files = {"fonts/text.ttf": (packages / FONT).read_bytes()}
+    for source in content.rglob("*"):
+        if source.suffix in (".json", ".txt") and art not in source.parents:
+            files[source.relative_to(content).as_posix()] = source.read_bytes()
+
+    pictures = find_pictures(art, Emoji(packages, cache_folder))
+    with ThreadPoolExecutor(os.cpu_count()) as pool:
+        list(pool.map(lambda picture: draw(picture, cache_folder), pictures))
+    files.update({f"art/{picture.name}.png": picture.png for picture in pictures})
+    files["art/atlas.json"] = json.dumps(lay_out(pictures)).encode()
+
+    # Other rules write to the assets too, so only files of an earlier run of this one are removed.
+    manifest = assets.parent / "baked-art.json"
+    for stale in set(read_json(manifest) if manifest.exists() else []) - set(files):
+        (assets / stale).unlink(missing_ok=True)
+    for path, data in files.items():
+        write_if_changed(assets / path, data)
+    write_if_changed(manifest, json.dumps(sorted(files)).encode())
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 5:
+        sys.exit(__doc__)
+    try:
+        bake(*(Path(argument).absolute() for argument in sys.argv[1:]))
+    except (BakeError, OSError) as failure:
+        sys.exit(f"error: {failure}")

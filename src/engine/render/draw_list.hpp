@@ -1,0 +1,80 @@
+// One frame as plain data: sorted passes of meshes and batched triangles. Building it needs no graphics device.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/atlas.hpp"
+#include "engine/render/mesh.hpp"
+#include "engine/render/painter.hpp"
+
+namespace engine {
+
+// Pictures and glyphs share one kind of vertex, and so their batches.
+struct DrawVertex {
+  Vec3 position;
+  // The third coordinate is the atlas page.
+  Vec3 uv;
+  // For a glyph, coverage is its distance field times x, plus y. Zero for a picture.
+  Vec2 edge;
+  // Premultiplied; an alpha of 0 adds light.
+  std::array<std::uint8_t, 4> color;
+};
+
+struct DrawBatch {
+  int firstIndex = 0;
+  int indexCount = 0;
+  Clip clip;
+};
+
+struct MeshDraw {
+  std::shared_ptr<const Mesh> mesh;
+  Mat4 transform{1};
+  Material material;
+  bool castsShadow = true;
+};
+
+// The background, then the meshes, then the batches, which meshes in front of them hide.
+struct DrawPass {
+  int order = 0;
+  Mat4 viewProjection{1};
+  Vec3 eye{0};
+  std::optional<Color> background;
+  std::vector<MeshDraw> meshes;
+  std::vector<DrawBatch> batches;
+};
+
+class DrawList {
+ public:
+  // The size of the screen that clips are measured on.
+  Vec2 screenSize{0};
+  std::vector<DrawPass> passes;
+  std::vector<DrawVertex> vertices;
+  std::vector<std::uint32_t> indices;
+
+  Lighting lighting;
+  Vec3 lightDirection = -kUp;
+  bool shadows = false;
+
+  // Keeps the memory for the next frame.
+  void Clear();
+  void Use(const AtlasCell& cell);
+  // Those that the frame draws from, each once.
+  const std::vector<const AtlasCell*>& cells() const { return _cells; }
+
+  // Both include the drawing of the shadow map.
+  int DrawCallCount() const;
+  int TriangleCount() const;
+
+ private:
+  std::vector<const AtlasCell*> _cells;
+  std::vector<bool> _used;
+};
+
+// Replaces the list with what the cameras and canvases show now.
+void DrawFrame(DrawList& list);
+
+}  // namespace engine
