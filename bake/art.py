@@ -24,7 +24,8 @@ MARGIN = 8
 
 EMOJI_UNITS = 256
 EMOJI_PACKAGE = "@iconify-json/fluent-emoji"
-FONT = "@expo-google-fonts/baloo-2/800ExtraBold/Baloo2_800ExtraBold.ttf"
+FONT_PACKAGE = "@expo-google-fonts/baloo-2"
+FONT_FILES = {"fonts/text.ttf": "800ExtraBold/Baloo2_800ExtraBold.ttf", "fonts/LICENSE.txt": "LICENSE_FONT"}
 
 
 class BakeError(Exception):
@@ -154,7 +155,7 @@ def lay_out(pictures):
 
 def bake(content, packages, assets, cache_folder):
     art = content / "art"
-    files = {"fonts/text.ttf": (packages / FONT).read_bytes()}
+    files = {path: (packages / FONT_PACKAGE / source).read_bytes() for path, source in FONT_FILES.items()}
     for source in content.rglob("*"):
         if source.suffix in (".json", ".txt") and art not in source.parents:
             files[source.relative_to(content).as_posix()] = source.read_bytes()

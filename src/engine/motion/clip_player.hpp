@@ -18,6 +18,7 @@ class ClipPlayer : public Component {
   float speed = 1;
   Event<const std::string&> cued;
 
+  void SetClips(KeyClips clips) { _clips = std::move(clips); }
   // Replaces a clip of the same name.
   void AddClip(KeyClip clip);
   bool HasClip(std::string_view name) const;

@@ -1,5 +1,5 @@
 // The atlas pages that everything is drawn from. The bake gives each picture its place, and glyphs take theirs on a
-// last page when first met. Pixels are only made when a renderer asks for them.
+// page of their own when first met. Pixels are only made when a renderer asks for them.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/math.hpp"
+#include "engine/render/picture.hpp"
 
 namespace engine {
 
@@ -46,12 +47,15 @@ inline constexpr int kLevels = 4;
 inline constexpr int kMargin = 1 << (kLevels - 1);
 
 int PageCount();
-// A place on the last page; null when that is full.
+// A place on the glyphs' page; null when that is full.
 const AtlasCell* Reserve(glm::ivec2 size, std::function<Bitmap()> paint);
 // The cell with its margin, premultiplied, at each level from the largest.
 std::vector<Bitmap> PaintLevels(const AtlasCell& cell);
 
-const AtlasCell& White();
+// Plain white, a round blur, and a white band with soft upper and lower edges.
+Picture White();
+Picture Dot();
+Picture Stroke();
 
 }  // namespace atlas
 }  // namespace engine

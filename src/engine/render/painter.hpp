@@ -1,6 +1,8 @@
 // What a drawable draws with: it adds geometry, in the drawable's own space, to the frame's draw list.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <span>
 
@@ -49,7 +51,9 @@ class Painter {
   // Cameras and canvases share one scale of orders; equal orders draw as they were begun.
   void BeginPass(int order, const Mat4& view, const Mat4& projection);
   // The world direction that the pass looks along, for things that face the viewer.
-  Vec3 viewDirection() const { return _viewDirection; }
+  Vec3 viewDirection() const { return _viewAxes[2]; }
+  Vec3 viewRight() const { return _viewAxes[0]; }
+  Vec3 viewUp() const { return _viewAxes[1]; }
 
   // Set by whoever calls a drawable: its node's world matrix, the alpha of the groups above, and the masks.
   Mat4 transform{1};
@@ -66,8 +70,21 @@ class Painter {
   void Text(const TextLayout& layout, const TextStyle& style, Vec2 bottomLeft, Color color);
 
  private:
+  using Bytes = std::array<std::uint8_t, 4>;
+  struct Surface {
+    const AtlasCell& cell;
+    Box2 uv;
+  };
+
+  Surface SurfaceOf(Picture picture);
+  Bytes Pack(Color color, Blend blend) const;
+  // Counts `count` more indices into the batch that has the present clip.
+  void Extend(int count);
+  void AddQuad(const Surface& surface, const Box2& box, const Box2& part, Bytes bottom, Bytes top, Vec2 edge = {});
+  float PixelsPerUnit(Vec2 at) const;
+
   DrawList& _list;
-  Vec3 _viewDirection = kForward;
+  glm::mat3 _viewAxes{1};
 };
 
 }  // namespace engine

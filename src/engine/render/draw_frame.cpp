@@ -1,0 +1,103 @@
+#include <tuple>
+
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/drawable.hpp"
+#include "engine/scene/input.hpp"
+#include "engine/scene/node.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/widgets.hpp"
+
+namespace engine {
+namespace {
+
+// Everything live outside the canvases, in hierarchy order.
+struct Sights {
+  std::vector<const Camera*> cameras;
+  std::vector<Drawable*> drawables;
+  std::vector<const MeshRenderer*> meshes;
+  const Light* light = nullptr;
+
+  void Gather(const Node& node) {
+    if (!node.IsActive() || node.Get<Canvas>()) return;
+    for (const auto& component : node.components()) {
+      if (component->IsLive()) Take(component.get());
+    }
+    for (const Node* child : node.children()) Gather(*child);
+  }
+
+  void Take(Component* component) {
+    if (auto* drawable = dynamic_cast<Drawable*>(component)) {
+      drawables.push_back(drawable);
+    } else if (const auto* mesh = dynamic_cast<MeshRenderer*>(component)) {
+      if (mesh->mesh) meshes.push_back(mesh);
+    } else if (const auto* camera = dynamic_cast<Camera*>(component)) {
+      cameras.push_back(camera);
+    } else if (!light) {
+      light = dynamic_cast<Light*>(component);
+    }
+  }
+};
+
+bool Sees(const Camera& camera, const Component& component) {
+  return (camera.layerMask >> static_cast<unsigned>(component.node().layer) & 1U) != 0;
+}
+
+void AddMeshes(DrawList& list, const Camera& camera, const Sights& sights) {
+  for (const MeshRenderer* each : sights.meshes) {
+    const Mat4& transform = each->node().worldMatrix();
+    if (!Sees(camera, *each) || glm::determinant(glm::mat3(transform)) == 0) continue;
+    if (each->material.texture) list.Use(*each->material.texture.info().cell);
+    list.passes.back().meshes.push_back({each->mesh, transform, each->material, each->castsShadow});
+  }
+}
+
+void AddDrawables(Painter& painter, const Camera& camera, const Sights& sights) {
+  struct Entry {
+    std::tuple<int, int, float, std::size_t> rank;
+    Drawable* drawable;
+  };
+  std::vector<Entry> entries;
+  // Rounding errors of the rotation must not reorder sprites that lie level with one another.
+  constexpr float kSteps = 4096;
+  const Vec3 forward = glm::round(camera.node().forward() * kSteps) / kSteps;
+  for (Drawable* each : sights.drawables) {
+    if (!Sees(camera, *each)) continue;
+    const float nearness = -glm::dot(each->node().position(), forward);
+    entries.push_back({{each->sortingLayer, each->sortingOrder, nearness, entries.size()}, each});
+  }
+  std::ranges::sort(entries, {}, &Entry::rank);
+  for (const Entry& entry : entries) {
+    painter.transform = entry.drawable->node().worldMatrix();
+    Guarded([&] { entry.drawable->Draw(painter); });
+  }
+}
+
+}  // namespace
+
+void DrawFrame(DrawList& list) {
+  list.Clear();
+  list.screenSize = screen::Size();
+  Sights sights;
+  sights.Gather(SceneRoot());
+  if (sights.light) {
+    list.lighting = sights.light->lighting;
+    list.lightDirection = sights.light->node().forward();
+    list.shadows = quality::Shadows() == ShadowQuality::All;
+  }
+
+  Painter painter(list);
+  for (const Camera* camera : sights.cameras) {
+    painter.BeginPass(camera->order, camera->View(), camera->Projection());
+    list.passes.back().background = camera->background;
+    AddMeshes(list, *camera, sights);
+    AddDrawables(painter, *camera, sights);
+  }
+  widgets::DrawCanvases(painter);
+  // An insertion sort, so that equal orders stay as they were begun.
+  for (auto pass = list.passes.begin(); pass != list.passes.end(); ++pass) {
+    std::rotate(std::ranges::upper_bound(list.passes.begin(), pass, pass->order, {}, &DrawPass::order), pass, pass + 1);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,85 @@
+#include "platform/gl/gl_objects.hpp"
+
+#include <array>
+#include <fmt/format.h>
+#include <stdexcept>
+#include <string>
+
+namespace platform::gl {
+namespace {
+
+constexpr std::string_view kPreamble = R"(#version 300 es
+precision highp float;
+precision mediump sampler2DArray;
+precision highp sampler2DShadow;
+)";
+
+void Attach(GLuint program, GLenum kind, std::string_view defines, std::string_view body) {
+  const std::string source = fmt::format("{}{}\n{}", kPreamble, defines, body);
+  const char* text = source.c_str();
+  const GLuint shader = glCreateShader(kind);
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  std::array<char, 1024> log{};
+  glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+  if (!compiled) throw std::runtime_error(fmt::format("A shader does not compile: {}", log.data()));
+}
+
+}  // namespace
+
+void Bind(Unit unit, GLenum target, GLuint texture) {
+  glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
+  glBindTexture(target, texture);
+}
+
+void SetFilters(GLenum target, GLint minify, GLint magnify) {
+  glTexParameteri(target, GL_TEXTURE_MIN_FILTER, minify);
+  glTexParameteri(target, GL_TEXTURE_MAG_FILTER, magnify);
+  glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+Program::Program(std::string_view vertex, std::string_view fragment, std::string_view defines) {
+  Attach(_name, GL_VERTEX_SHADER, defines, vertex);
+  Attach(_name, GL_FRAGMENT_SHADER, defines, fragment);
+  glLinkProgram(_name);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(_name, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("A shader program does not link");
+  Use();
+  glUniform1i(Find("atlas"), static_cast<GLint>(Unit::Atlas));
+  glUniform1i(Find("shadowMap"), static_cast<GLint>(Unit::Shadow));
+  glUniform1i(Find("layer"), static_cast<GLint>(Unit::Layer));
+}
+
+void Geometry::Bind() const {
+  glBindVertexArray(_array);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indices);
+}
+
+void Geometry::AddAttribute(GLint count, GLenum type, std::size_t offset) {
+  Bind();
+  glEnableVertexAttribArray(_attributes);
+  glVertexAttribPointer(_attributes++, count, type, type != GL_FLOAT, _stride, reinterpret_cast<const void*>(offset));
+}
+
+void Geometry::Draw(int firstIndex, int indexCount) const {
+  glBindVertexArray(_array);
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+}
+
+Target::Target(glm::ivec2 pixels, GLenum format, Unit unit) : size(pixels) {
+  Bind(unit, GL_TEXTURE_2D, texture);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+  SetFilters(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, format == GL_RGBA8 ? GL_COLOR_ATTACHMENT0 : GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D,
+                         texture, 0);
+}
+
+}  // namespace platform::gl

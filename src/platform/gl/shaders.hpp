@@ -1,0 +1,114 @@
+// The renderer's shaders. They stay small, because the game must also run on a software rasteriser.
+#pragma once
+
+#include <string_view>
+
+namespace platform::shaders {
+
+inline constexpr std::string_view kFlatVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 uv;
+layout(location = 2) in vec2 edge;
+layout(location = 3) in vec4 color;
+uniform mat4 viewProjection;
+out vec2 vUv;
+flat out vec3 vEdgeAndPage;
+out vec4 vColor;
+void main() {
+  gl_Position = viewProjection * vec4(position, 1.0);
+  vUv = uv.xy;
+  vEdgeAndPage = vec3(edge, uv.z);
+  vColor = color;
+})";
+
+// SHAPED clips to a rounded box.
+inline constexpr std::string_view kFlatFragment = R"(
+uniform sampler2DArray atlas;
+uniform vec4 shapeCentreAndHalf;
+uniform vec3 shapeRadiusAndSign;
+in vec2 vUv;
+flat in vec3 vEdgeAndPage;
+in vec4 vColor;
+out vec4 pixel;
+void main() {
+  vec4 texel = texture(atlas, vec3(vUv, vEdgeAndPage.z), -0.4);
+  float coverage = clamp(texel.a * vEdgeAndPage.x + vEdgeAndPage.y, 0.0, 1.0);
+  pixel = vColor * (vEdgeAndPage.x > 0.0 ? vec4(coverage) : texel);
+#ifdef SHAPED
+  vec2 corner = abs(gl_FragCoord.xy - shapeCentreAndHalf.xy) - shapeCentreAndHalf.zw + shapeRadiusAndSign.x;
+  float outside = length(max(corner, 0.0)) + min(max(corner.x, corner.y), 0.0) - shapeRadiusAndSign.x;
+  pixel *= clamp(0.5 - outside * shapeRadiusAndSign.y, 0.0, 1.0);
+#endif
+})";
+
+// Lights each vertex twice, in shade and in the sun; the shadow map chooses between them.
+inline constexpr std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in vec2 uv;
+layout(location = 3) in vec3 color;
+layout(location = 4) in float glow;
+uniform mat4 model, viewProjection, toShadow;
+uniform mat3 normalMatrix;
+uniform vec3 tint, sun, sky, ground, towardSun, offsetAndBias;
+uniform vec4 uvCornerAndSize;
+out vec3 vShade, vSun, vShadow;
+out vec2 vUv;
+void main() {
+  vec4 world = model * vec4(position, 1.0);
+  vec3 n = normalize(normalMatrix * normal);
+  gl_Position = viewProjection * world;
+  vec3 base = color * tint;
+  vShade = base * mix(mix(ground, sky, n.y * 0.5 + 0.5), vec3(1.0), glow);
+  vSun = base * sun * max(dot(n, towardSun), 0.0) * (1.0 - glow);
+  vShadow = (toShadow * vec4(world.xyz + n * offsetAndBias.z, 1.0)).xyz * 0.5 + 0.5;
+  vUv = uvCornerAndSize.xy + uvCornerAndSize.zw * clamp(uv + offsetAndBias.xy, 0.0, 1.0);
+})";
+
+inline constexpr std::string_view kMeshFragment = R"(
+uniform sampler2DArray atlas;
+uniform sampler2DShadow shadowMap;
+uniform vec3 pageAndSoftness;
+in vec3 vShade, vSun, vShadow;
+in vec2 vUv;
+out vec4 pixel;
+void main() {
+  float lit = 1.0;
+#ifdef SHADOWS
+  vec3 a = vec3(pageAndSoftness.yz, 0.0);
+  vec3 b = vec3(-a.y, a.x, 0.0);
+  lit = 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
+                texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
+  vec2 fromCentre = abs(vShadow.xy - 0.5);
+  lit = max(lit, clamp((max(fromCentre.x, fromCentre.y) - 0.47) * 40.0, 0.0, 1.0));
+#endif
+  pixel = vec4(vShade + vSun * lit, 1.0);
+#ifdef TEXTURED
+  vec4 texel = texture(atlas, vec3(vUv, pageAndSoftness.x));
+  if (texel.a < 0.5) discard;
+  pixel.rgb *= texel.rgb / texel.a;
+#endif
+})";
+
+inline constexpr std::string_view kDepthVertex = R"(
+layout(location = 0) in vec3 position;
+uniform mat4 toShadow;
+void main() { gl_Position = toShadow * vec4(position, 1.0); })";
+
+inline constexpr std::string_view kDepthFragment = "void main() {}";
+
+// One triangle over the whole viewport.
+inline constexpr std::string_view kLayerVertex = R"(
+out vec2 vUv;
+void main() {
+  vUv = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+  gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+inline constexpr std::string_view kLayerFragment = R"(
+uniform sampler2D layer;
+in vec2 vUv;
+out vec4 pixel;
+void main() { pixel = texture(layer, vUv); })";
+
+}  // namespace platform::shaders
