@@ -14,6 +14,8 @@
 
 namespace engine {
 
+class Mixer;
+
 // Reads and writes are in memory; only `Flush` reaches the disk. A key read as another kind gives the default.
 class IPreferences {
  public:
@@ -113,6 +115,7 @@ struct Services {
   IAssets& assets;
   IDevice& device;
   IClocks& clocks;
+  Mixer& mixer;
   ApplicationFacts application;
 };
 

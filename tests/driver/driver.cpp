@@ -1,0 +1,355 @@
+#include "driver/driver.hpp"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <cstdlib>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/scene/clock.hpp"
+#include "engine/scene/runtime.hpp"
+#include "engine/scene/scenes.hpp"
+#include "engine/sound/mixer.hpp"
+#include "engine/widgets/widgets.hpp"
+#include "platform/application.hpp"
+#include "platform/net/curl_http.hpp"
+#include "platform/sdl/window.hpp"
+#include "platform/storage/folders.hpp"
+#include "platform/view.hpp"
+
+namespace driver {
+namespace fs = std::filesystem;
+using engine::TouchPhase;
+using engine::clocks::kFrameRate;
+namespace {
+
+// Noon on 2 March 2026, UTC.
+constexpr std::int64_t kDefaultNow = 1772452800;
+constexpr int kSamplesPerFrame = engine::kSampleRate / kFrameRate;
+
+std::int64_t ToFrames(double seconds) { return std::llround(seconds * kFrameRate); }
+
+const platform::AssetFolder& ShippedAssets() {
+  static const platform::AssetFolder assets;
+  return assets;
+}
+
+engine::Bitmap WithBars(const engine::Bitmap& picture, const platform::View& view) {
+  constexpr std::ptrdiff_t kPixel = 4;
+  engine::Bitmap whole{.width = view.window().x, .height = view.window().y};
+  whole.pixels.resize(kPixel * whole.width * whole.height);
+  for (std::size_t alpha = kPixel - 1; alpha < whole.pixels.size(); alpha += kPixel) whole.pixels[alpha] = 255;
+  const glm::ivec2 corner = view.ToWindow({0, picture.height});
+  for (int row = 0; row < picture.height; ++row) {
+    std::copy_n(picture.pixels.begin() + kPixel * row * picture.width, kPixel * picture.width,
+                whole.pixels.begin() + kPixel * ((corner.y + row) * whole.width + corner.x));
+  }
+  return whole;
+}
+
+}  // namespace
+
+ScratchFolder::ScratchFolder() {
+  std::string name = (fs::temp_directory_path() / "tilebelt-XXXXXX").string();
+  if (!mkdtemp(name.data())) throw std::runtime_error("Cannot make a scratch folder at " + name);
+  _path = name;
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ignored;
+  fs::remove_all(_path, ignored);
+}
+
+platform::Renderer& OffscreenRenderer() {
+  struct Graphics {
+    platform::Window window{platform::Window::Kind::Offscreen};
+    platform::Renderer renderer;
+  };
+  // Never ended: the graphics library may already have shut down when statics are destroyed.
+  static auto* const graphics = new Graphics;
+  return graphics->renderer;
+}
+
+// The services of one run. Storage and HTTP are the real ones.
+struct Driver::Host final : platform::CurlHttp, engine::IDevice, engine::IClocks {
+  explicit Host(Driver& owner) : driver(owner), data(owner._dataDir) {}
+
+  bool IsNetworkReachable() const override { return driver.networkReachable; }
+  void Get(const engine::HttpRequest& request, engine::Owner owner,
+           std::function<void(const engine::HttpResponse&)> answer) override {
+    driver.device.requestedUrls.push_back(request.url);
+    CurlHttp::Get(request, owner, std::move(answer));
+  }
+
+  std::string ClipboardText() const override { return driver.device.clipboard; }
+  void SetClipboardText(std::string_view text) override { driver.device.clipboard = text; }
+  bool OpenLink(std::string_view address) override {
+    if (!platform::IsOpenableLink(address)) return false;
+    driver.device.openedLinks.emplace_back(address);
+    return true;
+  }
+  void HapticPulse() override { ++driver.device.hapticPulses; }
+  void CaptureScreen(std::string_view fileName) override { driver.device.captures.emplace_back(fileName); }
+
+  double SecondsSinceLaunch() const override { return static_cast<double>(driver._realTime) / kFrameRate; }
+  std::int64_t UnixSeconds() const override { return driver.Now(); }
+
+  Driver& driver;
+  platform::DataFolder data;
+  platform::AssetFolder assets = ShippedAssets();
+  engine::Mixer mixer{assets};
+  engine::Services services{data.Preferences(), *this, data, assets, *this, *this, mixer, platform::Facts()};
+};
+
+Driver::Driver(const fs::path& dataDir) : _dataDir(dataDir.empty() ? _scratch.emplace().path() : dataDir) {
+  SetNow(kDefaultNow);
+}
+
+Driver::~Driver() { EndRun(); }
+
+Driver::Host& Driver::host() {
+  if (!_host) _host = std::make_unique<Host>(*this);
+  return *_host;
+}
+
+engine::Runtime& Driver::runtime() {
+  if (!_runtime) throw std::logic_error("Nothing is running");
+  return *_runtime;
+}
+
+void Driver::Start() {
+  if (_runtime) throw std::logic_error("A run is already under way");
+  if (const auto failure = Preferences().Flush()) throw std::runtime_error(*failure);
+  _realTime = 0;
+  _runtime = std::make_unique<engine::Runtime>(host().services, seed);
+  ApplyScreen();
+}
+
+void Driver::Quit() {
+  runtime().Quit();
+  EndRun();
+}
+
+void Driver::Kill() {
+  // The runtime's end runs hooks that a crash would not, so the folder is put back as it was.
+  const ScratchFolder before;
+  fs::copy(_dataDir, before.path(), fs::copy_options::recursive);
+  EndRun();
+  fs::remove_all(_dataDir);
+  fs::copy(before.path(), _dataDir, fs::copy_options::recursive);
+}
+
+void Driver::EndRun() {
+  Errors();
+  _runtime.reset();
+  Errors();
+  _host.reset();
+  _finger.reset();
+}
+
+engine::IPreferences& Driver::Preferences() { return host().data.Preferences(); }
+
+engine::IFiles& Driver::Files() { return host().data; }
+
+const engine::IAssets& Driver::Assets() const { return ShippedAssets(); }
+
+engine::Mixer& Driver::AudioMixer() { return host().mixer; }
+
+void Driver::SetScreen(int width, int height) {
+  _size = {width, height};
+  ApplyScreen();
+}
+
+void Driver::SetNotch(int topPixels, int bottomPixels) {
+  _notch = {.bottom = static_cast<float>(bottomPixels), .top = static_cast<float>(topPixels)};
+  ApplyScreen();
+}
+
+void Driver::ApplyScreen() const {
+  const Vec2 size = platform::View(_size).size();
+  if (_runtime) engine::screen::Set(size, _notch.Shrink({{0, 0}, size}));
+}
+
+std::int64_t Driver::Now() const { return _wallClock / kFrameRate; }
+
+void Driver::SetNow(std::int64_t unixSeconds) { _wallClock = unixSeconds * kFrameRate; }
+
+void Driver::Frames(int count) {
+  if (runtime().IsAway()) throw std::logic_error("No frames run in the background");
+  for (int i = 0; i < count; ++i) {
+    // Virtual time would otherwise outrun a real server.
+    _host->WaitForActivity();
+    PassTime(1.0 / kFrameRate);
+    _runtime->Frame();
+    if (_heard) {
+      constexpr std::size_t kFloats = std::size_t{kSamplesPerFrame} * engine::kChannels;
+      _heard->resize(_heard->size() + kFloats);
+      _host->mixer.Render(std::span(*_heard).last(kFloats));
+    } else {
+      _host->mixer.Skip(kSamplesPerFrame);
+    }
+  }
+}
+
+void Driver::Wait(double seconds) { Frames(static_cast<int>(ToFrames(seconds))); }
+
+bool Driver::Within(double seconds, const std::function<bool()>& condition) {
+  for (std::int64_t left = ToFrames(seconds); !condition(); --left) {
+    if (left <= 0) return false;
+    Frames();
+  }
+  return true;
+}
+
+void Driver::RunUntil(const std::function<bool()>& condition, double seconds, std::source_location caller) {
+  if (!Within(seconds, condition)) GiveUp(fmt::format("the condition at {}:{}", caller.file_name(), caller.line()), seconds);
+}
+
+void Driver::WaitForScene(std::string_view name, double seconds) {
+  if (!Within(seconds, [&] { return Scene() == name; })) GiveUp(fmt::format("the scene \"{}\"", name), seconds);
+}
+
+void Driver::WaitForText(std::string_view text, double seconds) {
+  if (!Within(seconds, [&] { return Sees(text); })) GiveUp(fmt::format("the text \"{}\"", text), seconds);
+}
+
+SeenButton Driver::WaitForButton(std::string_view button, double seconds) {
+  std::optional<SeenButton> seen;
+  // A button that is still sliding in would be gone from under the finger.
+  constexpr float kSettledPixels = 4;
+  const auto settled = [&] {
+    const auto before = std::exchange(seen, FindButton(button));
+    return before && seen && glm::distance(before->centre, seen->centre) < kSettledPixels;
+  };
+  if (!Within(seconds + 1.0 / kFrameRate, settled) || !seen) GiveUp(fmt::format("the button \"{}\"", button), seconds);
+  return *seen;
+}
+
+void Driver::GiveUp(std::string_view awaited, double seconds) {
+  throw std::runtime_error(fmt::format("Waited {} s in vain for {}.\n{}", seconds, awaited, Describe()));
+}
+
+void Driver::PassTime(double seconds) {
+  _wallClock += ToFrames(seconds);
+  _realTime += ToFrames(seconds);
+}
+
+void Driver::Leave() {
+  runtime().Leave();
+  _finger.reset();
+}
+
+void Driver::Return() { runtime().Return(); }
+
+void Driver::Away(double seconds) {
+  Leave();
+  PassTime(seconds);
+  Return();
+  Frames();
+}
+
+void Driver::Touch(TouchPhase phase, Vec2 pixel) {
+  if (_finger.has_value() == (phase == TouchPhase::Began)) {
+    throw std::logic_error(_finger ? "The finger is already down" : "No finger is down");
+  }
+  _finger = phase == TouchPhase::Began || phase == TouchPhase::Moved ? std::optional(pixel) : std::nullopt;
+  engine::input::Push(engine::Touch{.phase = phase, .position = ToScreen(pixel)});
+  Frames();
+}
+
+void Driver::Press(Vec2 pixel) { Touch(TouchPhase::Began, pixel); }
+
+void Driver::Move(Vec2 pixel) { Touch(TouchPhase::Moved, pixel); }
+
+void Driver::Release() { Touch(TouchPhase::Ended, _finger.value_or(Vec2(0))); }
+
+void Driver::Cancel() { Touch(TouchPhase::Cancelled, _finger.value_or(Vec2(0))); }
+
+void Driver::TapAt(Vec2 pixel) {
+  Press(pixel);
+  Release();
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+  const auto steps = static_cast<int>(std::max<std::int64_t>(1, ToFrames(seconds)));
+  Press(from);
+  for (int step = 1; step <= steps; ++step) {
+    Move(engine::Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+  }
+  Release();
+}
+
+void Driver::Tap(std::string_view button, double seconds) { TapAt(WaitForButton(button, seconds).centre); }
+
+void Driver::Key(std::string_view name) {
+  for (const bool down : {true, false}) {
+    engine::input::Push(engine::KeyChange{std::string(name), down});
+    Frames();
+  }
+}
+
+void Driver::Type(std::string_view text) {
+  engine::input::Push(engine::TextTyped{std::string(text)});
+  Frames();
+}
+
+std::string Driver::Scene() const { return engine::scenes::ActiveName(); }
+
+std::vector<std::string> Driver::Texts() const { return engine::widgets::VisibleTexts(); }
+
+std::vector<SeenButton> Driver::Buttons() const {
+  std::vector<SeenButton> buttons;
+  for (const auto& each : engine::widgets::ReachableButtons()) {
+    buttons.push_back({each.node->name, each.text, FromScreen(each.pixels.centre()), each.pixels.size()});
+  }
+  return buttons;
+}
+
+std::optional<SeenButton> Driver::FindButton(std::string_view button) const {
+  const std::vector<SeenButton> buttons = Buttons();
+  auto found = std::ranges::find(buttons, button, &SeenButton::name);
+  if (found == buttons.end()) found = std::ranges::find(buttons, button, &SeenButton::text);
+  return found == buttons.end() ? std::nullopt : std::optional(*found);
+}
+
+bool Driver::Sees(std::string_view text) const {
+  return std::ranges::any_of(Texts(), [text](const std::string& each) { return each.find(text) != std::string::npos; });
+}
+
+std::string Driver::Describe() const {
+  std::vector<std::string> buttons;
+  for (const SeenButton& each : Buttons()) {
+    buttons.push_back(each.text.empty() ? each.name : fmt::format("{} \"{}\"", each.name, each.text));
+  }
+  return fmt::format("Scene: {}\nButtons: {}\nTexts: {}", Scene(), fmt::join(buttons, ", "), fmt::join(Texts(), " | "));
+}
+
+Vec2 Driver::FromScreen(Vec2 screenPixel) const { return platform::View(_size).ToWindow(screenPixel); }
+
+Vec2 Driver::ToScreen(Vec2 pixel) const { return platform::View(_size).ToScreen(pixel); }
+
+void Driver::Shot(const fs::path& file) const {
+  engine::DrawList list;
+  engine::DrawFrame(list);
+  const std::string png = WithBars(OffscreenRenderer().Capture(list), platform::View(_size)).ToPng();
+  if (!platform::WriteFile(file, png)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+std::vector<float> Driver::TakeHeard() {
+  if (!_heard) throw std::logic_error("Nobody was listening");
+  return std::exchange(*_heard, {});
+}
+
+const std::vector<std::string>& Driver::Errors() {
+  _errors.insert(_errors.end(), engine::CaughtErrors().begin(), engine::CaughtErrors().end());
+  engine::ClearCaughtErrors();
+  return _errors;
+}
+
+int Driver::TakeErrors(std::string_view text) {
+  Errors();
+  const auto matches = [text](const std::string& error) { return error.find(text) != std::string::npos; };
+  return static_cast<int>(std::erase_if(_errors, matches));
+}
+
+}  // namespace driver

@@ -1,0 +1,40 @@
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include <ctime>
+#include <iostream>
+
+#include "driver/commands.hpp"
+#include "driver/game_driver.hpp"
+#include "kit/environment.hpp"
+#include "platform/application.hpp"
+
+namespace {
+
+int Serve(const platform::Options& options) {
+  // The answers keep the standard output to themselves; whatever else is printed goes to the standard error.
+  std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
+  if (!answers || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) throw std::runtime_error("there is nowhere to answer");
+
+  driver::GameDriver game(options.dataDir);
+  game.setup = kit::SetupFromEnvironment(options.remoteDocument);
+  game.SetNow(options.now.value_or(std::time(nullptr)));
+  if (options.seed) game.seed = *options.seed;
+  if (options.size) game.SetScreen(options.size->x, options.size->y);
+  game.Launch();
+
+  for (std::string line; game.IsRunning();) {
+    // As a crash does: nothing is saved and no hook runs.
+    if (!std::getline(std::cin, line)) std::_Exit(0);
+    if (line.ends_with('\r')) line.pop_back();
+    fmt::print(answers, "{}\n", driver::Answer(game, line));
+    std::fflush(answers);
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int count, char** arguments) {
+  return platform::Main(platform::Program::Driver, {arguments, arguments + count}, Serve);
+}
