@@ -6,6 +6,9 @@ set(TILEBELT_ENGINE_FLAGS "" CACHE STRING "Extra options for the engine and the 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-mismatched-tags -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
 
+# libstdc++ 12 trips over its own deprecations inside std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
+
 # Every .cpp file under the given folders.
 function(tilebelt_sources result)
   list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)

@@ -17,6 +17,8 @@ struct Easing {
 
   // Exactly 0 at 0 and 1 at 1.
   float operator()(float t) const;
+  // The bare equation: some miss their ends by a hair.
+  float Unclamped(float t) const;
 };
 
 namespace ease {

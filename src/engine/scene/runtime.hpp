@@ -2,11 +2,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "engine/scene/event.hpp"
 #include "engine/services/services.hpp"
 
 namespace engine {
+
+class World;
 
 // At most one exists at a time. Its end destroys every node and resets every `Global`.
 class Runtime {
@@ -27,6 +30,8 @@ class Runtime {
   bool IsAway() const { return _away; }
 
  private:
+  Services _services;
+  std::unique_ptr<World> _world;
   bool _away = false;
 };
 
