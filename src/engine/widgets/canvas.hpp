@@ -26,6 +26,7 @@ class Canvas final : public Component {
 
  private:
   void OnAttach() override;
+  void OnParentChanged(KeepWorld keep) override;
 };
 
 // A screen-filling canvas on a new node.

@@ -48,6 +48,7 @@ class Slider : public Component {
 
  protected:
   void OnAttach() override;
+  bool isVertical() const { return _parts.vertical; }
 
  private:
   void Follow(const PointerEvent& event);

@@ -83,12 +83,13 @@ class Rect final : public Component {
   Event<> resized;
 
  private:
-  void OnAttach() override { SetPlace(_place); }
+  void OnAttach() override;
   void OnParentChanged(KeepWorld keep) override;
   Box2 AnchorBox() const;
   void Apply(Vec2 anchoredPosition);
 
   Place _place;
+  Vec2 _askedSize{0};
   Vec2 _anchorPoint{0};
   Box2 _box;
   bool _ignoresLayout = false;

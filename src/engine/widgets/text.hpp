@@ -27,6 +27,7 @@ class Text final : public Graphic {
 
  private:
   void OnAttach() override;
+  void Invalidate();
   void Refit();
 
   std::string _text;
@@ -34,6 +35,7 @@ class Text final : public Graphic {
   Fit _fit;
   TextLayout _layout;
   std::optional<Vec2> _laidOutSize;
+  std::optional<float> _fittedWidth;
 };
 
 }  // namespace engine
