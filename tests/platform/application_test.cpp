@@ -1,0 +1,66 @@
+#include "platform/application.hpp"
+
+#include "driver/process.hpp"
+#include "platform/storage/folders.hpp"
+#include "platform/view.hpp"
+
+namespace platform {
+namespace {
+
+using driver::Process;
+using testing::HasSubstr;
+
+TEST(Application, AGameThatCannotStartSaysWhyInOneLine) {
+  const driver::ScratchFolder folder;
+  const std::string list = folder.path() / "list.json";
+  const std::string torn = folder.path() / "torn.json";
+  ASSERT_TRUE(WriteFile(list, "[]") && WriteFile(torn, "{\"a\":"));
+  const DataFolder taken(folder.path() / "taken");
+
+  struct Case {
+    std::vector<std::string> options;
+    int status;
+    std::string says;
+  };
+  for (const Case& each : std::vector<Case>{{{"--fast"}, 2, "--fast"},
+                                            {{"--seed", "1"}, 2, "--seed"},
+                                            {{"--size"}, 2, "needs a value"},
+                                            {{"--size", "540x-960"}, 2, "WxH"},
+                                            {{"--config", "nowhere.json"}, 2, "nowhere.json"},
+                                            {{"--config", list}, 2, "not a JSON object"},
+                                            {{"--config", torn}, 2, "torn.json"},
+                                            {{"--data-dir", list + "/data"}, 1, "cannot write to the data folder"},
+                                            {{"--data-dir", taken.Folder()}, 1, "already running"},
+                                            {{}, 1, "no display"}}) {
+    std::vector<std::string> command{"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
+                                     "XDG_DATA_HOME=" + folder.path().string(), driver::BuiltProgram("tilebelt")};
+    command.insert(command.end(), each.options.begin(), each.options.end());
+    const Process::Result result = Process(command).Finish();
+    EXPECT_EQ(result.status, each.status) << result.errors;
+    EXPECT_THAT(result.errors, HasSubstr(each.says));
+    EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+  }
+}
+
+TEST(Application, OnlyWebAndMarketLinksAreOpened) {
+  for (const char* link : {"https://example.com/a?b=c", "http://example.com", "market://details?id=a.b"}) {
+    EXPECT_TRUE(IsOpenableLink(link)) << link;
+  }
+  for (const char* link : {"", "file:///etc/passwd", "--help", "javascript:go()", "https://a b", "https://a\nb"}) {
+    EXPECT_FALSE(IsOpenableLink(link)) << link;
+  }
+}
+
+TEST(View, FillsAPhoneAndCentresThePictureInAnyOtherWindow) {
+  EXPECT_EQ(View({1080, 1920}).size(), engine::Vec2(1080, 1920));
+  EXPECT_EQ(View({1080, 2400}).size(), engine::Vec2(1080, 2400));
+  EXPECT_EQ(View({540, 2000}).size(), engine::Vec2(540, 1200));
+
+  const View wide({1600, 960});
+  EXPECT_EQ(wide.size(), engine::Vec2(540, 960));
+  EXPECT_EQ(wide.ToScreen({530, 0}), engine::Vec2(0, 960));
+  EXPECT_EQ(wide.ToWindow({540, 0}), engine::Vec2(1070, 960));
+}
+
+}  // namespace
+}  // namespace platform
