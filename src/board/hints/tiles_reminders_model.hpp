@@ -14,7 +14,7 @@ class IInputModel;
 class PuzzleTile;
 
 struct TilesRemindersSettings {
-  std::vector<DataLayer::ConditionsSet> conditionsSets;
+  std::vector<ConditionsSet> conditionsSets;
 };
 BOOST_DESCRIBE_STRUCT(TilesRemindersSettings, (), (conditionsSets))
 
