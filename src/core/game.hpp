@@ -94,7 +94,6 @@ class Game final : public SingletonComponent<Game> {
   void OnApplicationPause(bool paused) override;
   void OnApplicationFocus(bool focused) override;
   void OnApplicationQuit() override;
-  void OnDestroy() override;
 
   void InitializeGame();
   void InitializeDebugPanels();

@@ -29,8 +29,11 @@ namespace Pellora {
 
 // Lasts as long as the engine's runtime. Before it, the configuration is the built-in one and events are dropped.
 void init(const PelloraConfig& config);
+bool isStarted();
+// It has also finished starting.
 bool isInitialized();
 const Setup& setup();
+Conditions& conditions();
 
 const PelloraGameConfig& gameConfig();
 const PelloraGameConfig& builtInConfig();

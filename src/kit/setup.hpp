@@ -5,6 +5,22 @@
 
 namespace kit {
 
+// Bad days for the local editions, so that tests can see how the game takes them.
+struct Conditions {
+  struct Service {
+    bool available = true;
+    // Seconds before each answer.
+    float delay = 0;
+    // Accepts a request, then fails it.
+    bool failing = false;
+  };
+
+  // Seconds until the kit reports that it has started.
+  float startDelay = 0;
+  Service adverts;
+  Service store;
+};
+
 struct Setup {
   // The JSON text of the remote document; empty for the shipped config/player.json.
   std::string remoteDocument;
@@ -13,6 +29,7 @@ struct Setup {
   std::string appToken;
   std::string probeUrl;
   std::string privacyUrl;
+  Conditions conditions;
 };
 
 }  // namespace kit

@@ -71,9 +71,5 @@ inline constexpr char APP_RATED[] = "app_rated";
 inline constexpr char MASTER_MODE_DATA[] = "master_mode_data";
 inline constexpr char IS_MECHANICS_INTRODUCTION_SHOWN[] =
     "is_mechanics_introduction_shown_";  // Followed by the mechanic member name.
-inline constexpr char COINS[] = "money_currency";
-inline constexpr char GEMS[] = "gems_currency";
-inline constexpr char STARS[] = "stars_currency";
-inline constexpr char SPYGLASSES[] = "glass_currency";
 
 }  // namespace game::A

@@ -7,9 +7,6 @@
 
 #include "core/prelude.hpp"
 
-namespace engine {
-struct HttpResponse;
-}
 namespace kit {
 struct Setup;
 }
@@ -29,6 +26,9 @@ class IServerModel {
   Event<bool> InternetConnectionStatusChanged;
 };
 
+// HTTPS, or plain HTTP that never leaves the device.
+bool IsSafeForToken(std::string_view url);
+
 // With no server address it asks nothing; with no probe address it counts as connected.
 class ServerModel final : public Actor, public IServerModel {
  public:
@@ -38,8 +38,6 @@ class ServerModel final : public Actor, public IServerModel {
   void RequestServerTime(Owner owner, TimeCallback callback) override;
 
  private:
-  std::pair<std::int64_t, bool> ReadServerTime(const HttpResponse& response) const;
-  void ReportWithoutToken(std::string text) const;
   Routine ProbeForever();
   void SetConnectionActive(bool active);
 

@@ -65,4 +65,8 @@ struct UIEntitiesCollection {
   Template NoAdsDialog;
 };
 
+GraphicsCollection MakeGraphicsCollection();
+PrefabsCollection MakePrefabsCollection();
+UIEntitiesCollection MakeUIEntitiesCollection();
+
 }  // namespace game

@@ -1,0 +1,41 @@
+#include "core/data/v.hpp"
+
+#include "core/config/settings.hpp"
+#include "core/data/data.hpp"
+#include "core/game.hpp"
+#include "economy/hearts/heart_system_data.hpp"
+#include "economy/wallet/i_resources_model.hpp"
+#include "engine/services/services.hpp"
+#include "monetisation/vip/vip_settings.hpp"
+
+namespace game::V {
+
+bool HasKey(std::string_view key) { return services().preferences.Has(key); }
+int GetInt(std::string_view key, int fallback) { return services().preferences.GetInt(key, fallback); }
+float GetFloat(std::string_view key, float fallback) { return services().preferences.GetFloat(key, fallback); }
+std::string GetString(std::string_view key, std::string_view fallback) {
+  return services().preferences.GetString(key, fallback);
+}
+
+void Save(std::string_view key, int value) { services().preferences.SetInt(key, value); }
+void Save(std::string_view key, float value) { services().preferences.SetFloat(key, value); }
+void Save(std::string_view key, std::string_view value) { services().preferences.SetString(key, value); }
+void Remove(std::string_view key) { services().preferences.Remove(key); }
+
+void InitialValuesOnFirstLaunch() {
+  if (GetInt(A::INITIALIZED) == 1) return;
+  const Settings& settings = Game::Instance()->Settings();
+  IResourcesModel& wallet = Game::Instance()->Data().Resources();
+  const auto set = [&wallet](ResourceType type, int amount) {
+    wallet.Remove(type, wallet.Get(type), ResourceFlow::INITIAL_VALUE);
+    wallet.Add(type, amount, ResourceFlow::INITIAL_VALUE);
+  };
+  set(ResourceType::Heart, settings.Hearts().MaxHearts());
+  Save(A::HEARTS_COOLDOWN, 0);
+  set(ResourceType::Coin, settings.Remote().Initial_coins());
+  set(ResourceType::Gem, settings.Remote().Initial_gems());
+  set(ResourceType::SpyGlass, settings.Vip().initialSpyglassCharges);
+  Save(A::INITIALIZED, 1);
+}
+
+}  // namespace game::V

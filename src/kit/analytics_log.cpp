@@ -1,0 +1,41 @@
+#include "kit/analytics_log.hpp"
+
+#include <fmt/format.h>
+
+#include "engine/data/records.hpp"
+#include "engine/scene/clock.hpp"
+
+namespace kit {
+namespace {
+
+struct Line {
+  std::int64_t time;
+  std::string name;
+  int level;
+  std::string tag;
+  std::vector<int> ints;
+  std::vector<std::string> texts;
+};
+BOOST_DESCRIBE_STRUCT(Line, (), (time, name, level, tag, ints, texts))
+
+}  // namespace
+
+AnalyticsLog::AnalyticsLog() : _bytes(engine::services().files.Size(kFile).value_or(0)) {}
+
+void AnalyticsLog::Write(std::string_view name, std::string_view tag, std::vector<int> ints,
+                         std::vector<std::string> texts) {
+  const Line line{
+      engine::clocks::UnixSeconds(), std::string(name), level, std::string(tag), std::move(ints), std::move(texts)};
+  const std::string text = engine::ToJson(line) + '\n';
+  engine::IFiles& files = engine::services().files;
+  if (_bytes + text.size() > kMaxBytes && files.Rename(kFile, kOlderFile)) _bytes = 0;
+
+  if (files.Append(kFile, text)) {
+    _bytes += text.size();
+  } else if (!std::exchange(_failureShown, true)) {
+    // The error channel ends in this very file, so stderr is all that is left.
+    fmt::print(stderr, "Cannot write {}: analytics events are being lost\n", kFile);
+  }
+}
+
+}  // namespace kit

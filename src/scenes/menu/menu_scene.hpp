@@ -1,0 +1,8 @@
+// The map's scene.
+#pragma once
+
+namespace game {
+
+void BuildMenuScene();
+
+}  // namespace game
