@@ -20,6 +20,7 @@ std::optional<DataLedger> ReadLedger();
 void WriteLedger(const DataLedger& ledger);
 // Items that do not parse are reported and left out.
 std::vector<Data_Puzzle> HeadersOf(const DataLedger& ledger);
+DataLedger LedgerOf(std::span<const Data_Puzzle> headers);
 
 std::optional<Data_Puzzle_Content> ReadBody(const Data_Puzzle& header);
 void WriteBody(const Data_Puzzle& header, Data_Puzzle_Content body);

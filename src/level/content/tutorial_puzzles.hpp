@@ -15,6 +15,8 @@ class TutorialPuzzles {
 
   static bool IsPremadeTutorialPuzzle();
   static bool CheckForTutorialItems() { return IsPremadeTutorialPuzzle(); }
+  // Levels have no perk picks until there is a backpack to keep the perks in.
+  static bool ArePerksWithheld();
 
   static int GetTutorialItemCount(int level, int stage);
   static std::vector<Data_Puzzle> GetTutorialPuzzleData();

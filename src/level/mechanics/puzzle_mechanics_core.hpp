@@ -1,8 +1,6 @@
 // The schedule of tile mechanics: which a stage has and how many tiles of each, the same on every device.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
 #include <vector>
 
 #include "level/difficulty/level_bands.hpp"
@@ -32,7 +30,6 @@ class PuzzleMechanicsCore {
 
   // Reads its tables from the remote configuration.
   explicit PuzzleMechanicsCore(MECHANICS_CONTEXT context);
-  PuzzleMechanicsCore(MECHANICS_CONTEXT context, std::string_view infoText, std::string_view chanceText);
 
   std::vector<PuzzleMechanic> GetPuzzleMechanics(int level, int stage) const;
 

@@ -12,6 +12,7 @@
 
 namespace game {
 
+class Panel;
 class Panel_NoPerksSelection;
 class Panel_Reward;
 class Panel_RewardSelection;
@@ -75,6 +76,7 @@ class ScenarioRunner : public Component {
 
   // Levels and stages count from 0.
   static bool IsHardPuzzle(int level, int stage, bool startAfterLevel5);
+  static PuzzleDifficulty StageDifficulty(int level, int stage);
   static std::optional<Data_Puzzle> SelectPuzzleByLevel(int currentLevel, int currentStage);
   static std::optional<Data_Puzzle> GetPuzzleByUid(std::string_view uid);
   static int IncrementPuzzleIndex(std::span<const Data_Puzzle> headers, int next);
@@ -112,16 +114,19 @@ class ScenarioRunner : public Component {
   void CreateStep();
   void CreatePerkPick();
   void CreateStage();
-  void ShowPickPanel(Node& panel, Action afterDisplay);
+  void ShowPickPanel(Panel& panel, Action afterDisplay);
   void AnnounceComingStage();
-  void BuildBoard();
+  bool ReplayStage();
+  bool GenerateStage();
+  std::optional<Data_Puzzle> CreateSubstitute(PuzzleDifficulty difficulty);
   void PollStep();
   void FinishStep();
   void FinishScenario();
   void CompleteLevel();
+  void AdvanceProfile();
   void PollRewards();
   void RemoveBoard();
-  void RedisplayStageBar();
+  void HidePerkPick();
   Routine ShowRewardsAfterPause();
 
   static inline Global<UserProfile*> _profile;
@@ -139,6 +144,7 @@ class ScenarioRunner : public Component {
   std::unique_ptr<SkipStageController> _skipStage;
   RoutineHandle _rewardsRoutine;
   Tween _restartCall;
+  Tween _redisplayCall;
 };
 
 }  // namespace game

@@ -37,6 +37,8 @@ struct ScenarioStagesData {
 
   static std::optional<ScenarioStagesData> Load();
   static void Clear();
+  // Changes one stage of the saved record.
+  static void Remember(int stage, PuzzleParameters parameters);
   void Save() const;
 
   std::optional<PuzzleParameters> Stage(int stage) const;

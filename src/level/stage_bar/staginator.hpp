@@ -1,7 +1,7 @@
 // The stage bar shown on the perk picks: a point for each stage, and the buttons of the paid skip.
 #pragma once
 
-#include "core/prelude.hpp"
+#include "level/stage_bar/stage_track.hpp"
 
 namespace game {
 
@@ -20,19 +20,11 @@ struct SkipStageButton {
 
 class Staginator : public Component {
  public:
-  // The distance between two points.
-  static constexpr float kStride = 280;
-
   struct Parts {
     Ref<CanvasGroup> group;
-    Ref<Image> solidLine;
-    Ref<Image> fillLine;
-    Refs<Image> points;
+    StageTrack track;
     std::vector<SkipStageButton> skipButtons;
     Ref<Node> marker;
-    Picture empty;
-    Picture filled;
-    Picture complete;
   };
   explicit Staginator(Parts parts) : _parts(std::move(parts)) {}
 
@@ -57,12 +49,13 @@ class Staginator : public Component {
  private:
   void OnCreate() override;
   void PulsePoint(int index);
-  void CancelDisplay();
+  void Enter();
 
   Parts _parts;
   Ref<ISkipStageHandlerViewModel> _skipStageViewModel;
   std::optional<int> _pointToPulse;
-  std::vector<Tween> _display;
+  Tween _entrance;
+  Vec3 _restPosition = kZero;
 };
 
 Ref<Staginator> BuildStageBar(Node& canvas);

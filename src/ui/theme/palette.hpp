@@ -17,6 +17,10 @@ inline constexpr Color kRed = Color::Hex(0xF0483E);
 inline constexpr Color kViolet = Color::Hex(0x8455EC);
 inline constexpr Color kDeepViolet = Color::Hex(0x5630B4);
 inline constexpr Color kNight = Color::Hex(0x1E1438);
+inline constexpr Color kHard = Color::Hex(0xFE7612);
+inline constexpr Color kHardLip = Color::Hex(0xB43700);
+inline constexpr Color kSuperHard = Color::Hex(0xED3306);
+inline constexpr Color kSuperHardLip = Color::Hex(0x8A0B08);
 // A dark, see-through ground for white text over the scene.
 inline constexpr Color kShade = kNight.WithAlpha(0.45f);
 

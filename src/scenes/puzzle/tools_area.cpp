@@ -1,0 +1,7 @@
+#include "scenes/puzzle/puzzle_areas.hpp"
+
+namespace game {
+
+void AddToolsArea(PuzzleScene& /*scene*/) {}
+
+}  // namespace game
