@@ -45,7 +45,7 @@ inline constexpr std::string_view kCashierModel = "cashier";
 inline constexpr std::string_view kMainCharacterModel = "main";
 
 // Builds "boy", "girl", "cashier" or "main", dressed, feet at the returned node's origin and facing +z. The node
-// carries an `ICharacterModel` and an `Animator`; the game moves, turns and scales it. Throws for an unknown model.
+// carries an `ICharacterModel` and a `StateMachine`; the game moves, turns and scales it. Throws for an unknown model.
 //
 // Every trigger leads, from any state, to the state of the same name; one-off states then return to "idle".
 //   all:        "idle" (loop), "idle1" to "idle4" (fidgets, at the speed of the float "IdleSpeed"), "walk" (loop),

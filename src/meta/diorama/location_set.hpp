@@ -9,7 +9,7 @@
 #include "core/prelude.hpp"
 #include "meta/customization/option_rules.hpp"
 #include "meta/diorama/location_staging.hpp"
-#include "meta/diorama/waypoint.hpp"
+#include "meta/diorama/waypoints_data.hpp"
 
 namespace game {
 
@@ -31,18 +31,19 @@ struct Bounds {
 
 struct Route {
   // At least two.
-  std::vector<Waypoint> waypoints;
+  std::vector<Waypoints_Data> waypoints;
   bool randomStart = true;
 };
 
-// One look of a prop. A look that moves by itself has an `Animator` on `node` with the triggers "freeze" and
+// One look of a prop. A look that moves by itself has a `StateMachine` on `node` with the triggers "freeze" and
 // "continue"; one that travels names the part that does, and its route.
 struct PropLook {
   Ref<Node> node;
   Ref<Node> traveller;
   Route route;
-  // The waypoint at which the traveller waits while the prop is customised.
+  // The waypoint at which the traveller waits while the prop is customised, and the way it then faces.
   int freezePoint = 0;
+  std::optional<float> freezeYaw;
 };
 
 struct PropSet {

@@ -20,16 +20,17 @@ struct CutsceneKey {
 };
 
 struct LocationStaging {
-  // The header covers the top 11% of the screen and the buttons and footer the bottom 24%.
+  // The header covers the top 15% of the screen and the buttons and footer the bottom 24%.
   CameraPose home;
   // Shows every prop between the header and the buttons. The close-ups only turn and zoom from here, so no prop may
   // hide behind another.
   CameraPose upgrades;
 
-  // A swipe turns the camera about the world's y axis through this point, between the two borders.
+  // A swipe turns the camera about the world's y axis through this point, between the two borders. A positive
+  // yaw carries it to the left.
   Vec3 swipePivot = kZero;
-  Vec3 leftCameraBorderRotation{0, -20, 0};
-  Vec3 rightCameraBorderRotation{0, 20, 0};
+  Vec3 leftCameraBorderRotation{0, 20, 0};
+  Vec3 rightCameraBorderRotation{0, -20, 0};
   float cameraRotationSpeed = 0.4f;
 
   // The first visit: a smooth flight through these keys, the first at time 0, that goes on to reach `home` at

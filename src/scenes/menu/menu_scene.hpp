@@ -1,4 +1,4 @@
-// The map's scene.
+// The home screen: the location's diorama, with the header, the footer and the five views over it.
 #pragma once
 
 namespace game {

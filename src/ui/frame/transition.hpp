@@ -27,6 +27,8 @@ class Transition final : public Component {
   void Open_Transition_Anim();
   // With `Scene::None` the scene stays and the caller acts on `On_Close`. Ignored while a closing runs.
   void StartCloseTransition(Scene nextScene);
+  // Keeps touches away from the whole screen while the curtain is open.
+  void BlockInput(bool blocked) const { _front.rayblock->SetActive(blocked); }
   void Next();
   void Restart();
 

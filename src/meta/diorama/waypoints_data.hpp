@@ -8,7 +8,7 @@
 
 namespace game {
 
-struct Waypoint {
+struct Waypoints_Data {
   // In world space. The walker faces `yaw` on its way here.
   Vec3 position = kZero;
   float yaw = 0;

@@ -1,0 +1,7 @@
+#include "scenes/menu/menu_areas.hpp"
+
+namespace game {
+
+void AddMenuTutorial(const MenuScene& /*scene*/) {}
+
+}  // namespace game
