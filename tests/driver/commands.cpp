@@ -1,7 +1,6 @@
 #include "driver/commands.hpp"
 
 #include <fmt/format.h>
-
 #include <sstream>
 
 #include "driver/game_driver.hpp"
@@ -76,6 +75,19 @@ void Look(GameDriver& driver, JsonWriter& out) {
     out.EndObject();
   }
   out.EndArray();
+  out.Key("tiles");
+  out.BeginArray();
+  for (const SeenTile& tile : driver.Tiles()) {
+    out.BeginObject();
+    Member(out, "tag", tile.tag);
+    Member(out, "x", std::lround(tile.centre.x));
+    Member(out, "y", std::lround(tile.centre.y));
+    Member(out, "layer", tile.layer);
+    Member(out, "free", tile.free);
+    out.EndObject();
+  }
+  out.EndArray();
+  Member(out, "belt", driver.Belt());
   Member(out, "errors", driver.Errors());
 }
 

@@ -12,7 +12,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/game_driver.hpp"
+#include "driver/player.hpp"
 
 namespace driver {
 
@@ -51,6 +51,6 @@ namespace game {
 using engine::EngineTest;
 
 // The whole game, not yet launched: prepare its preferences and configuration, then `Boot`.
-class GameTest : public driver::Fixture<driver::GameDriver> {};
+class GameTest : public driver::Fixture<driver::Player> {};
 
 }  // namespace game

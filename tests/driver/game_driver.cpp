@@ -2,7 +2,14 @@
 
 #include <sstream>
 
+#include "board/belt/belt_slot.hpp"
+#include "board/belt/tiles_belt.hpp"
+#include "board/puzzle.hpp"
+#include "board/tiles/puzzle_tile.hpp"
+#include "board/tiles/tile_touch.hpp"
 #include "engine/data/records.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/widgets/widgets.hpp"
 #include "scenes/launch.hpp"
 
 namespace driver {
@@ -50,6 +57,32 @@ std::vector<AnalyticsEvent> GameDriver::Analytics(std::string_view name) {
     if (name.empty() || event.name == name) events.push_back(std::move(event));
   }
   return events;
+}
+
+std::vector<SeenTile> GameDriver::Tiles() const {
+  const auto belt = game::TilesBelt::instance;
+  if (!belt || !belt->_puzzle) return {};
+  const auto touch = game::TileTouch::instance;
+  const bool listening = touch->AcceptsInput() && belt->GetFreeSlotsCount() > 0;
+
+  std::vector<SeenTile> tiles;
+  for (const auto& tile : belt->_puzzle->GetExistingPuzzleTiles()) {
+    const Vec2 pixel = engine::Camera::main->WorldToScreen(tile->node().position());
+    const bool free = listening && tile->IsFree() && tile->Interaction() && touch->TileAt(pixel) == tile &&
+                      !engine::widgets::IsOverWidget(pixel);
+    tiles.push_back({tile->Tag(), FromScreen(pixel), tile->_progress.data.y, free, tile});
+  }
+  return tiles;
+}
+
+std::vector<std::string> GameDriver::Belt() const {
+  if (!game::TilesBelt::instance) return {};
+  auto slots = game::TilesBelt::instance->_slots;
+  std::erase_if(slots, [](const auto& slot) { return !slot || !slot->tile; });
+  std::ranges::stable_sort(slots, {}, [](const auto& slot) { return slot->index; });
+  std::vector<std::string> tags;
+  for (const auto& slot : slots) tags.push_back(slot->tile->Tag());
+  return tags;
 }
 
 }  // namespace driver

@@ -7,6 +7,10 @@
 #include "driver/driver.hpp"
 #include "kit/setup.hpp"
 
+namespace game {
+class PuzzleTile;
+}
+
 namespace driver {
 
 // A line of analytics.jsonl.
@@ -17,6 +21,16 @@ struct AnalyticsEvent {
   std::string tag;
   std::vector<std::int64_t> ints;
   std::vector<std::string> texts;
+};
+
+// A tile on the board or in the stash.
+struct SeenTile {
+  std::string tag;
+  Vec2 centre;
+  int layer = 0;
+  // A tap there now would take it.
+  bool free = false;
+  engine::Ref<game::PuzzleTile> tile;
 };
 
 class GameDriver : public Driver {
@@ -41,6 +55,10 @@ class GameDriver : public Driver {
 
   // Oldest first; all of them, or those of one name.
   std::vector<AnalyticsEvent> Analytics(std::string_view name = {});
+
+  std::vector<SeenTile> Tiles() const;
+  // The tags, left to right.
+  std::vector<std::string> Belt() const;
 
   kit::Setup setup;
 
