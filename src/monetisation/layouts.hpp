@@ -8,7 +8,8 @@ namespace game {
 class InApp_Panel;
 
 enum class ShopPlace { Map, Puzzle };
-Ref<InApp_Panel> BuildShop(Node& parent, ShopPlace place);
+// It brings canvases of its own, so the parent is not a widget: `SceneRoot()` will do.
+Ref<InApp_Panel> BuildShop(Node& parent, ShopPlace where);
 
 Node& BuildVIPDialog(Node& parent);
 Node& BuildVIPPurchaseConfirmationDialog(Node& parent);

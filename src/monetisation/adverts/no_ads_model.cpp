@@ -1,5 +1,6 @@
 #include "monetisation/adverts/no_ads_model.hpp"
 
+#include "board/tiles/tile_touch.hpp"
 #include "core/config/remote_settings.hpp"
 #include "core/data/user_profile.hpp"
 #include "engine/motion/tweens.hpp"
@@ -23,6 +24,8 @@ void NoAdsDialog::Initialize(INoAdsModel& noAdsModel) {
   _parts.price->SetText(noAdsModel.GetPrice());
   noAdsModel.WaitingForPurchaseStatusChanged.Remove(this);
   noAdsModel.WaitingForPurchaseStatusChanged.Add(this, [this](bool waiting) { _parts.processing->SetActive(waiting); });
+  // The board reads the touches itself, so the dimming alone would not stop them.
+  if (TileTouch::instance) TileTouch::instance->panelObjects.emplace_back(node());
   PlayAppearance();
 }
 

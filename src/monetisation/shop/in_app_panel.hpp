@@ -6,10 +6,33 @@
 
 namespace game {
 
+class Buy_Object;
+class Panel_Extended_InApp;
+class Product;
+
 class InApp_Panel final : public Component {
  public:
   static inline Ref<InApp_Panel> Instance;
   static inline Global<bool> isPanelActive;
+
+  struct Parts {
+    bool is_In_Puzzle = false;
+    // Has the canvas and a canvas group.
+    Ref<Node> content;
+    // Covers the map's header.
+    Ref<Canvas> topBar;
+    Ref<Node> closeButton;
+    Ref<Node> processing;
+    Ref<ScrollView> list;
+    Ref<Rect> bottomSpacing;
+    // In the order of the product types.
+    Refs<Buy_Object> packs;
+    Ref<Node> noAdsRow;
+    Ref<Node> vipRow;
+    Refs<Node> animation_target;
+    Ref<Panel_Extended_InApp> backgroundPanel;
+  };
+  explicit InApp_Panel(Parts parts) : _parts(std::move(parts)) {}
 
   // False with the shop switched off: opening it and listening for its closing then do nothing.
   static bool CanOpen();
@@ -25,6 +48,19 @@ class InApp_Panel final : public Component {
   bool isInFooter = false;
   bool reenable_customize = false;
   bool reenable_upgrade = false;
+
+ private:
+  void OnCreate() override;
+  void OnDestroy() override { isPanelActive = false; }
+
+  void Present(bool hasBottomPanel);
+  void RefreshRows();
+  void OnPurchaseProcessed(const Product& product);
+  void ShowProcessing(ProductType type, bool processing);
+  void GiveMapBack();
+
+  Parts _parts;
+  bool _wasStarsHeaderEnabled = false;
 };
 
 }  // namespace game

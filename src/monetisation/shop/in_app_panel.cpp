@@ -1,0 +1,168 @@
+#include "monetisation/shop/in_app_panel.hpp"
+
+#include "audio/sounds.hpp"
+#include "audio/the.hpp"
+#include "core/config/settings.hpp"
+#include "core/data/data.hpp"
+#include "core/game.hpp"
+#include "economy/flights/pending_resource_model.hpp"
+#include "engine/motion/tweens.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/scroll_view.hpp"
+#include "meta/camera/camera_controller.hpp"
+#include "meta/customization/customization_manager.hpp"
+#include "meta/locations/location_progress_bar.hpp"
+#include "meta/locations/locations_model.hpp"
+#include "meta/upgrades/upgrade_panel_holder.hpp"
+#include "meta/upgrades/upgrades_manager.hpp"
+#include "monetisation/analytics/game_analytics.hpp"
+#include "monetisation/shop/shop_rows.hpp"
+#include "monetisation/store/i_store_model.hpp"
+#include "monetisation/store/product.hpp"
+#include "monetisation/store/store_data.hpp"
+#include "monetisation/store/store_settings.hpp"
+#include "monetisation/vip/i_vip_model.hpp"
+#include "tutorial/tooltips/tooltip_manager.hpp"
+#include "ui/frame/header_controls.hpp"
+#include "ui/theme/order.hpp"
+
+namespace game {
+namespace {
+
+constexpr std::array<int, kCoinPackCount> MaxFlightObjectsCount{9, 15, 25, 45};
+constexpr float kFooterSpacing = 450;
+constexpr float kFadeSeconds = 0.25f;
+constexpr float kPunch = 0.05f;
+constexpr float kPunchSeconds = 0.25f;
+constexpr float kPunchStagger = 0.07f;
+
+// As a tab it lies under the footer with only its top bar over the header; otherwise it covers every panel.
+constexpr int kTabOrder = order::kHud - 5;
+constexpr int kTabTopBarOrder = order::kHeader + 5;
+constexpr int kFullScreenOrder = order::kDialogs - 5;
+
+}  // namespace
+
+bool InApp_Panel::CanOpen() { return Game::Instance()->Settings().Remote().Inapp_enabled() == 1; }
+
+void InApp_Panel::OnCreate() {
+  Instance = this;
+  if (!Game::IsReady()) return;
+  IStoreModel& store = Game::Instance()->StoreModel();
+  store.StoreInitialized.Add(this, &InApp_Panel::RefreshRows);
+  store.PurchaseProcessed.Add(this, &InApp_Panel::OnPurchaseProcessed);
+  store.PurchaseProcessingStarted.Add(this, [this](ProductType type) { ShowProcessing(type, true); });
+  store.PurchaseProcessingEnded.Add(this, [this](bool, ProductType type) { ShowProcessing(type, false); });
+}
+
+void InApp_Panel::OpenInApp(bool hasBottomPanel) {
+  if (!CanOpen()) return;
+  TooltipManager::TryStop();
+  isPanelActive = true;
+  GameAnalytics::TrackScreenDisplay(ScreenType::INAPP);
+  The::Sounds().openShop.Play();
+  RefreshRows();
+  Present(hasBottomPanel);
+
+  if (HeaderControls::CheckToggleElement(HeaderControls::kLocationProgress)) {
+    _wasStarsHeaderEnabled = true;
+    HeaderControls::ToggleElement(HeaderControls::kLocationProgress, false);
+  }
+  if (!_parts.is_In_Puzzle && Upgrades_Manager::Instance)
+    Upgrades_Manager::Instance->buttons_play_and_tasks->SetActive(false);
+}
+
+void InApp_Panel::Present(bool hasBottomPanel) {
+  const bool asTab = isInFooter && !_parts.is_In_Puzzle;
+  if (!asTab) _parts.backgroundPanel->node().SetActive(true);
+  _parts.content->Get<Canvas>()->order = asTab ? kTabOrder : kFullScreenOrder;
+  _parts.topBar->order = asTab ? kTabTopBarOrder : kFullScreenOrder + 1;
+  _parts.closeButton->SetActive(!asTab);
+  _parts.bottomSpacing->SetHeight(hasBottomPanel ? kFooterSpacing : 0);
+  _parts.content->SetActive(true);
+  _parts.list->StopMovement();
+  _parts.list->SetOffset(0);
+
+  CanvasGroup& group = *_parts.content->Get<CanvasGroup>();
+  tween::Kill(group);
+  group.alpha = asTab ? 0 : 1;
+  if (asTab) tween::Fade(group, 1, kFadeSeconds);
+
+  float delay = 0;
+  for (const auto& row : _parts.animation_target) {
+    tween::Kill(row);
+    row->SetLocalScale(1);
+    tween::PunchScale(*row, Vec3(kPunch), kPunchSeconds).Ease(ease::OutBack{}).Delay(delay);
+    delay += kPunchStagger;
+  }
+}
+
+void InApp_Panel::RefreshRows() {
+  for (const auto& pack : _parts.packs) pack->Refresh();
+  _parts.vipRow->SetActive(Game::Instance()->VIPModel().IsAvailable());
+  _parts.noAdsRow->SetActive(Game::Instance()->Settings().Remote().ShowNoAdsInShop() == 1);
+}
+
+// The VIP dialogs have an overlay of their own.
+void InApp_Panel::ShowProcessing(ProductType type, bool processing) {
+  if (type != ProductType::VIP) _parts.processing->SetActive(processing && isPanelActive);
+}
+
+void InApp_Panel::OnPurchaseProcessed(const Product& product) {
+  if (!isPanelActive || !IsCoinPack(product.type)) return;
+  const Game& game = *Game::Instance();
+  const auto pack = static_cast<std::size_t>(product.type);
+  const int earlierPurchases = game.Data().Store().GetPurchasesCountOnLastLocation(product.type) - 1;
+  const int amount = game.Settings().Store().Amount(product.type, earlierPurchases);
+
+  PendingResourceModel& flights = game.PendingResourceModel();
+  flights.CreatePendingResourceHolders(PendingResourcePlacement::InApp, ResourceType::Coin, MaxFlightObjectsCount[pack],
+                                       amount);
+  flights.TriggerPendingResourceHoldersForPlacement(_parts.packs[pack]->FlightStart(), PendingResourcePlacement::InApp,
+                                                    ResourceType::Coin, false);
+  RefreshRows();
+  The::Sounds().inappSuccess.Play();
+}
+
+void InApp_Panel::CloseInApp() {
+  Game::Instance()->PendingResourceModel().TerminateAt(PendingResourcePlacement::InApp);
+  isPanelActive = false;
+  _parts.processing->SetActive(false);
+  _parts.content->SetActive(false);
+  _parts.backgroundPanel->node().SetActive(false);
+  if (!_parts.is_In_Puzzle) GiveMapBack();
+}
+
+void InApp_Panel::GiveMapBack() {
+  const auto showStars = [] { HeaderControls::ToggleElement(HeaderControls::kLocationProgress, true); };
+  if (std::exchange(_wasStarsHeaderEnabled, false)) showStars();
+  isInFooter = false;
+
+  if (std::exchange(reenable_customize, false)) {
+    Customization_Manager::Instance->holder_obj->SetActive(true);
+  } else if (std::exchange(reenable_upgrade, false)) {
+    if (Location_Progress_Bar::IsLevelCompleted) {
+      Game::Instance()->LocationsModel().ShowLocationUnlockedDialog();
+    } else {
+      Upgrades_Manager::Instance->upgr_panel->Appear();
+    }
+  } else {
+    if (Upgrades_Manager::Instance) Upgrades_Manager::Instance->buttons_play_and_tasks->SetActive(true);
+    const auto camera = Camera_Controller::Instance;
+    if (!Customization_Manager::isPanelActive && camera && camera->CheckCurrentType(ViewTransitionTypes::UPGRADES)) {
+      showStars();
+    }
+  }
+}
+
+void InApp_Panel::OnCloseAddListener(Owner owner, Action action) {
+  if (!CanOpen()) return;
+  _parts.backgroundPanel->node().SetActive(true);
+  _parts.backgroundPanel->OnClose.Add(owner, std::move(action));
+}
+
+void InApp_Panel::OnCloseRemoveListener(Owner owner) { _parts.backgroundPanel->OnClose.Remove(owner); }
+
+void InApp_Panel::SetCloseOverlayOnDisplay(bool close) { _parts.backgroundPanel->closeOverlayOnDisable = close; }
+
+}  // namespace game
