@@ -87,11 +87,14 @@ class Puzzle final : public Component, public IScenarioElement {
   void LightUp();
   void HoldAction(bool hold);
 
+  // The board that has set the boosters' in-action flag for its drop-in.
+  static inline Ref<Puzzle> _actionHolder;
+
   Template _tileTemplate;
   std::unique_ptr<game::Booster_Shuffle> _boosterShuffle;
   Ref<Node> placement;
   Refs<PuzzleTile> _stackTops;
-  bool _holdsAction = false;
+  bool _built = false;
 };
 
 // The board template. Its root, which carries the `Puzzle`, is inactive.

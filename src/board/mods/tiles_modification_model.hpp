@@ -27,6 +27,8 @@ TileModificationsCollection MakeTileModificationsCollection();
 class ITilesModificationModel {
  public:
   virtual ~ITilesModificationModel() = default;
+  // Once for each board, before its modifiers.
+  virtual void BeginBoard(Puzzle& puzzle) = 0;
   // A mechanic earlier in the list chooses its tiles first; no tile gets two modifiers.
   virtual void ApplyMods(Puzzle& puzzle, const std::vector<PuzzleMechanic>& puzzleMechanics) = 0;
 };
@@ -37,11 +39,11 @@ class TilesModificationModel final : public Object, public ITilesModificationMod
   TilesModificationModel(const TileModificationsCollection& templates, const GraphicsCollection& graphics);
   ~TilesModificationModel() override;
 
+  void BeginBoard(Puzzle& puzzle) override;
   void ApplyMods(Puzzle& puzzle, const std::vector<PuzzleMechanic>& puzzleMechanics) override;
   void OnUpdate();
 
  private:
-  const GraphicsCollection& _graphicsCollection;
   std::vector<std::unique_ptr<ITilesModifier>> Modifications;
 };
 

@@ -53,6 +53,8 @@ class PuzzleTile final : public Component, public IPuzzleTile, public ITileState
   bool Locked() const { return _locked; }
   void SetLock(bool locked) { _locked = locked; }
   const std::string& Tag() const { return _progress.tag; }
+  // Without a sprite the picture stays as it is.
+  void SetItem(std::string tag, Picture sprite);
 
   // Frees the tiles below, and leaves this one at the height `1000 - height`, from which an undo finds its way back.
   void CastRays();

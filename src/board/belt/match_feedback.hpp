@@ -1,0 +1,45 @@
+// Flies the coin or the gem of a match from the belt to the top bar.
+#pragma once
+
+#include <string>
+
+#include "core/prelude.hpp"
+
+namespace game {
+
+class IMatchFeedbackProvider {
+ public:
+  virtual ~IMatchFeedbackProvider() = default;
+  // For every match; `position` is in the world.
+  virtual void Feedback(Picture sprite, Vec3 position, const std::string& tag) = 0;
+};
+
+class MatchFeedback final : public Component, public IMatchFeedbackProvider {
+ public:
+  struct Parts {
+    // Its root has an image and a canvas group.
+    Template icon;
+    Template dimmer;
+    Template coinSpark;
+    Template gemSpark;
+    Ref<Node> destination;
+    Ref<Camera> camera;
+  };
+  explicit MatchFeedback(Parts parts) : _parts(std::move(parts)) {}
+
+  void Feedback(Picture sprite, Vec3 position, const std::string& tag) override;
+
+ private:
+  void OnUpdate() override;
+  Routine Fly(Ref<Node> icon, bool isGem);
+
+  Parts _parts;
+  Picture lastSprite;
+  Vec3 lastPosition = kZero;
+  std::string lastTag;
+};
+
+// Makes a canvas of its own.
+Ref<MatchFeedback> BuildMatchFeedback(Node& parent, Ref<Camera> camera);
+
+}  // namespace game

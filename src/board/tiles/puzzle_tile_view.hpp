@@ -1,0 +1,50 @@
+// Shows a tile's state with colours, sprites and sorting orders, fades it, and plays the idle hint's pulse.
+#pragma once
+
+#include <array>
+
+#include "board/tiles/i_puzzle_tile.hpp"
+
+namespace game {
+
+class PuzzleTileView final : public Component, public IPuzzleTileView {
+ public:
+  static constexpr float COLOR_DISABLED = 157.0f / 255;
+  static constexpr float COLOR_ENABLED = 1;
+  // The alpha that state changes use: 0 while a board is being built.
+  static inline Global<float> GLOBAL_FADE_VALUE{1.0f};
+
+  struct Parts {
+    Ref<SpriteRenderer> content;
+    Ref<SpriteRenderer> face;
+    Ref<SpriteRenderer> side;
+    Ref<SpriteRenderer> shadow;
+    Ref<TrailRenderer> trail;
+    Picture sideActive;
+    // Of a tile in a side stack or a pile.
+    Picture sideInactive;
+  };
+  explicit PuzzleTileView(const Parts& parts) : _parts(parts) {}
+
+  void Init(IPuzzleTile& tile) override;
+  void Fade(float value, float time) override;
+  void FadeOut(float value, float time) override { Fade(value, time); }
+  void SetSortingOrder(int order) override;
+  void SetGraphics(const GraphicsCollectionTile& sprites) override;
+  void StartHintAnimation() override;
+  void StopHintAnimation() override;
+
+ private:
+  std::array<Ref<SpriteRenderer>, 3> Body() const { return {_parts.face, _parts.content, _parts.side}; }
+  void OnStateChanged(PuzzleTileState state);
+  void Shade(float grey, float shadowAlpha, float seconds);
+  void ShowSide(bool stacked);
+  void ShowCollected();
+
+  Parts _parts;
+  Ref<IPuzzleTile> _puzzleTile;
+  Tween _hintAnimation;
+  Vec3 _hintInitialScale = kOne;
+};
+
+}  // namespace game
