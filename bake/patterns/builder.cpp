@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kMaxLayers = 12;
 constexpr int kMinFreeTiles = 5;
+constexpr int kMaxFreePercent = 66;
 constexpr int kMaxStackSize = 11;
 constexpr int kQuarters = 4;
 
@@ -169,7 +170,10 @@ std::optional<Layout> BuildLayout(const Shape& shape, int tiles, Dice& dice) {
 
   const Style style = DrawStyle(dice);
   Pile(shape, style, tiles, layout);
-  if (!TrimToTriples(shape, style.focus, layout) || layout.FreeTiles() < kMinFreeTiles) return std::nullopt;
+  if (!TrimToTriples(shape, style.focus, layout)) return std::nullopt;
+  // Covered nearly all over by free tiles, a pile would look flat.
+  const int mostFree = layout.stackCount + static_cast<int>(shape.ground.size()) * kMaxFreePercent / 100;
+  if (layout.FreeTiles() < kMinFreeTiles || layout.FreeTiles() > mostFree) return std::nullopt;
 
   // Back to front, which is also what makes equal layouts compare equal.
   for (Layer& layer : layout.layers) std::ranges::sort(layer, {}, [](Spot spot) { return std::pair(-spot.z, spot.x); });

@@ -75,7 +75,7 @@ class PatternMaker {
   }
 
   std::optional<Pattern> TryMake(const Grade& grade, const Shape& shape) {
-    constexpr int kAttempts = 12;
+    constexpr int kAttempts = 30;
     constexpr int kTrialGames = 60;
     constexpr int kGames = 500;
     constexpr double kTrialError = 8;
