@@ -61,12 +61,14 @@ class Camera_Controller : public Component {
   void OnCreate() override;
   void OnLateUpdate() override;
 
+  void TakePose(const CameraPose& pose);
   void MoveToPose(const CameraPose& pose);
   Tween ZoomTo(float fov, float seconds);
   void PlayArrival();
   void PlayFirstVisit(const LocationData& ld);
   void Cutscene_End();
   void Cam_End_Sequence();
+  static void HoldQueue(bool hold);
 
   void Start_Upgrade_Cam_Sequence(Ref<Upgrade_Individual_Module> upgr);
   Tween CloseIn(Upgrade_Individual_Module& upgr, float overshoot);

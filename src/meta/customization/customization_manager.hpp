@@ -20,11 +20,14 @@ class Customization_Manager : public Component {
   static int GetStarRewardCount(const Upgrade_Individual_Module& upgrade);
 
   void Open(Upgrade_Dot& dot);
-  void Choose_This_Obj(Ref<Rect> card);
+  // The buttons' actions.
+  void Choose(int index);
+  void Accept();
+  void Decline();
+  void OnWatchAdButtonClick();
   // Plays the purchase of the chosen option, with the buttons away meanwhile.
   void ItemBought();
   void HolderToggle(bool value);
-  void OnWatchAdButtonClick();
 
   bool NeedToShowAdButton() const;
   bool IsCustomizationPurchasable(int index) const;
@@ -56,10 +59,15 @@ class Customization_Manager : public Component {
   void OnCreate() override;
   void OnDestroy() override;
 
+  void Choose_This_Obj(Ref<Rect> card);
   void RefreshButtonsText(bool changeButtonActivity);
   void ToggleButtons(bool isDisabled);
-  void CheckLockedStates(int count, bool unlockImmediately);
+  void CheckLockedStates();
   void ToggleStarsRaiting(int count, bool playAnimation);
+  void OnAdvertWatched();
+
+  // Closing the panel cancels it.
+  Tween _nextStep;
 };
 
 }  // namespace game

@@ -13,8 +13,7 @@ class LocationsTempUIController;
 class LocationUnlockedDialog : public Component {
  public:
   struct Parts {
-    Ref<Node> header;
-    Ref<Node> body;
+    Refs<Node> popIn;
     Ref<Node> startButton;
     Ref<Text> name;
     Ref<Text> description;
@@ -24,7 +23,7 @@ class LocationUnlockedDialog : public Component {
   };
   static inline Global<bool> isActive;
 
-  explicit LocationUnlockedDialog(Parts parts) : _parts(parts) {}
+  explicit LocationUnlockedDialog(Parts parts) : _parts(std::move(parts)) {}
 
   void Init(LocationsTempUIController& uiController, ILocationsModel& locationsModel, Picture locationIcon,
             const std::string& locationName);

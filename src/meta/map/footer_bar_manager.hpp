@@ -10,6 +10,8 @@ class UI_BUTTON;
 
 class Footer_Bar_Manager : public Component {
  public:
+  static constexpr int kRestingOrder = 10;
+  // A preview has a bar of its own, which takes over when it is first shown.
   static inline Ref<Footer_Bar_Manager> Instance;
 
   void UntoggledOthers(const UI_BUTTON& uibc);
@@ -18,12 +20,11 @@ class Footer_Bar_Manager : public Component {
 
   Refs<UI_BUTTON> available_buttons;
   Ref<Canvas> footerCanvas;
-  // The tabs of normal play, which a preview replaces with its own.
-  Ref<Node> bar;
 
  private:
   void OnCreate() override;
-  void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnViewTransition(ViewTransitionTypes type);
   void FooterSorter(ViewTransitionTypes type);
 

@@ -9,6 +9,7 @@ class Upgrade_Individual_Module;
 
 class Upgrade_Dot : public Component {
  public:
+  void Attach(Upgrade_Individual_Module& prop);
   // The dot's button: zooms onto the prop.
   void Attach_Dot();
   // Opens the customisation panel, once the zoom has arrived.
@@ -19,9 +20,9 @@ class Upgrade_Dot : public Component {
   Ref<Node> GetStar(int index) const { return visualStarsArray.at(index); }
 
   Ref<Upgrade_Individual_Module> assigned_item;
-  Ref<Image> face;
-  Picture active_sprite;
-  Picture inactive_Sprite;
+  // Its looks while the prop awaits customisation, and afterwards.
+  Ref<Node> active_sprite;
+  Ref<Node> inactive_Sprite;
   Refs<Node> visualStarsArray;
 };
 

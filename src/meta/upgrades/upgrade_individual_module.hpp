@@ -22,7 +22,7 @@ struct Upgrade_Individual_Data {
   int upgrade_id = 0;
   Picture icon;
   Bounds bounds;
-  // The dot's place and the close-up are worked out from `bounds` for the screen at hand.
+  // The dot's place and the close-up are worked out from `bounds`.
   Vec2 dot_pos{0};
   Vec3 rotUpgr = kZero;
   float fovUpgr = 28;
@@ -96,15 +96,18 @@ class Upgrade_Individual_Module : public Component {
  private:
   void OnCreate() override;
   void Load_This_Upgrade_Data();
+  void RefuseUpgrade();
   void Rebuy_Sequence();
   void Commit();
 
   void TryBuyOption();
   void Buy_Function();
+  void LeaveCloseUp() const;
   void DoToolTipNoResource(ResourceType resourceType);
   void ShowLook(Ref<Node> look);
-  void Punch();
+  void Punch() const;
 
+  std::string _locationId;
   bool wait_for_rebuy = false;
   Ref<Node> _shownLook;
 };

@@ -17,8 +17,8 @@ class Upgrade_Panel_Holder : public Component {
 
   // The rows' parent.
   Ref<Node> panel;
-  Ref<Node> header;
-  Ref<Node> panel_hld;
+  // The header, then the rest.
+  Refs<Node> popIn;
   Ref<Text> header_text;
   Ref<Node> close_btn;
 

@@ -2,13 +2,16 @@
 #pragma once
 
 #include "core/prelude.hpp"
+#include "ui/theme/surfaces.hpp"
 
 namespace game {
 
 class UI_BUTTON;
+struct Upgrade_Individual_Data;
 
 class Upgrade_UI_Item : public Component {
  public:
+  void Describe(const Upgrade_Individual_Data& prop);
   // Shrinks the row to nothing until the panel next opens.
   void Hide();
   void Appear();
@@ -23,11 +26,14 @@ class Upgrade_UI_Item : public Component {
   Ref<Text> price_text;
   Ref<Text> buy_text;
   // The price plate, which is the button's face.
-  Ref<Image> target_Counter;
+  Ref<theme::Plate> target_Counter;
   Ref<UI_BUTTON> button;
   Ref<Node> move_target;
   Ref<Node> dissapear_particle;
   bool is_hidden = false;
+
+ private:
+  void ShowOffer(std::string label, int price, theme::Tone tone);
 };
 
 Node& BuildUpgradeRow(Node& parent);

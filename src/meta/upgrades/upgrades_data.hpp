@@ -15,15 +15,15 @@ struct UpgradesData {
   // The groups of prop ids, in the order they are offered.
   std::vector<std::vector<int>> tasks;
 
-  bool Lists(int upgradeId) const;
-  int TaskCount() const;
+  // The ids that the groups name and that have their prices, each once.
+  std::vector<int> PropIds() const;
 };
 BOOST_DESCRIBE_STRUCT(UpgradesData, (), (location_id, prices, tasks))
 
 struct Upgrades_Data_Hld {
   std::vector<UpgradesData> upgrade_data;
 
-  // The table of the remote configuration; an unreadable one is reported and comes back empty.
+  // The table of the remote configuration; an unusable one is reported and the built-in one is taken.
   static Upgrades_Data_Hld Configured();
   // The first entry with that id, or null.
   const UpgradesData* Find(std::string_view locationId) const;

@@ -13,7 +13,6 @@
 namespace game {
 
 class Btn_Controller;
-class Footer_Bar_Manager;
 class Loader;
 class Location_Progress_Bar;
 class Upgrade_Dot;
@@ -55,8 +54,6 @@ class Upgrades_Manager : public Component {
   void Hide_All_Dots();
   void Toggle_Upgrade_Ui_Objects(bool value);
   void Recheck_All_UI_States();
-  // Works out the dots' places and the close-ups for the screen as it is now.
-  void FrameProps();
 
   Ref<Loader> load;
   Ref<Location_Progress_Bar> locationProgressBar;
@@ -84,23 +81,25 @@ class Upgrades_Manager : public Component {
   Ref<Node> eye_button_off;
   Ref<Node> footer_bg;
   Ref<Node> header;
-  Ref<Footer_Bar_Manager> ft_manag;
+  // What the upgrades views lay over the set: the dots and a preview's lock on them.
+  Ref<Node> overlay;
 
  private:
   void OnCreate() override;
   void Decode_Upgrades(std::string_view locationId);
   void Purge_Upgrade_List();
+  Refs<Upgrade_Individual_Module> PropsOf(const std::vector<int>& group) const;
   void Get_Upgrades_Prices();
   void Get_Location_Ribbon();
+  void FrameProps();
 
   void OnViewTransitionStartUprades(ViewTransitionTypes type);
   void OnViewTransitionEndUprades(ViewTransitionTypes type);
   void OnViewTransitionEndUpradesFull(ViewTransitionTypes type);
   void RecheckInApp();
   bool IsPreview() const;
+  Node& Footer() const;
   void ShowFooter(bool shown);
-
-  Tween _redDotDelay;
 };
 
 }  // namespace game

@@ -28,7 +28,8 @@ struct MenuScene {
 
 // The location, its upgrades, the map, the settings and the footer. Sets the members from `loader` on.
 void AddMenuLocation(MenuScene& scene);
-// The coin, heart and gem counters, the refill panels and the play button's need of a heart.
+// The coin, heart and gem counters (the stars are the location's), the refill panels and the play button's need of a
+// heart.
 void AddMenuEconomy(const MenuScene& scene);
 void AddMenuShop(const MenuScene& scene);
 // Tooltips, hints and the upgrade tutorial's hold on the play button.

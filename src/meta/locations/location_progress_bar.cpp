@@ -1,0 +1,36 @@
+#include "meta/locations/location_progress_bar.hpp"
+
+#include "meta/progress_meter.hpp"
+#include "meta/upgrades/upgrade_individual_module.hpp"
+#include "meta/upgrades/upgrades_manager.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float kSlideTime = 0.5f;
+
+}  // namespace
+
+void Location_Progress_Bar::OnCreate() { _manager = node().Get<Upgrades_Manager>(); }
+
+void Location_Progress_Bar::Check_For_Slider_Change() {
+  CheckCompletedCondition();
+  currentValue = CalculateUpgrades();
+  maximumValue = static_cast<int>(_manager->upgrades_list.size());
+  for (const auto& meter : meters) meter->Show(currentValue, maximumValue, kSlideTime);
+}
+
+// A location that failed to load has no props, and must not count as finished.
+void Location_Progress_Bar::CheckCompletedCondition() {
+  const int total = static_cast<int>(_manager->upgrades_list.size());
+  IsLevelCompleted = total > 0 && CalculateUpgrades() >= total;
+}
+
+int Location_Progress_Bar::CalculateUpgrades() const {
+  return static_cast<int>(std::ranges::count_if(_manager->upgrades_list, [](const auto& prop) {
+    return prop->is_unlocked == 1 && prop->GetUnlockedCustomizationCount() > 0;
+  }));
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// The map: a card for every location, with its progress and stars and the way to it.
+#pragma once
+
+#include "core/prelude.hpp"
+#include "meta/camera/view_transition_types.hpp"
+
+namespace game {
+
+struct LocationData;
+class ProgressMeter;
+class UI_BUTTON;
+
+class Map_Object_Holder : public Component {
+ public:
+  const LocationData* locationDataThis = nullptr;
+  Ref<UI_BUTTON> mapButton;
+  Ref<Text> mapButtonText;
+  Ref<Node> availabeHolder;
+  Ref<Image> targetImage;
+  Ref<Text> locationNameText;
+  Ref<Node> lockedHolder;
+  Ref<Image> lockedImage;
+  Ref<Text> locationNameTextLocked;
+  // Takes the button's place on the card of the location on show.
+  Ref<Node> hereMark;
+  Ref<ProgressMeter> upgradesProgres;
+  Ref<Text> starCountText;
+  int starsCollected = 0;
+  int totalStars = 0;
+};
+
+class Map_Visual_Controller : public Component {
+ public:
+  static constexpr float ContentSize = 720;
+
+  explicit Map_Visual_Controller(Ref<ScrollView> scroll) : _scrollReactPanel(scroll) {}
+
+  void Recheck_Location_Progress();
+
+  // In the order of play; on screen the first is at the bottom.
+  Refs<Map_Object_Holder> spawned_objs;
+
+ private:
+  void OnStart() override;
+  void OnViewTransition(ViewTransitionTypes type);
+  void UpdateCurrentLocationCustomizations();
+
+  Ref<ScrollView> _scrollReactPanel;
+  Ref<Map_Object_Holder> _activeLocationMapView;
+};
+
+Ref<Map_Visual_Controller> BuildMapPage(Node& page);
+// `index` counts from the first location: the road winds from one side to the other.
+Ref<Map_Object_Holder> BuildMapCard(Node& content, int index, bool isLast);
+
+}  // namespace game
