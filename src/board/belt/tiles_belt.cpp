@@ -224,6 +224,9 @@ void TilesBelt::Reset() {
   // What perks queued for a stage that was never reached belongs to the level that has ended.
   Puzzle::_gemsToSpawn = 0;
   Puzzle::_coinsToSpawn = 0;
+  AfterShow.clear();
+  BeforeHide.clear();
+  TilesBeltModifications->RemoveModification(BeltModificationType::BLOCKER);
   TilesBeltConfigurations->ClearConfiguration();
   TilesBeltConfigurations->SetConfiguration(BeltConfigType::NORMAL);
 }

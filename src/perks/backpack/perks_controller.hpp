@@ -5,6 +5,7 @@
 
 namespace game {
 
+class BackpackController;
 class PerkElement;
 
 class PerksController final : public Component {
@@ -12,6 +13,14 @@ class PerksController final : public Component {
   static inline Event<> OnPerkUsed;
 
   Refs<PerkElement> perks;
+  Ref<BackpackController> backpack;
+  // The sheet, the backpack button and its bubbles.
+  Refs<Rect> inside;
+
+ private:
+  void OnEnable() override;
+  Routine CloseOnTouchOutsideRoutine();
+  bool IsTouchedOutside() const;
 };
 
 }  // namespace game

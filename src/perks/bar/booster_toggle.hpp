@@ -21,8 +21,6 @@ class BoosterToggle final : public Component {
   void BoosterAppear(bool displayMask);
 
  private:
-  bool Is_Charge() const;
-
   Parts _parts;
 };
 

@@ -14,6 +14,8 @@ struct BoosterUnlockSettings;
 
 class Panel_boosters final : public Component {
  public:
+  static constexpr float kHeight = 290;
+
   static inline Ref<Panel_boosters> Instance;
   static inline Event<BoosterType, int> LAYER_CHANGE;
   static inline Event<BoosterType> LAYER_RESTORE;
@@ -22,16 +24,13 @@ class Panel_boosters final : public Component {
   Refs<Booster_label> Boosters;
   Refs<Node> Freeze;
   Refs<Node> DiscountTags;
-  Refs<Node> gaps;
   Ref<BackpackController> backpackController;
   Ref<BoostersController> _boostersController;
   Ref<Text> _price_booster_shuffle;
   Ref<Text> _price_booster_undo;
   Ref<Text> _price_booster_erase;
-  Ref<Node> _layout_horizontal;
   Ref<CanvasGroup> _canvasGroup;
   Ref<Node> _backpack;
-  Ref<Node> _backpackGap;
   // The button that opens the level's menu.
   Ref<Btn_Controller> _actionBtn;
   Ref<Node> _footerBg;
@@ -60,6 +59,9 @@ class Panel_boosters final : public Component {
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
   void OnDisable() override;
+  void HideForFirstLevel();
+
+  std::vector<Tween> _pendingFreeze;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@ namespace game {
 
 class BoosterRun;
 struct GraphicsCollection;
+class PuzzleTile;
 class StashPoints;
 class StashStackVisual;
 class TilesBelt;
@@ -33,9 +34,17 @@ class Booster_Erase final : public Object, public IBooster, public IEraseUndoLog
   void Erase_Perk(const Action& callback);
   // Always lifts as many tiles as the remote setting says. Reports false when the board went meanwhile.
   void StashNew(int amount, std::function<void(bool)> result);
+  // For a tile that an undo has put back on its stash point.
+  void ReturnToPile(PuzzleTile& tile);
 
  private:
-  void Stash(BeltSlot& slot, BoosterRun& run);
+  Routine Sweep(Ref<BoosterRun> run);
+  void Erase(BoosterRun& run, float pauseAfter);
+  Refs<BeltSlot> ChooseSlots() const;
+  void Stash(BeltSlot& slot);
+  // The stashed tiles at that point, topmost first.
+  Refs<PuzzleTile> PileAt(int index) const;
+  void PutOnPile(PuzzleTile& tile, int index, const Refs<PuzzleTile>& pile);
 
   TilesBelt& _tilesBelt;
   StashPoints& _stashpoints;

@@ -6,6 +6,7 @@
 
 namespace game {
 
+class BoosterRun;
 class Puzzle;
 
 class Booster_Shuffle final : public Object, public IBooster, public IEraseUndoLogs {
@@ -20,6 +21,8 @@ class Booster_Shuffle final : public Object, public IBooster, public IEraseUndoL
   void Execute() override;
 
  private:
+  Routine Shuffle(Ref<BoosterRun> run);
+
   Puzzle& _puzzle;
 };
 

@@ -22,7 +22,10 @@ class Booster_Undo final : public Object, public IBooster {
   void Undo_Perk(const Action& callback);
 
  private:
-  void TakeBack(UndoActionsLogger::ActionLogItem entry, BoosterRun& run);
+  using Entry = UndoActionsLogger::ActionLogItem;
+
+  Routine TakeBack(Entry entry, Ref<BoosterRun> run);
+  void Settle(const Entry& entry) const;
 
   TilesBelt& _tilesBelt;
   UndoActionsLogger _actionsLogger;

@@ -35,7 +35,7 @@ class UndoActionsLogger final : public Object {
   bool RunLastLog(const std::function<void(const ActionLogItem&)>& callback) const;
 
  private:
-  void TileBelt_OnTileAddedToBelt(PuzzleTile& tile, Vec3 scale);
+  void TileBelt_OnTileAddedToBelt(Ref<PuzzleTile> tile, Vec3 scale);
 
   std::vector<ActionLogItem> _entries;
 };

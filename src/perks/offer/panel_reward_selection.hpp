@@ -12,7 +12,6 @@
 
 namespace game {
 
-class BasePerk;
 class Element_Item_Perk;
 class IPerkAnimationProvider;
 class Panel_Reward;
@@ -36,6 +35,8 @@ class Panel_RewardSelection final : public Panel, public IScenarioElement {
     Ref<PuzzleMechanicsIntroductionPanel> mechanicsIntroductionPanel;
     // Where a revealed card moves.
     Ref<Node> layoutCenter;
+    // Holds the flying icon.
+    Ref<Node> flightLayer;
   };
   explicit Panel_RewardSelection(Parts parts) : _parts(std::move(parts)) {}
 
@@ -71,14 +72,14 @@ class Panel_RewardSelection final : public Panel, public IScenarioElement {
   void IntroduceMechanic();
   std::string GetPlayerPerkSelection() const;
   void Pick(int nr, Reveal reveal);
-  std::shared_ptr<PerkCapsule> LogReward(int index);
+  void LogReward(const std::shared_ptr<PerkCapsule>& perk);
   Routine PresentPick(Ref<Element_Item_Perk> card, std::shared_ptr<PerkCapsule> perk, Reveal reveal);
-  void End();
 
   Parts _parts;
   ScenarioElementState _state = ScenarioElementState::BEGIN;
   PerkSlots _perksSlots;
-  std::vector<std::shared_ptr<const BasePerk>> _basePerks;
+  // The capsule that each card would put into the backpack.
+  std::vector<std::shared_ptr<PerkCapsule>> _capsules;
   bool _isRewardSelected = false;
   double _selectableAfterTime = 0;
 };

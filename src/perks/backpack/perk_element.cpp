@@ -1,0 +1,50 @@
+#include "perks/backpack/perk_element.hpp"
+
+#include <algorithm>
+
+#include "engine/widgets/text.hpp"
+#include "perks/backpack/backpack_controller.hpp"
+#include "perks/backpack/perks_controller.hpp"
+#include "perks/cards/perk_box_view.hpp"
+#include "perks/effects/perk_capsule.hpp"
+
+namespace game {
+namespace {
+
+constexpr float kClosesAfterUse = 0.05f;
+
+}  // namespace
+
+void PerkElement::Show(std::shared_ptr<PerkCapsule> perk) {
+  _perk = std::move(perk);
+  node().SetActive(_perk != nullptr);
+  _btn_Use->SetActive(_perk && _perk->IsUsable() && _perk->parameter > 0);
+  if (!_perk) return;
+
+  _perkBox->SetPerkCapsule(*_perk);
+  std::string caption = CaptionOf(*_perk->slot);
+  std::ranges::replace(caption, '\n', ' ');
+  _description->SetText(caption);
+
+  const bool usable = _perk->IsUsable();
+  _txt_Used->SetActive(usable && _perk->parameter <= 0);
+  _txt_Active->SetActive(!usable && !_perk->IsComplete());
+  _txt_Inactive->SetActive(!usable && _perk->IsComplete());
+}
+
+void PerkElement::Execute() {
+  if (!_perk || !_perk->IsUsable() || _perk->parameter <= 0) return;
+  const IPerkEffect& effect = *_perk->basePerk->eff_holder_OnUse;
+  effect.IsValid()([&] { effect.GetEffect()(0, [row = Ref<PerkElement>(this)] { row->CountUse(); }); });
+}
+
+void PerkElement::CountUse() {
+  After(kClosesAfterUse, [] { BackpackController::CLOSE(); });
+  _perk->slot->iWasUsed();
+  --_perk->parameter;
+  PerksController::OnPerkUsed();
+  Show(_perk);
+  BackpackController::REFRESH();
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "perks/reminders/perks_reminders_model.hpp"
+
+#include <fmt/format.h>
+
+#include "board/belt/tiles_belt.hpp"
+#include "core/conditions/scenario_conditions_parser.hpp"
+#include "core/logger.hpp"
+#include "economy/level_end/panel_reward.hpp"
+#include "engine/data/enum_names.hpp"
+#include "level/scenario/scenario_runner.hpp"
+#include "perks/backpack/perks_controller.hpp"
+#include "perks/boosters/booster_undo.hpp"
+#include "perks/boosters/boosters_currency.hpp"
+#include "perks/effects/perk_capsule.hpp"
+
+namespace game {
+namespace {
+
+bool IsNothingToUndo() { return TilesBelt::instance && TilesBelt::instance->_boosterUndo->ActionsLogger().IsEmpty(); }
+
+}  // namespace
+
+PerksRemindersModel::PerksRemindersModel(const std::vector<DataLayer::PerkConditionsPair>& rules,
+                                         const Event<PERKS>& completed)
+    : _allConditions(ScenarioConditionsParser::ParseConditions(rules)), _completed(completed) {
+  ScenarioRunner::PlayableStageChanged.Add(this, [this](int stage) {
+    _alreadyShownReminders.clear();
+    _isScenarioInProgress = stage > 0;
+  });
+  ScenarioRunner::PlayableStageFinished.Add(this, [this] { _isScenarioInProgress = false; });
+  ScenarioRunner::ScenarioFinished.Add(this, [this] { _isScenarioInProgress = false; });
+  ScenarioRunner::PlayOnApproved.Add(this, [this] { _isScenarioInProgress = true; });
+}
+
+void PerksRemindersModel::OnUpdate() {
+  if (!_isScenarioInProgress) return;
+  for (const auto& [type, conditions] : _allConditions) {
+    if (!_existingPerks.contains(type) || _alreadyShownReminders.contains(type)) continue;
+    if (type == PERKS::PERK_BOOSTER_UNDO && IsNothingToUndo()) continue;
+    if (!AllHold(conditions)) continue;
+    _alreadyShownReminders.insert(type);
+    _completed(type);
+  }
+}
+
+PerksPanelRemindersModel::PerksPanelRemindersModel(const PerksRemindersSettings& settings)
+    : PerksRemindersModel(settings.conditions, ConditionCompleted) {
+  Boosters_Currency::BoostersChargesCountChanged.Add(this, &PerksPanelRemindersModel::FilterConditionsByExistingPerks);
+}
+
+void PerksPanelRemindersModel::FilterConditionsByExistingPerks() {
+  _existingPerks.clear();
+  for (const PerkConditionsPair& rule : _allConditions) {
+    const auto type = Boosters_Currency::PerkToBooster.find(rule._perkType);
+    if (type == Boosters_Currency::PerkToBooster.end()) {
+      Logger::Error(fmt::format(
+          "PerksPanelRemindersModel.FilterConditionsByExistingPerks() error: can't get booster for perk {}.",
+          EnumName(rule._perkType)));
+    } else if (const auto booster = Boosters_Currency::GetBoosterByType(type->second); booster && booster->IsEnough()) {
+      _existingPerks.insert(rule._perkType);
+    }
+  }
+}
+
+BackpackReminderModel::BackpackReminderModel(const BackpackRemindersSettings& settings)
+    : PerksRemindersModel(settings.conditions, ConditionCompleted),
+      _bubbleLifetimeSec(settings.backpackReminderBubbleLifetimeSec) {
+  Panel_Reward::BackpackPerksChanged.Add(this, &BackpackReminderModel::FilterConditionsByExistingPerks);
+  PerksController::OnPerkUsed.Add(this, &BackpackReminderModel::FilterConditionsByExistingPerks);
+  // A level that was given up leaves its backpack behind without a word.
+  ScenarioRunner::PlayableStageChanged.Add(this, [this](int /*stage*/) { FilterConditionsByExistingPerks(); });
+}
+
+void BackpackReminderModel::FilterConditionsByExistingPerks() {
+  _existingPerks.clear();
+  const auto runner = ScenarioRunner::Instance;
+  if (!runner || !runner->panelReward) return;
+  for (const auto& perk : runner->panelReward->selected) {
+    if (perk->slot->getValue() > 0) _existingPerks.insert(perk->slot->getPerkType());
+  }
+}
+
+}  // namespace game
