@@ -20,6 +20,7 @@ Global<SceneState> state;
 
 void Activate(SceneLoad& load) {
   World::Current().UnloadScene();
+  scenes::unloaded();
   state->active = load.scene;
   Guarded([&] { Build(state->builders.at(load.scene)); });
   load.progress = 1;

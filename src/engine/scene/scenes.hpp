@@ -28,6 +28,8 @@ void Load(std::string_view name);
 std::shared_ptr<SceneLoad> LoadAsync(std::string_view name, bool allowActivation);
 const std::string& ActiveName();
 
+// Raised between the end of one scene and the building of the next.
+inline Event<> unloaded;
 // Raised once the new scene's create and enable hooks have run, before its start hooks.
 inline Event<const std::string&> activeChanged;
 

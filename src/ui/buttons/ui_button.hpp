@@ -60,7 +60,6 @@ class UI_BUTTON final : public Component {
 
   Ref<Node> _holder;
   bool _isResized = false;
-  bool _isReverseResizingInProgress = false;
   bool _areWaitingForAntiSpamTimer = false;
   bool _isDragInProgress = false;
   bool _skipOneDoEvent = false;

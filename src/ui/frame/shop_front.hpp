@@ -7,6 +7,14 @@ namespace game {
 
 // The doors slide by their horizontal pivots, the roof and the logo by their vertical ones.
 struct ShopFront {
+  struct Pivots {
+    float closed;
+    float open;
+  };
+  static constexpr Pivots kRightDoorPivot{0, -1};
+  static constexpr Pivots kLeftDoorPivot{1, 2};
+  static constexpr Pivots kHangingPivot{1, 0};
+
   Ref<Node> rightDoor;
   Ref<Node> leftDoor;
   Ref<Node> roof;
@@ -14,11 +22,14 @@ struct ShopFront {
   Ref<Node> openSign;
   Ref<Node> rayblock;
 
-  // Returns the last tween, which ends when the screen is covered.
+  // Each cancels the other, and returns the tween that ends last.
   Tween Close() const;
+  Tween Open() const;
   void KillTweens() const;
 };
 
 ShopFront BuildShopFront(Node& canvas, bool closed);
+// The game's name over a belt of three tiles.
+Node& BuildLogo(Node& parent, const Vec2& anchor, Vec2 offset);
 
 }  // namespace game

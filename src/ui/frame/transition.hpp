@@ -13,7 +13,7 @@ class Transition final : public Component {
 
   explicit Transition(const ShopFront& front) : _front(front) {}
 
-  // The loading bar on the curtain; its node starts hidden.
+  // The loading bar on the left door: shown while its node is active, and hidden for good by a closing.
   Ref<Image> fill;
   // Set half a second into an opening, and never cleared.
   bool transitionFinished = false;
@@ -35,6 +35,7 @@ class Transition final : public Component {
  private:
   void OnCreate() override { Instance = this; }
   void OnEnable() override;
+  void CancelOpening();
   void OnCovered(Scene nextScene);
 
   ShopFront _front;

@@ -52,7 +52,7 @@ class Panel : public Component {
   void OnAttach() override;
 
   Tween _shrink;
-  int _opening = 0;
+  ListenerId _closeListener = ListenerId::None;
 };
 
 // Also raises the overlay.

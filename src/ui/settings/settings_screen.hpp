@@ -6,6 +6,7 @@
 namespace game {
 
 class Btn_Controller;
+class IUserSettingsModel;
 class Panel;
 class UI_BUTTON;
 
@@ -53,6 +54,7 @@ class Settings_Manager final : public Component {
  private:
   void OnCreate() override;
   void OnEnable() override { RefreshButtons(); }
+  void Switch(void (IUserSettingsModel::*setup)(bool), bool on);
 };
 
 // As a page of the home screen, always shown.
