@@ -24,6 +24,8 @@ class Panel_PuzzleQuit final : public Panel_Extended {
   void Exit();
   void Restart();
   void Dismiss();
+  // Each opening takes one decision.
+  bool HasDecided() const { return _decided; }
   // False while a perk saves the heart or lives are unlimited.
   bool CostsHeart() const;
 

@@ -10,11 +10,10 @@ namespace game {
 class Panel_PuzzleQuit;
 class TilesBelt;
 
-class Panel_TableIsFull final : public Panel {
+class Panel_TableIsFull final : public Panel_Extended {
  public:
   struct Parts {
     Ref<Text> price;
-    Ref<Node> title;
     // Show the tiles that playing on would take off the belt.
     Refs<Image> tilePictures;
   };
@@ -33,6 +32,7 @@ class Panel_TableIsFull final : public Panel {
   // The full price of the level's nth failure.
   static int GetPenaltyValues(int failTimes);
   static int ContinueCost();
+  static int TilesToMove();
 
   Ref<TilesBelt> belt;
   Ref<Panel_PuzzleQuit> panelPuzzleQuit;

@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct GraphicsCollection;
+
 struct ResourceCounterOptions {
   ResourceType type = ResourceType::Coin;
   PendingResourcePlacement placement = PendingResourcePlacement::Home;
@@ -16,5 +18,7 @@ struct ResourceCounterOptions {
 
 // The caller places the node.
 Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options);
+// The flying units, their markers and their carrier.
+void AddFlightTemplates(GraphicsCollection& graphics);
 
 }  // namespace game

@@ -7,14 +7,7 @@ namespace game {
 
 class Hearth_Panel final : public MapRefillPanel {
  public:
-  struct Parts {
-    Ref<Text> txt_price;
-    Ref<Node> close_btn;
-    Ref<Node> header;
-    Ref<Node> target;
-    Ref<Node> button;
-  };
-  explicit Hearth_Panel(Parts parts) : _parts(parts) {}
+  explicit Hearth_Panel(Ref<Text> price) : _price(price) {}
 
   static inline Ref<Hearth_Panel> Instance;
   static inline Global<bool> isPanelActive;
@@ -31,7 +24,7 @@ class Hearth_Panel final : public MapRefillPanel {
   void OnEnable() override;
   void OnDisable() override;
 
-  Parts _parts;
+  Ref<Text> _price;
 };
 
 // The header's way into the panel.

@@ -10,6 +10,7 @@
 namespace game {
 
 class EndLevelSequence;
+enum class ButtonType;
 
 class Panel_Reward final : public Panel, public IScenarioElement {
  public:
@@ -27,8 +28,8 @@ class Panel_Reward final : public Panel, public IScenarioElement {
   // Written by the backpack's button.
   Ref<Text> _counter_backpack_charges;
   Ref<EndLevelSequence> sequence;
-  // At the win, about a second before the panel opens.
-  Event<> RewardsGranted;
+  // Just before the rewards are paid, about a second before the panel opens.
+  Event<> LevelWon;
 
   void Add(const std::shared_ptr<PerkCapsule>& capsule);
   const Backpack& GetPerkCapsule() const { return selected; }
@@ -48,7 +49,7 @@ class Panel_Reward final : public Panel, public IScenarioElement {
  private:
   void OnEnable() override;
   void CloseAnimation() override;
-  void PayBackpack() const;
+  bool Leave(ButtonType button, std::string advert);
 
   std::optional<LevelRewards> _rewards;
   ScenarioElementState _state = ScenarioElementState::BEGIN;

@@ -1,7 +1,6 @@
 // What the map's two refill panels share: each stands in for a map panel and brings it back afterwards.
 #pragma once
 
-#include <initializer_list>
 #include <utility>
 
 #include "core/prelude.hpp"
@@ -10,6 +9,8 @@ namespace game {
 
 class MapRefillPanel : public Component {
  public:
+  // One after another.
+  Refs<Node> popIn;
   // Which map panel to bring back.
   bool reenable_customize = false;
   bool reenable_upgrade = false;
@@ -22,7 +23,7 @@ class MapRefillPanel : public Component {
   }
 
  protected:
-  void ShowOverMap(std::initializer_list<Ref<Node>> popIn);
+  void ShowOverMap();
   void HideAndRestoreMap();
 };
 

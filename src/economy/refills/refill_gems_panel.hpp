@@ -13,8 +13,6 @@ class RefillGems_Panel final : public MapRefillPanel {
   static inline Ref<RefillGems_Panel> Instance;
   static inline Global<bool> isPanelActive;
 
-  Ref<Node> header;
-  Ref<Node> target;
   Ref<Node> play_btn;
   Ref<Node> close_btn;
 
@@ -42,5 +40,8 @@ class RefillGems_Btn final : public Component {
  private:
   void OnDisable() override;
 };
+
+// Starts hidden.
+Ref<RefillGems_Panel> BuildRefillGems(Node& canvas, Ref<Hearth_Panel> buyHearts);
 
 }  // namespace game

@@ -13,13 +13,12 @@ class RefillSpyglassesView final : public Component {
  public:
   struct Parts {
     Ref<Text> timerValueLabel;
+    Ref<Text> refillAmountLabel;
     Ref<Text> refillPriceLabel;
     Ref<Text> refillButtonLabel;
     Ref<Text> timerDescriptionLabel;
     Ref<Text> refillUnvailableLabel;
     Ref<Image> refillPriceResourceImage;
-    Ref<Node> refillAvailableContainer;
-    Ref<Node> refillUnavailableContainer;
     Ref<Node> spyglassButtonAppearVFX;
     std::vector<ResourceIcon> resourcesIcons;
     Ref<HorizontalWaterfallAnimation> refillAvailableAnimation;
@@ -35,9 +34,9 @@ class RefillSpyglassesView final : public Component {
  private:
   void OnUpdate() override { ShowAvailability(); }
   void ShowAvailability();
-  HorizontalWaterfallAnimation& CurrentAnimation() const;
 
   Parts _parts;
+  Ref<HorizontalWaterfallAnimation> _shown;
   bool _closing = false;
 };
 

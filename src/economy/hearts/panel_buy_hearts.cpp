@@ -1,0 +1,30 @@
+#include "economy/hearts/panel_buy_hearts.hpp"
+
+#include "economy/hearts/hearts_refills.hpp"
+#include "engine/widgets/text.hpp"
+#include "monetisation/analytics/game_analytics.hpp"
+#include "ui/panels/panel_animation.hpp"
+
+namespace game {
+
+void Panel_BuyHearts::OnEnable() {
+  GameAnalytics::TrackScreenDisplay(ScreenType::REFILL_HEARTS);
+  _decided = false;
+  _refillPrice->SetText(std::to_string(HeartsRefillPrice()));
+  Panel_Extended::OnEnable();
+}
+
+void Panel_BuyHearts::Dismiss() {
+  if (!Decide()) return;
+  Open(std::exchange(returnTo, nullptr));
+  Close();
+}
+
+void Panel_BuyHearts::OpenAnimation() { node().Get<IPanelAnimationProvider>()->OpenAnimation(); }
+
+void Panel_BuyHearts::CloseAnimation() {
+  _decided = true;
+  node().Get<IPanelAnimationProvider>()->CloseAnimation();
+}
+
+}  // namespace game

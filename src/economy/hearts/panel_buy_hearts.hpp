@@ -1,0 +1,32 @@
+// Offers hearts inside a level, when a restart would cost the last one.
+#pragma once
+
+#include "ui/panels/panel.hpp"
+
+namespace game {
+
+class IPanelAnimationProvider;
+
+// Its motion comes from the `IPanelAnimationProvider` on its node.
+class Panel_BuyHearts final : public Panel_Extended {
+ public:
+  explicit Panel_BuyHearts(Ref<Text> refillPrice) : _refillPrice(refillPrice) {}
+
+  // The belt-full panel while the stage is failed. Not the panel's chain, which a visit to the shop would use up.
+  Ref<Node> returnTo;
+
+  // Takes this opening's one decision; false when it is already taken.
+  bool Decide() { return !std::exchange(_decided, true); }
+  bool HasDecided() const { return _decided; }
+  void Dismiss();
+
+ private:
+  void OnEnable() override;
+  void OpenAnimation() override;
+  void CloseAnimation() override;
+
+  Ref<Text> _refillPrice;
+  bool _decided = false;
+};
+
+}  // namespace game

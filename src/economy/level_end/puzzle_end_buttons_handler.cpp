@@ -1,0 +1,26 @@
+#include "economy/level_end/puzzle_end_buttons_handler.hpp"
+
+#include "core/game.hpp"
+#include "meta/upgrades/upgrades_model.hpp"
+
+namespace game {
+namespace {
+constexpr float kReminderAppearanceDelay = 0.5f;
+}
+
+void PuzzleEndButtonsHandler::OnEnable() {
+  const IUpgradesModel& upgrades = Game::Instance()->UpgradesModel();
+  const bool showHome = upgrades.IsUpgradeTutorialCompleted() && !upgrades.ForceUserToGoNextPuzzle();
+  _parts.homeButton->SetActive(showHome);
+  // Whatever the remote settings say, there is always a way on.
+  _parts.nextLevelButton->SetActive(upgrades.CanGoToNextPuzzle() || !showHome);
+  _parts.upgradeRedDot->SetActive(false);
+  if (showHome && upgrades.IsCheapestAvailableItemAffordable()) StartRoutine(RemindOfUpgrade());
+}
+
+Routine PuzzleEndButtonsHandler::RemindOfUpgrade() {
+  co_await Seconds(kReminderAppearanceDelay);
+  _parts.upgradeRedDot->SetActive(true);
+}
+
+}  // namespace game
