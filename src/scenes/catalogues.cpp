@@ -1,5 +1,6 @@
 #include "ui/catalogues/catalogues.hpp"
 
+#include "economy/flights/resource_counter_layout.hpp"
 #include "economy/progression/progression_rewards_model.hpp"
 #include "meta/locations/location_unlocked_dialog.hpp"
 #include "monetisation/layouts.hpp"
@@ -8,6 +9,7 @@ namespace game {
 
 GraphicsCollection MakeGraphicsCollection() {
   GraphicsCollection graphics;
+  AddFlightTemplates(graphics);
   return graphics;
 }
 

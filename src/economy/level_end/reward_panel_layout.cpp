@@ -120,7 +120,7 @@ Ref<EndLevelFooter> BuildFooter(Node& panel, Ref<ScreenPoints> points) {
   Node& row = AddRow(footer, "parts", place::On(anchor::kBottom, {kCanvasWidth, 200}, {0, kFooterPartY}), {.spacing = 50});
   Node& backpack = AddRect(row, "footer_backpack", place::Centre(kFooterPartSize));
   theme::Slab(backpack, place::Fill(), Tone::Gold);
-  Node& bag = theme::Icon(backpack, "rewards/backpack", place::Centre({160, 160}, {0, 12}).Pivot({0.5f, 0.1f}))->node();
+  Node& bag = theme::Icon(backpack, "perks/backpack/closed", place::Centre({160, 160}, {0, 12}).Pivot({0.5f, 0.1f}))->node();
   return Hidden(footer).Add<EndLevelFooter>({
       .points = points,
       .group = footer.Add<CanvasGroup>(),
@@ -128,7 +128,7 @@ Ref<EndLevelFooter> BuildFooter(Node& panel, Ref<ScreenPoints> points) {
       .backpackAnimation = PlayRewardClip(bag),
       .boosters = {{BoosterType::UNDO, PERKS::PERK_BOOSTER_UNDO, PointTag::LOWER_CENTER, BuildFooterBooster(row, "perks/icons/undo")},
                    {BoosterType::SHUFFLE, PERKS::PERK_BOOSTER_SHUFFLE, PointTag::LOWER_CENTER_RIGHT, BuildFooterBooster(row, "perks/icons/shuffle")},
-                   {BoosterType::ERASE, PERKS::PERK_BOOSTER_ERASE, PointTag::LOWER_RIGHT, BuildFooterBooster(row, "perks/icons/erase")}},
+                   {BoosterType::ERASE, PERKS::PERK_BOOSTER_ERASE, PointTag::LOWER_RIGHT, BuildFooterBooster(row, "perks/icons/move")}},
   });
 }
 

@@ -31,7 +31,7 @@ Node& BuildChest(Node& parent, const Place& place) {
 Node& BuildChestItem(Node& parent) {
   Node& item = theme::Slab(parent, place::Centre(kItemSize), Tone::Blue)->node();
   Refs<Node> icons;
-  for (const char* picture : {"ui/coin", "perks/icons/undo", "perks/icons/shuffle", "perks/icons/erase"}) {
+  for (const char* picture : {"ui/coin", "perks/icons/undo", "perks/icons/shuffle", "perks/icons/move"}) {
     icons.emplace_back(theme::Icon(item, picture, place::Centre({160, 160}, {0, 50}))->node());
     icons.back()->SetActive(false);
   }
@@ -92,7 +92,7 @@ Ref<ProgressionRewardBarView> BuildProgressionBar(Node& parent, Vec2 position) {
       .barText = bar.label,
       .icon = icon,
       .rewards = {{{theme::Icon(picture, "rewards/key", 220)->node(), caption("Unlock a location")},
-                   {theme::Icon(picture, "rewards/backpack", 230)->node(), caption("Unlock the backpack")},
+                   {theme::Icon(picture, "perks/backpack/closed", 230)->node(), caption("Unlock the backpack")},
                    {chest, caption("Open a treasure chest")}}},
   });
 }
