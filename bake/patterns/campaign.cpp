@@ -20,9 +20,9 @@ constexpr std::array<Grade, 8> kGrades{{
     {"starting stage 2", 9, EASY, PuzzleGroup::STARTING, {42, 51}, {9, 2}, {94, 100}},
     {"starting stage 3", 7, MEDIUM, PuzzleGroup::STARTING, {66, 75}, {10, 2}, {84, 96}},
     {"stage 1", 190, EASY, PuzzleGroup::DEFAULT, {27, 60}, {7, 2}, {95, 100}},
-    {"stage 2", 190, EASY, PuzzleGroup::DEFAULT, {48, 96}, {9, 2}, {82, 99}},
-    {"stage 3", 170, MEDIUM, PuzzleGroup::DEFAULT, {69, 141}, {10, 2}, {58, 90}},
-    {"hard stage 3", 70, HARD, PuzzleGroup::DEFAULT, {90, 180}, {12, 3}, {25, 65}},
+    {"stage 2", 190, EASY, PuzzleGroup::DEFAULT, {48, 96}, {9, 2}, {86, 100}},
+    {"stage 3", 170, MEDIUM, PuzzleGroup::DEFAULT, {69, 141}, {10, 2}, {64, 92}},
+    {"hard stage 3", 70, HARD, PuzzleGroup::DEFAULT, {90, 180}, {12, 3}, {32, 68}},
     {"master", 6, MASTER, PuzzleGroup::DEFAULT, {150, 180}, {12, 3}, {8, 25}},
 }};
 const std::span<const Grade> kStartingGrades = std::span(kGrades).subspan(0, game::kStagesPerLevel);

@@ -6,12 +6,13 @@
 
 namespace game {
 
+// Each carries a canvas group.
 struct MechanicsIntroductionVisual {
-  Ref<Image> MechanicImage;
-  Ref<Image> MechanicIcon;
-  Ref<Text> MechanicText;
-  Ref<Text> NewTileTypeUnlockedText;
-  Ref<Text> TapToClose;
+  Ref<Node> MechanicImage;
+  Ref<Node> MechanicIcon;
+  Ref<Node> MechanicText;
+  Ref<Node> NewTileTypeUnlockedText;
+  Ref<Node> TapToClose;
 };
 
 class PuzzleMechanicsIntroductionPanel : public Component {
@@ -21,13 +22,18 @@ class PuzzleMechanicsIntroductionPanel : public Component {
 
   struct MechanicIconPair {
     MECHANICS _type = MECHANICS::MECHANIC_NONE;
-    Picture _image;
-    Picture _icon;
+    // Put together from the board's own pictures, so that they always look like the real tiles.
+    Template _image;
+    Template _icon;
     std::string _name;
+    std::string _rule;
   };
   struct Parts {
     std::vector<MechanicIconPair> images;
-    MechanicsIntroductionVisual visual;
+    Ref<Node> imageSpot;
+    Ref<Node> iconSpot;
+    Ref<Text> name;
+    Ref<Text> rule;
   };
   explicit PuzzleMechanicsIntroductionPanel(Parts parts) : _parts(std::move(parts)) {}
 
@@ -48,6 +54,7 @@ class PuzzleMechanicsIntroductionPanelView : public Component {
   void OnEnable() override;
 
   MechanicsIntroductionVisual _visual;
+  std::vector<Tween> _entrance;
 };
 
 // Fills its parent, and starts hidden.
