@@ -23,6 +23,8 @@ PAGE_SIZE = 2048
 MARGIN = 8
 
 EMOJI_UNITS = 256
+# For those that a model file names as "emoji/...".
+NAMED_EMOJI_SCALE = 0.625
 EMOJI_PACKAGE = "@iconify-json/fluent-emoji"
 FONT_PACKAGE = "@expo-google-fonts/baloo-2"
 FONT_FILES = {"fonts/text.ttf": "800ExtraBold/Baloo2_800ExtraBold.ttf", "fonts/LICENSE.txt": "LICENSE_FONT"}
@@ -104,7 +106,8 @@ def scale_of(folder, art):
     return 1.0
 
 
-def find_pictures(art, emoji):
+def find_pictures(content, emoji):
+    art = content / "art"
     pictures = {}
 
     def add(source, stem, svg):
@@ -118,6 +121,9 @@ def find_pictures(art, emoji):
     for source in sorted(art.rglob("emoji.json")):
         for stem, name in read_json(source).items():
             add(source, stem, emoji.svg(name, source))
+    for source in sorted(content.rglob("*.txt")):
+        for name in re.findall(r'"emoji/([a-z0-9-]+)"', source.read_text(encoding="utf-8")):
+            pictures[f"emoji/{name}"] = Picture(f"emoji/{name}", source, emoji.svg(name, source), NAMED_EMOJI_SCALE)
     return list(pictures.values())
 
 
@@ -160,7 +166,7 @@ def bake(content, packages, assets, cache_folder):
         if source.suffix in (".json", ".txt") and art not in source.parents:
             files[source.relative_to(content).as_posix()] = source.read_bytes()
 
-    pictures = find_pictures(art, Emoji(packages, cache_folder))
+    pictures = find_pictures(content, Emoji(packages, cache_folder))
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(lambda picture: draw(picture, cache_folder), pictures))
     files.update({f"art/{picture.name}.png": picture.png for picture in pictures})

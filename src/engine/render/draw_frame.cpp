@@ -1,3 +1,4 @@
+#include <glm/gtc/matrix_transform.hpp>
 #include <tuple>
 
 #include "engine/render/camera.hpp"
@@ -48,7 +49,13 @@ void AddMeshes(DrawList& list, const Camera& camera, const Sights& sights) {
     const Mat4& transform = each->node().worldMatrix();
     if (!Sees(camera, *each) || glm::determinant(glm::mat3(transform)) == 0) continue;
     if (each->material.texture) list.Use(*each->material.texture.info().cell);
-    list.passes.back().meshes.push_back({each->mesh, transform, each->material, each->castsShadow});
+    MeshDraw draw{each->mesh, {}, each->material, each->castsShadow};
+    for (const Ref<Node>& joint : each->joints) {
+      // A hidden part shrinks to a point.
+      draw.transforms.push_back(joint && joint->IsActive() ? joint->worldMatrix() : glm::scale(transform, kZero));
+    }
+    if (draw.transforms.empty()) draw.transforms.push_back(transform);
+    list.passes.back().meshes.push_back(std::move(draw));
   }
 }
 

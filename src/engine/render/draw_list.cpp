@@ -42,7 +42,7 @@ int DrawList::DrawCallCount() const {
 int DrawList::TriangleCount() const {
   std::size_t count = indices.size();
   for (const DrawPass& pass : passes) {
-    for (const MeshDraw& draw : pass.meshes) count += draw.mesh->indices.size() * (shadows && draw.castsShadow ? 2 : 1);
+    for (const MeshDraw& draw : pass.meshes) count += draw.mesh->indices.size();
   }
   return static_cast<int>(count / 3);
 }

@@ -32,7 +32,8 @@ struct DrawBatch {
 
 struct MeshDraw {
   std::shared_ptr<const Mesh> mesh;
-  Mat4 transform{1};
+  // One for each joint; a mesh without joints has one.
+  std::vector<Mat4> transforms;
   Material material;
   bool castsShadow = true;
 };
@@ -65,8 +66,9 @@ class DrawList {
   // Those that the frame draws from, each once.
   const std::vector<const AtlasCell*>& cells() const { return _cells; }
 
-  // Both include the drawing of the shadow map.
+  // Includes the calls that draw the shadow map.
   int DrawCallCount() const;
+  // Counts a triangle once, also when it casts a shadow.
   int TriangleCount() const;
 
  private:

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+inline constexpr int kMostJoints = 48;
+
 struct MeshVertex {
   Vec3 position{0};
   Vec3 normal = kUp;
@@ -19,6 +21,8 @@ struct MeshVertex {
   Color color = kWhite;
   // 1 shows the colour as it is, whatever the light: lamps and screens.
   float glow = 0;
+  // Which of the renderer's joints carries the vertex; its position is then in that joint's space.
+  float joint = 0;
 };
 
 // Triangles run clockwise as seen from outside. A mesh does not change once a renderer holds it.
@@ -43,6 +47,8 @@ class MeshRenderer : public Component {
   std::shared_ptr<const Mesh> mesh;
   Material material;
   bool castsShadow = true;
+  // Lets one mesh, and so one draw call, have moving parts. The parts of an inactive joint are hidden.
+  Refs<Node> joints;
 };
 
 struct Lighting {

@@ -3,6 +3,7 @@
 
 #include <GLES3/gl3.h>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -49,7 +50,9 @@ class Program {
   void Set(const char* name, engine::Vec3 value) const { glUniform3fv(Find(name), 1, &value.x); }
   void Set(const char* name, engine::Vec4 value) const { glUniform4fv(Find(name), 1, &value.x); }
   void Set(const char* name, engine::Color value) const { glUniform3f(Find(name), value.r, value.g, value.b); }
-  void Set(const char* name, const glm::mat3& value) const { glUniformMatrix3fv(Find(name), 1, GL_FALSE, &value[0].x); }
+  void Set(const char* name, std::span<const engine::Mat4> values) const {
+    glUniformMatrix4fv(Find(name), static_cast<GLsizei>(values.size()), GL_FALSE, &values.front()[0].x);
+  }
   void Set(const char* name, const engine::Mat4& value) const {
     glUniformMatrix4fv(Find(name), 1, GL_FALSE, &value[0].x);
   }

@@ -25,8 +25,6 @@ Mat4 ShadowMatrix(const DrawList& list) {
 
 }  // namespace
 
-MeshDrawer::MeshDrawer() : _depthProgram(shaders::kDepthVertex, shaders::kDepthFragment) {}
-
 void MeshDrawer::DrawShadowMap(const DrawList& list, const DrawPass& pass) {
   if (!_shadowMap) {
     _shadowMap.emplace(glm::ivec2(kShadowMapSize), GL_DEPTH_COMPONENT16, gl::Unit::Shadow);
@@ -37,38 +35,34 @@ void MeshDrawer::DrawShadowMap(const DrawList& list, const DrawPass& pass) {
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
-  _depthProgram.Use();
   const Mat4 toShadow = ShadowMatrix(list);
   for (const MeshDraw& draw : pass.meshes) {
     if (!draw.castsShadow) continue;
-    _depthProgram.Set("toShadow", toShadow * draw.transform);
-    DrawGeometry(draw);
+    const gl::Program& program = Use({.depthOnly = true, .jointed = draw.transforms.size() > 1});
+    program.Set("toShadow", toShadow);
+    DrawGeometry(program, draw);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass) {
   const float bias = kNormalBias * 2 * list.lighting.shadowRadius / kShadowMapSize;
-  for (const bool textured : {true, false}) {
-    const gl::Program& program = ProgramFor(list.shadows, textured);
-    program.Use();
+  const Mat4 toShadow = ShadowMatrix(list);
+  for (const MeshDraw& draw : pass.meshes) {
+    const PictureInfo* texture = draw.material.texture ? &draw.material.texture.info() : nullptr;
+    const gl::Program& program =
+        Use({.shadows = list.shadows, .textured = texture != nullptr, .jointed = draw.transforms.size() > 1});
     program.Set("viewProjection", pass.viewProjection);
-    program.Set("toShadow", ShadowMatrix(list));
+    program.Set("toShadow", toShadow);
     program.Set("sun", list.lighting.sun);
     program.Set("sky", list.lighting.sky);
     program.Set("ground", list.lighting.ground);
     program.Set("towardSun", -list.lightDirection);
-    for (const MeshDraw& draw : pass.meshes) {
-      if (static_cast<bool>(draw.material.texture) != textured) continue;
-      const PictureInfo* texture = textured ? &draw.material.texture.info() : nullptr;
-      program.Set("model", draw.transform);
-      program.Set("normalMatrix", glm::transpose(glm::inverse(glm::mat3(draw.transform))));
-      program.Set("tint", draw.material.color);
-      program.Set("offsetAndBias", Vec3(draw.material.textureOffset, bias));
-      program.Set("pageAndSoftness", Vec3(texture ? texture->cell->page : 0, kSoftness / float{kShadowMapSize}));
-      if (texture) program.Set("uvCornerAndSize", Vec4(texture->uv.min, texture->uv.size()));
-      DrawGeometry(draw);
-    }
+    program.Set("tint", draw.material.color);
+    program.Set("offsetAndBias", Vec3(draw.material.textureOffset, bias));
+    program.Set("pageAndSoftness", Vec3(texture ? texture->cell->page : 0, kSoftness / float{kShadowMapSize}));
+    if (texture) program.Set("uvCornerAndSize", Vec4(texture->uv.min, texture->uv.size()));
+    DrawGeometry(program, draw);
   }
 }
 
@@ -76,16 +70,22 @@ void MeshDrawer::ForgetUnusedMeshes() {
   std::erase_if(_geometries, [](const auto& entry) { return entry.first.expired(); });
 }
 
-const gl::Program& MeshDrawer::ProgramFor(bool shadows, bool textured) {
-  auto& program = _programs[(shadows ? 2 : 0) + (textured ? 1 : 0)];
-  if (!program) {
-    program.emplace(shaders::kMeshVertex, shaders::kMeshFragment,
-                    fmt::format("{}\n{}", shadows ? "#define SHADOWS" : "", textured ? "#define TEXTURED" : ""));
+const gl::Program& MeshDrawer::Use(Variant variant) {
+  if (!_programs.contains(variant)) {
+    const std::string defines =
+        fmt::format("#define JOINTS {}\n{}\n{}", variant.jointed ? kMostJoints : 1,
+                    variant.shadows ? "#define SHADOWS" : "", variant.textured ? "#define TEXTURED" : "");
+    const std::string vertex =
+        fmt::format("{}{}", shaders::kMeshModel, variant.depthOnly ? shaders::kDepthVertex : shaders::kMeshVertex);
+    _programs.try_emplace(variant, vertex, variant.depthOnly ? shaders::kDepthFragment : shaders::kMeshFragment,
+                          defines);
   }
-  return *program;
+  const gl::Program& program = _programs.at(variant);
+  program.Use();
+  return program;
 }
 
-void MeshDrawer::DrawGeometry(const MeshDraw& draw) {
+void MeshDrawer::DrawGeometry(const gl::Program& program, const MeshDraw& draw) {
   const auto [entry, isNew] = _geometries.try_emplace(draw.mesh, GLsizei{sizeof(MeshVertex)});
   gl::Geometry& geometry = entry->second;
   if (isNew) {
@@ -94,9 +94,11 @@ void MeshDrawer::DrawGeometry(const MeshDraw& draw) {
     geometry.AddAttribute(2, GL_FLOAT, offsetof(MeshVertex, uv));
     geometry.AddAttribute(3, GL_FLOAT, offsetof(MeshVertex, color));
     geometry.AddAttribute(1, GL_FLOAT, offsetof(MeshVertex, glow));
+    geometry.AddAttribute(1, GL_FLOAT, offsetof(MeshVertex, joint));
     geometry.Upload(draw.mesh->vertices, draw.mesh->indices, GL_STATIC_DRAW);
   }
-  glFrontFace(glm::determinant(glm::mat3(draw.transform)) > 0 ? GL_CW : GL_CCW);
+  program.Set("models", draw.transforms);
+  glFrontFace(glm::determinant(glm::mat3(draw.transforms.front())) > 0 ? GL_CW : GL_CCW);
   geometry.Draw(0, static_cast<int>(draw.mesh->indices.size()));
 }
 

@@ -41,22 +41,28 @@ void main() {
 #endif
 })";
 
+// Goes in front of the vertex shaders of meshes. JOINTS is how many there may be.
+inline constexpr std::string_view kMeshModel = R"(
+layout(location = 0) in vec3 position;
+layout(location = 5) in float joint;
+uniform mat4 models[JOINTS];
+mat4 Model() { return models[JOINTS > 1 ? int(joint) : 0]; })";
+
 // Lights each vertex twice, in shade and in the sun; the shadow map chooses between them.
 inline constexpr std::string_view kMeshVertex = R"(
-layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 color;
 layout(location = 4) in float glow;
-uniform mat4 model, viewProjection, toShadow;
-uniform mat3 normalMatrix;
+uniform mat4 viewProjection, toShadow;
 uniform vec3 tint, sun, sky, ground, towardSun, offsetAndBias;
 uniform vec4 uvCornerAndSize;
 out vec3 vShade, vSun, vShadow;
 out vec2 vUv;
 void main() {
+  mat4 model = Model();
   vec4 world = model * vec4(position, 1.0);
-  vec3 n = normalize(normalMatrix * normal);
+  vec3 n = normalize(mat3(model) * normal);
   gl_Position = viewProjection * world;
   vec3 base = color * tint;
   vShade = base * mix(mix(ground, sky, n.y * 0.5 + 0.5), vec3(1.0), glow);
@@ -91,9 +97,8 @@ void main() {
 })";
 
 inline constexpr std::string_view kDepthVertex = R"(
-layout(location = 0) in vec3 position;
 uniform mat4 toShadow;
-void main() { gl_Position = toShadow * vec4(position, 1.0); })";
+void main() { gl_Position = toShadow * (Model() * vec4(position, 1.0)); })";
 
 inline constexpr std::string_view kDepthFragment = "void main() {}";
 
