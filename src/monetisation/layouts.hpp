@@ -1,4 +1,4 @@
-// The shop and the dialogs that sell things. Each builds under the given parent and returns its root.
+// The shop and the dialogs that sell things.
 #pragma once
 
 #include "core/prelude.hpp"
@@ -8,8 +8,8 @@ namespace game {
 class InApp_Panel;
 
 enum class ShopPlace { Map, Puzzle };
-// It brings canvases of its own, so the parent is not a widget: `SceneRoot()` will do.
-Ref<InApp_Panel> BuildShop(Node& parent, ShopPlace where);
+// On canvases of its own.
+Ref<InApp_Panel> BuildShop(ShopPlace where);
 
 Node& BuildVIPDialog(Node& parent);
 Node& BuildVIPPurchaseConfirmationDialog(Node& parent);

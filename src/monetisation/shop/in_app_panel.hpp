@@ -39,6 +39,8 @@ class InApp_Panel final : public Component {
   // `hasBottomPanel` is for the map's footer tab, which stays on screen.
   void OpenInApp(bool hasBottomPanel);
   void CloseInApp();
+  // Active while the shop is open.
+  Ref<Node> content() const { return _parts.content; }
 
   // Also puts up the background panel, which blocks the board.
   void OnCloseAddListener(Owner owner, Action action);

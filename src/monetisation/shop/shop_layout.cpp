@@ -121,8 +121,8 @@ Ref<Canvas> BuildTopBar(Node& safeArea) {
 
 }  // namespace
 
-Ref<InApp_Panel> BuildShop(Node& parent, ShopPlace where) {
-  Node& shop = parent.AddChild("shop");
+Ref<InApp_Panel> BuildShop(ShopPlace where) {
+  Node& shop = Node::Create("shop_screen");
   Node& background = shop.AddChild("shop_background");
   background.Add<CanvasGroup>();
   background.SetActive(false);

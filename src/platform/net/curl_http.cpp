@@ -1,11 +1,10 @@
 #include "platform/net/curl_http.hpp"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <fmt/format.h>
 #include <ifaddrs.h>
 #include <net/if.h>
-
-#include <algorithm>
 
 #include "engine/scene/errors.hpp"
 
@@ -89,6 +88,8 @@ void CurlHttp::Get(const engine::HttpRequest& request, engine::Owner owner,
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, long{request.followRedirects});
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMostRedirects);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  // Plain HTTP with headers goes direct: a proxy named by the environment would read a token in the clear.
+  if (!request.headers.empty() && request.url.starts_with("http://")) curl_easy_setopt(easy, CURLOPT_PROXY, "");
   // Otherwise giving up on a slow name look-up would wait for its thread.
   curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, AppendBody);
@@ -102,7 +103,8 @@ void CurlHttp::Poll() {
   curl_multi_perform(_multi, &left);
   while (const CURLMsg* message = curl_multi_info_read(_multi, &left)) {
     for (const auto& transfer : _transfers) {
-      if (message->msg == CURLMSG_DONE && transfer->easy == message->easy_handle) transfer->Finish(message->data.result);
+      if (message->msg == CURLMSG_DONE && transfer->easy == message->easy_handle)
+        transfer->Finish(message->data.result);
     }
   }
 

@@ -3,6 +3,6 @@
 
 namespace game {
 
-void AddShopArea(PuzzleScene& scene) { BuildShop(*scene.frame.dialogs, ShopPlace::Puzzle); }
+void AddShopArea(PuzzleScene& /*scene*/) { BuildShop(ShopPlace::Puzzle); }
 
 }  // namespace game

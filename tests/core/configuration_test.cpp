@@ -1,0 +1,131 @@
+#include "core/conditions/scenario_conditions_parser.hpp"
+#include "core/config/settings.hpp"
+#include "core/data/data.hpp"
+#include "core/data/user_profile.hpp"
+#include "core/game.hpp"
+#include "driver/fixture.hpp"
+#include "driver/reports.hpp"
+#include "economy/hearts/heart_system_data.hpp"
+#include "kit/pellora.hpp"
+#include "monetisation/store/store_settings.hpp"
+#include "monetisation/vip/vip_settings.hpp"
+#include "perks/perks.hpp"
+
+namespace game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Configuration = GameTest;
+
+TEST_F(Configuration, TheDocumentIsLaidOverTheDefaultsAndAMistakeCostsOnlyItsKey) {
+  setup.remoteDocument = R"({"initial_coins": "lots", "initial_gems": 4, "no_such_key": 1, "maskOverlayDelay": 3,
+      "booster_move_amount": 2.5, "hardLevelsList": {"values": [1]}, "rateAppSettings": "{\"values\": [2, 3]}",
+      "perks_info": 7})";
+  testing::internal::CaptureStderr();
+  Launch();
+  const std::string warnings = testing::internal::GetCapturedStderr();
+  for (const char* key : {"initial_coins", "no_such_key", "booster_move_amount", "perks_info"}) {
+    EXPECT_THAT(warnings, HasSubstr(key));
+  }
+
+  const auto& config = kit::Pellora::gameConfig();
+  EXPECT_EQ(config.initial_coins, 200);
+  EXPECT_EQ(config.booster_move_amount, 3);
+  EXPECT_EQ(config.perks_info, kit::Pellora::builtInConfig().perks_info);
+  EXPECT_EQ(config.initial_gems, 4);
+  EXPECT_EQ(config.maskOverlayDelay, 3);
+  EXPECT_EQ(config.hardLevelsList, R"({"values":[1]})");
+  EXPECT_EQ(config.rateAppSettings, R"({"values": [2, 3]})");
+  EXPECT_EQ(config.debug_isEnabled, 1);
+}
+
+TEST_F(Configuration, ThePlayersDocumentTurnsTheDeveloperToolsOff) {
+  Launch();
+  EXPECT_EQ(kit::Pellora::gameConfig().debug_isEnabled, 0);
+}
+
+class DamagedTexts : public GameTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedTexts, InEveryJsonKeyAreReportedOnceAndALevelStillPlays) {
+  const auto keys = kit::PelloraGameConfig::JsonKeys();
+  for (const std::string& key : keys) SetConfig(key, GetParam());
+  BootAtLevel(30);
+  WinStage();
+
+  const auto errors = ReportedErrors(*this);
+  for (const std::string& key : keys) EXPECT_THAT(errors, Contains(HasSubstr('"' + key + '"')).Times(1));
+  EXPECT_EQ(errors.size(), keys.size());
+}
+INSTANTIATE_TEST_SUITE_P(Configuration, DamagedTexts, testing::Values(R"({"values": [1, )", "12"));
+
+TEST_F(Configuration, TextsThatParseButCannotBeUsedGiveWayToTheBuiltInOnes) {
+  const std::pair<std::string, const char*> unusable[] = {
+      {"heart_system_data", R"({"_cooldownSize": 0, "_maxHearts": 9})"},
+      {"vipSettings", R"({"showClaimDialogCooldownSec": -5, "durationSec": 60})"},
+      {"inapp_pricing", R"({"inapp_coins_values": [1, 2, 3, 4], "inapp_multipliers": [2]})"},
+      {"rateAppSettings", R"({"values": [20]})"},
+      {"progressionReward", R"({"RewardsProgressSizes": [3], "ChestRewards": [[1, 1, 1, 1]]})"},
+      {"levelCompleteGemReward", R"({"GemReward": []})"},
+      {"puzzle_campaign_uids", R"({"patterns": []})"},
+      {"startNewLocationSettings", R"({"resourceToGet": 9})"},
+      {"tilesReminders", R"({"conditionsSets": 5})"},
+  };
+  for (const auto& [key, text] : unusable) SetConfigJson(key, text);
+  Boot();
+
+  for (const auto& [key, text] : unusable) EXPECT_THAT(ReportedErrors(*this), Contains(HasSubstr(key)).Times(1));
+  const Settings& settings = Game::Instance()->Settings();
+  EXPECT_EQ(settings.Hearts().MaxHearts(), 5);
+  EXPECT_EQ(settings.Vip().showClaimDialogCooldownSec, 86400);
+  EXPECT_EQ(settings.Store().Amount(ProductType::Coins4, 0), 4500);
+}
+
+TEST_F(Configuration, VipSettingsWithoutARefillStayInUse) {
+  SetConfigJson("vipSettings", R"({"showClaimDialogCooldownSec": 10, "durationSec": 60})");
+  Boot();
+  EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("VIPSettings validation failed")));
+  EXPECT_EQ(Game::Instance()->Settings().Vip().durationSec, 60);
+  EXPECT_EQ(Game::Instance()->Settings().Vip().spyGlassesRefillment.price->count, 80);
+}
+
+TEST_F(Configuration, ReminderConditionsThatDoNotParseAreReportedAndLeftOut) {
+  Launch();
+  const std::pair<ScenarioCondition, const char*> refused[] = {
+      {{"Idle", {"5"}}, "can't parse condition type Idle"},
+      {{"7", {}}, "not supported scenario condition type"},
+      {{"NoInputTime", {"soon"}}, "parameters for condition NoInputTime."},
+      {{"ItemsInBeltCount", {"MoreOrEquals"}}, "parameters for condition ItemsInBeltCount."},
+      {{"ItemsInBeltCount", {"6", "1"}}, "parameters for condition ItemsInBeltCount."},
+      {{"FreeSlotsInBeltCount", {"less", "1"}}, "parameters for condition FreeSlotsInBeltCount."},
+  };
+  for (const auto& [condition, error] : refused) {
+    EXPECT_EQ(ScenarioConditionsParser::Parse(condition), nullptr);
+    EXPECT_THAT(ReportedErrors(*this).back(), HasSubstr(error));
+  }
+
+  const auto rules = ScenarioConditionsParser::ParseConditions(
+      std::vector<DataLayer::PerkConditionsPair>{{"PERK_NONSENSE", {}}, {"101", {{"Idle", {}}, {"2", {"5", " +1 "}}}}});
+  ASSERT_EQ(rules.size(), 1U);
+  EXPECT_EQ(rules[0]._perkType, PERKS::PERK_BOOSTER_SHUFFLE);
+  ASSERT_EQ(rules[0]._conditions.size(), 1U);
+  EXPECT_EQ(rules[0]._conditions[0]->Type(), ScenarioConditionType::FreeSlotsInBeltCount);
+}
+
+TEST_F(Configuration, ARuleHoldsWhenThePlayerIsIdleWithinItsLevels) {
+  SetLevel(15);
+  Boot();
+  const auto rule = ScenarioConditionsParser::ParseConditions(
+      std::vector<ScenarioCondition>{{"NoInputTime", {"5"}}, {"CurrentLevel", {"0", "15"}}});
+  TapAt({5, 900});
+  Wait(4.8);
+  EXPECT_FALSE(AllHold(rule));
+  Wait(0.3);
+  EXPECT_TRUE(AllHold(rule));
+  Game::Instance()->EditableData().ProfileEditable().SetCampaignLevel(16);
+  EXPECT_FALSE(AllHold(rule));
+}
+
+}  // namespace
+}  // namespace game

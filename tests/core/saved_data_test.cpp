@@ -1,0 +1,102 @@
+#include "core/data/data.hpp"
+#include "core/data/user_profile.hpp"
+#include "core/data/user_settings.hpp"
+#include "core/data/v.hpp"
+#include "core/game.hpp"
+#include "driver/fixture.hpp"
+#include "driver/reports.hpp"
+#include "economy/progression/progression_rewards_data.hpp"
+#include "economy/wallet/i_resources_model.hpp"
+#include "engine/render/mesh.hpp"
+#include "monetisation/store/store_data.hpp"
+#include "monetisation/vip/vip_data.hpp"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class SavedData : public GameTest {
+ protected:
+  SavedData() { SetLevel(4); }
+
+  static Data& data() { return Game::Instance()->EditableData(); }
+  static int Coins() { return Wallet().Get(ResourceType::Coin); }
+  static void Earn(int coins) { Wallet().Add(ResourceType::Coin, coins, ResourceFlow::DEBUG); }
+};
+
+TEST_F(SavedData, TheFirstLaunchSetsTheWalletOnce) {
+  Preferences().SetInt("money_currency", 999);
+  Preferences().SetInt("hearthstr", 2);
+  Boot();
+  EXPECT_EQ(Coins(), 200);
+  EXPECT_EQ(Wallet().Get(ResourceType::Heart), 5);
+  EXPECT_EQ(Wallet().Get(ResourceType::SpyGlass), 3);
+  Earn(7);
+  Relaunch();
+  EXPECT_EQ(Coins(), 207);
+}
+
+TEST_F(SavedData, ARelaunchFindsEveryPartUnderItsStoredKey) {
+  constexpr std::int64_t kIn2040 = 2'220'000'000;
+  const RewardData segment{.Max = 4, .Current = 2, .Previous = 1, .Type = ProgressionRewardType::Backpack};
+  Preferences().SetInt(A::SOUNDS, 2);
+  Boot();
+  data().ProfileEditable().SetMasterLevel(6);
+  data().Store().IncreasePurchasesCountOnLastLocation(ProductType::Coins3);
+  data().VIPEditable().previousClaimTime = kIn2040;
+  data().VIPEditable().plannedClaimTime = VIPData::kNever;
+  data().ProgressionReward().RewardData = segment;
+  Game::Instance()->UserSettingsModel().SetupShadows(false);
+  Quit();
+
+  const std::pair<const char*, int> stored[] = {
+      {"user_data_current_master_level", 6},
+      {"buyoptionindex2", 1},
+      {"vip_planned_claim_time", -1},
+      {"shadows_setting", 1},
+      {"sounds_setting", 1},
+      {"music_setting", 0},
+  };
+  for (const auto& [key, value] : stored) EXPECT_EQ(Preferences().GetInt(key, -99), value) << key;
+
+  SetConfig("inapp_enabled", 0);  // Or the membership would plan its claim anew.
+  Boot();
+  EXPECT_EQ(data().Profile().MasterLevel(), 6);
+  EXPECT_EQ(data().Store().GetPurchasesCountOnLastLocation(ProductType::Coins3), 1);
+  EXPECT_EQ(data().VIPEditable().previousClaimTime, kIn2040);
+  EXPECT_EQ(data().VIP().PlannedClaimTime(), VIPData::kNever);
+  EXPECT_EQ(data().ProgressionReward().RewardData, segment);
+  EXPECT_FALSE(data().UserSettingsEditable().AreSoundsEnabled());
+  EXPECT_EQ(quality::Shadows(), ShadowQuality::None);
+}
+
+TEST_F(SavedData, AKillFindsTheLastSave) {
+  Boot();
+  Earn(1);
+  Wait(61);
+  Earn(10);
+  V::Save("written_since", 1);
+  Kill();
+  Boot();
+  EXPECT_EQ(Coins(), 201) << "the autosave";
+  EXPECT_FALSE(V::HasKey("written_since"));
+
+  Earn(100);
+  Leave();
+  Kill();
+  Boot();
+  EXPECT_EQ(Coins(), 301) << "the save on leaving";
+}
+
+TEST_F(SavedData, ADamagedRecordIsReportedAndCountsAsAbsent) {
+  Preferences().SetString(A::PROGRESSION_REWARD_DATA, R"({"Max": 3, "Curr)");
+  Boot();
+  EXPECT_FALSE(data().ProgressionReward().RewardData);
+  Relaunch();
+  EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("progression_reward_data")));
+}
+
+}  // namespace
+}  // namespace game

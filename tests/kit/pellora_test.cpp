@@ -1,0 +1,87 @@
+#include "kit/pellora.hpp"
+
+#include "driver/fixture.hpp"
+#include "driver/reports.hpp"
+#include "engine/scene/input.hpp"
+#include "engine/scene/node.hpp"
+#include "kit/analytics_log.hpp"
+
+namespace kit {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// The kit alone, with no game on it.
+class Kit : public game::GameTest {
+ protected:
+  Kit() {
+    Start();
+    Pellora::init({});
+  }
+
+  void ShowRewarded() {
+    Pellora::showRewarded("spot", engine::SceneRoot(), [this](bool watched) { answers.push_back(watched); });
+  }
+
+  std::vector<bool> answers;
+};
+
+TEST_F(Kit, ARewardedAdvertCountsAsWatchedOnlyAfterThreeSecondsOnScreen) {
+  ShowRewarded();
+  EXPECT_TRUE(Sees("TEST ADVERT"));
+  Wait(2);
+  Away(60);
+  Wait(0.8);
+  EXPECT_TRUE(engine::input::IsModal());
+  EXPECT_THAT(answers, IsEmpty());
+  Wait(0.4);
+  EXPECT_THAT(answers, ElementsAre(true));
+
+  ShowRewarded();
+  ShowRewarded();
+  Tap("advert_close");
+  Wait(5);
+  EXPECT_THAT(answers, ElementsAre(true, false, false));
+  EXPECT_FALSE(engine::input::IsModal());
+  EXPECT_THAT(EventLines(*this, {"advert"}), ElementsAre("advert 0 [] [spot]", "advert 0 [] [spot]"));
+}
+
+TEST_F(Kit, ABadAdvertNetworkStillAnswersOnceOnALaterFrame) {
+  const std::pair<Conditions::Service, bool> cases[] = {
+      {{.available = false}, false}, {{.failing = true}, false}, {{.delay = 2}, true}};
+  for (const auto& [conditions, watched] : cases) {
+    Pellora::conditions().adverts = conditions;
+    answers.clear();
+    ShowRewarded();
+    EXPECT_EQ(Pellora::isRewardedAvailable("spot"), conditions.available);
+    EXPECT_THAT(answers, IsEmpty());
+    EXPECT_FALSE(CanTap("advert_close"));
+    Wait(6);
+    EXPECT_THAT(answers, ElementsAre(watched));
+  }
+}
+
+TEST_F(Kit, PremiumAndHidingBothTakeTheBannerAway) {
+  EXPECT_TRUE(Sees("TEST ADVERT"));
+  Pellora::enablePremium();
+  Pellora::showInterstitial("spot");
+  EXPECT_FALSE(Sees("TEST ADVERT"));
+  Pellora::disablePremium();
+  EXPECT_TRUE(Sees("TEST ADVERT"));
+  Pellora::hideBanner();
+  Pellora::disablePremium();
+  EXPECT_FALSE(Sees("TEST ADVERT"));
+}
+
+TEST_F(Kit, TheAnalyticsFileIsRotatedWhenFull) {
+  ASSERT_TRUE(Files().Write(AnalyticsLog::kFile, std::string(AnalyticsLog::kMaxBytes - 120, '\n')));
+  AnalyticsLog log;
+  log.Write("fits", "", {}, {});
+  log.Write("opens", "tag", {1, 2}, {"a \"quoted\"\nline"});
+  EXPECT_THAT(EventLines(*this, {""}), ElementsAre("opens 0 tag [1,2] [a \"quoted\"\nline]"));
+  EXPECT_THAT(*Files().Read(AnalyticsLog::kOlderFile), testing::HasSubstr("fits"));
+}
+
+}  // namespace
+}  // namespace kit
