@@ -85,7 +85,7 @@ Node& BuildGlass(Node& parent) {
 
 PerkCard BuildPerkCard(Node& parent, int position, Vec2 offset) {
   Node& root = AddRect(parent, "card", place::Centre(kPerkCardSize, offset));
-  const ButtonView button = BareButton(root, fmt::format("perk_{}", position), place::Fill());
+  const ButtonView button = BareButton(root, fmt::format("perk_card_{}", position), place::Fill());
   Node& glow = Glow(*button.face, place::Centre({1100, 1100}))->node();
   glow.SetActive(false);
   const ButtonView coverButton = BareButton(*button.face, "perk_cover", place::Fill());
