@@ -56,7 +56,7 @@ Route ReadRoute(const Reader& reader, std::string_view points, const Mat4& toWor
   if (const std::string* rests = reader.line.Find("rest")) {
     for (const Vec3 place : reader.Places(*rests)) {
       const Vec3 there = TransformPoint(toWorld, place);
-      std::ranges::min_element(route.waypoints, {}, [there](const Waypoint& each) {
+      std::ranges::min_element(route.waypoints, {}, [there](const Waypoints_Data& each) {
         return glm::distance(each.position, there);
       })->stand_here_in_idle = true;
     }
@@ -158,9 +158,9 @@ class LocationReader {
     for (const float id : admired ? reader.Numbers(*admired, 1, kQueueLength) : std::vector<float>()) {
       const auto prop = std::ranges::find(plan.props, static_cast<int>(id), &PropPlan::id);
       if (prop == plan.props.end()) reader.line.Fail(fmt::format("there is no prop {}", id));
-      Waypoint& nearest = *std::ranges::min_element(stroller.route.waypoints, {}, [&prop](const Waypoint& each) {
-        return glm::distance(each.position, prop->position);
-      });
+      Waypoints_Data& nearest = *std::ranges::min_element(
+          stroller.route.waypoints, {},
+          [&prop](const Waypoints_Data& each) { return glm::distance(each.position, prop->position); });
       nearest.target_upgrade = prop->id;
       nearest.upgrade_idle_trigger = fmt::format("cheer{}", 1 + prop->id % 3);
       nearest.upgrade_idle_time = kAdmiringSeconds;
@@ -212,7 +212,7 @@ class LocationReader {
     const glm::mat3 facingForward = glm::mat3_cast(FromEuler({0, kAboutTurn, 0})) * glm::length(Vec3(toWorld[0]));
     look.traveller = _kit.Build(reader.line.body, reader.scope, Mat4(facingForward));
     const Vec3 reach{look.traveller->max.x, 0, look.traveller->max.x};
-    for (const Waypoint& each : look.route.waypoints) {
+    for (const Waypoints_Data& each : look.route.waypoints) {
       Include(bounds, each.position - reach, each.position + reach + kUp * look.traveller->max.y);
     }
   }
