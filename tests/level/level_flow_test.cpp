@@ -1,0 +1,226 @@
+#include <gmock/gmock.h>
+
+#include "board/puzzle.hpp"
+#include "core/config/puzzle_settings.hpp"
+#include "core/config/settings.hpp"
+#include "core/data/a.hpp"
+#include "core/data/data.hpp"
+#include "core/data/user_profile.hpp"
+#include "core/game.hpp"
+#include "driver/fixture.hpp"
+#include "economy/wallet/i_resources_model.hpp"
+#include "engine/data/records.hpp"
+#include "level/content/data_utilities.hpp"
+#include "level/scenario/scenario_runner.hpp"
+#include "level/start/start_puzzle.hpp"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+// Has perk picks and skips, no mechanics, and a hard last stage.
+constexpr int kLevel = 12;
+
+class LevelFlow : public GameTest {
+ protected:
+  static ScenarioRunner& Runner() { return *ScenarioRunner::Instance; }
+  static int CampaignLevel() { return Game::Instance()->Data().Profile().CampaignLevel(); }
+  static std::string TableUid(int stage) { return Game::Instance()->Settings().Puzzle().Campaign.UidAt(kLevel, stage); }
+  static Data_Puzzle OnBoard() { return Runner().startPuzzle()->puzzle()->parts.front().puzzleData; }
+  static std::vector<PuzzleParameters> SavedStages() { return ScenarioStagesData::Load().value().stagesParameters; }
+  static int Coins() { return Wallet().Get(ResourceType::Coin); }
+  static void SetCoins(int coins) {
+    Wallet().Remove(ResourceType::Coin, Coins(), ResourceFlow::DEBUG);
+    Wallet().Add(ResourceType::Coin, coins, ResourceFlow::DEBUG);
+  }
+
+  int CountOfReports(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(
+        Analytics("custom_error"),
+        [text](const driver::AnalyticsEvent& event) { return event.texts.at(0).find(text) != std::string::npos; }));
+  }
+
+  // As after an attempt that failed on the last stage.
+  void BootWithTwoStagesBeaten(int level = kLevel) {
+    Preferences().SetInt(A::CURRENT_SCENARIO_LAST_COMPLETED_STAGE, 2);
+    BootAtLevel(level);
+    WaitForPerkPick();
+  }
+};
+
+TEST_F(LevelFlow, AlternatesPicksAndStagesAndThenMovesOn) {
+  SetLevel(kLevel);
+  Boot();
+  SetCoins(5000);
+  const Object listener;
+  std::string events;
+  ScenarioRunner::PlayableStageChanged.Add(listener, [&](int stage) { events += std::to_string(stage); });
+  ScenarioRunner::PlayableStageFinished.Add(listener, [&] { events += "f"; });
+  EnterLevel();
+
+  for (int stage = 0; stage < 3; ++stage) {
+    WaitForPerkPick();
+    EXPECT_TRUE(Sees("Level 13"));
+    EXPECT_EQ(Sees("HARD"), stage == 2);
+    EXPECT_FALSE(CanTap("skip_stage"));
+    WaitForBoard();
+    EXPECT_EQ(OnBoard().uid, TableUid(stage));
+    EXPECT_EQ(Runner().parameters->_difficulty, stage == 2 ? PuzzleDifficulty::HARD : PuzzleDifficulty::EASY);
+    WinStage();
+  }
+  WinLevel();
+  EXPECT_EQ(events, "01f2f3f");
+  EXPECT_EQ(CampaignLevel(), kLevel + 1);
+  EXPECT_FALSE(ScenarioStagesData::Load());
+  EXPECT_EQ(Preferences().GetInt(A::CURRENT_SCENARIO_LAST_COMPLETED_STAGE, -1), 0);
+}
+
+TEST_F(LevelFlow, ARestartAndARelaunchReplayTheSameStages) {
+  SkipPerkPicks();
+  BootAtLevel(kLevel);
+  WinStage();
+  WaitForBoard();
+  // Another pattern and count than the table would give, so that only a replay can produce them.
+  const PuzzleParameters planted(PuzzleDifficulty::EASY, "1661161899", 3, "planted");
+  ScenarioStagesData::Remember(1, planted);
+  const std::vector<PuzzleParameters> saved = SavedStages();
+
+  const auto expectReplay = [&] {
+    for (const PuzzleParameters& stage : saved) {
+      WaitForBoard();
+      EXPECT_EQ(OnBoard().uid, stage._uid);
+      EXPECT_EQ(*StartPuzzle::totalItemCount, stage._items);
+      if (stage != planted) WinStage();
+    }
+    EXPECT_EQ(SavedStages(), saved);
+  };
+
+  const Ref<ScenarioRunner> firstAttempt = ScenarioRunner::Instance;
+  Tap("menu");
+  Tap("quit");
+  Tap("restart");
+  RunUntil([&] { return !firstAttempt; });
+  expectReplay();
+
+  Runner().RestartScenario();
+  expectReplay();
+
+  Relaunch();
+  EnterLevel();
+  expectReplay();
+}
+
+TEST_F(LevelFlow, APatternThatCannotBePlayedGivesWayToAnother) {
+  SkipPerkPicks();
+  SetLevel(kLevel);
+  Boot();
+  const Data_Puzzle header = ScenarioRunner::GetPuzzleByUid(TableUid(0)).value();
+  Data_Puzzle_Content uneven = DataUtilities::ReadBody(header).value();
+  uneven.tiles.pop_back();
+
+  int reports = 0;
+  for (const std::string& body : {std::string(), std::string("{\"tiles\":[]}"), std::string("[oops"), ToJson(uneven)}) {
+    SCOPED_TRACE(body.substr(0, 20));
+    Preferences().SetString(header.ID(), body);
+    ScenarioStagesData::Clear();
+    EnterLevel();
+    WaitForBoard();
+    EXPECT_NE(OnBoard().uid, header.uid);
+    EXPECT_EQ(OnBoard().difficulty, header.difficulty);
+    EXPECT_EQ(SavedStages().at(0)._uid, OnBoard().uid);
+    EXPECT_EQ(CountOfReports("no playable pattern"), ++reports);
+  }
+
+  ScenarioStagesData::Remember(0, {PuzzleDifficulty::EASY, "404", 5, "gone"});
+  EnterLevel();
+  WinStage();
+  EXPECT_EQ(CountOfReports("404"), 1);
+}
+
+TEST_F(LevelFlow, AScenarioThatMakesNoSenseGivesWayToTheBuiltInOne) {
+  SetLevel(kLevel);
+  int reports = 0;
+  for (const char* text : {R"({"_scnr":[]})", R"({"_scnr":[null]})", R"({"_scnr":[{"steps":[0,7]}]})"}) {
+    SetConfig("scenarioRawData", text);
+    Relaunch();
+    EnterLevel();
+    EXPECT_THAT(Runner().ScenarioDataInstance().steps, ElementsAre(100, 0, 100, 0, 100, 1)) << text;
+    EXPECT_EQ(CountOfReports("ScenarioData incorrect"), ++reports);
+  }
+}
+
+TEST_F(LevelFlow, PlaysScenariosOfOtherShapes) {
+  SetConfig("scenarioRawData", R"({"_scnr":[{"steps":[0,100,0,0,3]}]})");
+  BootAtLevel(10);
+  SetCoins(5000);
+  WinLevel();
+  EXPECT_EQ(CampaignLevel(), 11);
+}
+
+TEST_F(LevelFlow, APerkMakesOnlyTheNextNewStageHard) {
+  BootAtLevel(kLevel);
+  WaitForPerkPick();
+  Runner().DifficultyShift = 1;
+  WaitForBoard();
+  EXPECT_EQ(Runner().parameters->_difficulty, PuzzleDifficulty::HARD);
+  EXPECT_EQ(Runner().parameters->_items, Preferences().GetInt("prev_difficulty_median", 0) + 2);
+  EXPECT_EQ(Runner().DifficultyShift, ScenarioRunner::kNoShift);
+}
+
+TEST_F(LevelFlow, IntroducesAMechanicOnceAndNotTooBriefly) {
+  BootAtLevel(15);
+  const driver::SeenButton close = WaitForButton("close_introduction");
+  Wait(2.3);
+  EXPECT_TRUE(Sees("Secret tile"));
+  TapAt(close.centre);
+  EXPECT_TRUE(CanTap("close_introduction"));
+  Wait(0.5);
+  TapAt(close.centre);
+  EXPECT_FALSE(CanTap("close_introduction"));
+
+  Relaunch();
+  EnterLevel();
+  Wait(4);
+  EXPECT_FALSE(CanTap("close_introduction"));
+}
+
+TEST_F(LevelFlow, CoinsSkipBeatenStagesAndEachAttemptPaysMore) {
+  BootWithTwoStagesBeaten();
+  for (const auto& [first, second] : {std::pair(50, 60), std::pair(60, 70)}) {
+    SetCoins(first + second);
+    Tap("skip_stage");
+    EXPECT_EQ(Coins(), second);
+    Wait(1);
+    Tap("skip_stage");
+    EXPECT_EQ(Coins(), 0);
+    WaitForPerkPick();
+    EXPECT_FALSE(CanTap("skip_stage"));
+
+    WaitForBoard();
+    EXPECT_EQ(OnBoard().uid, TableUid(2));
+    ASSERT_EQ(SavedStages().size(), 3);
+    for (int stage = 0; stage < 3; ++stage) EXPECT_EQ(SavedStages()[stage]._uid, TableUid(stage));
+    EnterLevel();
+    WaitForPerkPick();
+  }
+}
+
+TEST_F(LevelFlow, ASkipThatCannotBePaidOpensTheShopIfThereIsOne) {
+  for (const int hasShop : {0, 1}) {
+    SetConfig("inapp_enabled", hasShop);
+    BootWithTwoStagesBeaten();
+    SetCoins(49);
+    Tap("skip_stage");
+    Wait(1);
+    EXPECT_EQ(CanTap("skip_stage"), !hasShop);
+    if (hasShop) Tap("close");
+    WaitForButton("skip_stage");
+    EXPECT_EQ(Coins(), 49);
+    EXPECT_EQ(Runner().ScenarioProgress(), 0);
+    Quit();
+  }
+}
+
+}  // namespace
+}  // namespace game
