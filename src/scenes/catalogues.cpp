@@ -1,5 +1,6 @@
 #include "ui/catalogues/catalogues.hpp"
 
+#include "board/board_graphics.hpp"
 #include "economy/flights/resource_counter_layout.hpp"
 #include "economy/progression/progression_rewards_model.hpp"
 #include "meta/locations/location_unlocked_dialog.hpp"
@@ -9,6 +10,7 @@ namespace game {
 
 GraphicsCollection MakeGraphicsCollection() {
   GraphicsCollection graphics;
+  AddBoardGraphics(graphics);
   AddFlightTemplates(graphics);
   return graphics;
 }
