@@ -30,8 +30,10 @@ TEST_F(Countdown, StepsWithoutDriftAndRestartsWithTheFullDuration) {
 
 TEST_F(Countdown, AnAbsenceMakesUpNoStepsButACorrectionElapsesOncePerDuration) {
   Wait(5.1);
-  Away(3700);
+  Leave();
+  PassTime(3700);
   timer.UpdateRemainingTime(-3700);
+  Return();
   Wait(0.5);
   EXPECT_EQ(ticks, 6);
   EXPECT_EQ(elapses, 3);
