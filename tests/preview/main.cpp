@@ -122,7 +122,7 @@ class Preview {
   }
 
   void Shoot(const CameraPose& pose, glm::ivec2 size) {
-    _driver.SetScreen(size.x, size.y);
+    screen::Set(size, {Vec2(0), size});
     _camera->node().SetPosition(pose.position);
     _camera->node().SetLocalEuler(pose.rotation);
     const float taller = std::max(1.0f, kWideScreen * static_cast<float>(size.y) / static_cast<float>(size.x));
@@ -134,7 +134,7 @@ class Preview {
   void Overview(const CameraPose& pose, glm::ivec2 size) {
     Shoot(pose, size);
     fmt::print("{} draw calls, {} triangles\n", _list.DrawCallCount(), _list.TriangleCount());
-    for (const int percent : {11, 76}) {
+    for (const int percent : {15, 76}) {
       std::fill_n(&_frames.back().pixels[4UL * size.x * (size.y * percent / 100)], 4 * size.x, 255);
     }
   }
@@ -175,7 +175,7 @@ class Preview {
 
   // Shows `subject` alone, and then removes it.
   void Portrait(Node& subject, const Bounds& bounds, int side) {
-    if (!FindFirst<Light>()) Node::Create("sun").Add<Light>()->node().SetLocalEuler({55, 40, 0});
+    if (!FindFirst<Light>()) Node::Create("sun").Add<Light>()->node().SetLocalEuler({50, 35, 0});
     FindFirst<Light>()->lighting.shadowRadius = glm::length(bounds.size());
     _camera->background = Color::Hex(0xBCD6C8);
     CloseUp(bounds, PoseLookingAt(bounds.centre(), {32, -22}, 8, 30).position, side);

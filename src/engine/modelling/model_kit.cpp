@@ -11,11 +11,17 @@ namespace {
 constexpr int kDeepestNesting = 32;
 // Walls darken toward the ground over this height, which seats things on it.
 constexpr float kGroundShadeHeight = 0.45f;
-constexpr float kGroundShade = 0.84f;
+constexpr float kGroundShade = 0.9f;
 
 void Let(const Statement& line, Scope& scope) {
   if (!line.words.empty()) line.Fail("\"let\" takes only name=value");
   for (const Option& option : line.options) scope.Set(option.name, Reader(line, scope).Evaluate(option.value));
+}
+
+bool IsRepeated(const Statement& line) {
+  return std::ranges::any_of(line.options, [](const Option& option) {
+    return IsAmong(option.name, "row grid ring spots along scatter repeat");
+  });
 }
 
 Mesh Faceted(const Mesh& smooth) {
@@ -98,9 +104,7 @@ class Builder {
   void Copies(const Statement& line, const Scope& outer, const Context& context) {
     if (context.depth > kDeepestNesting) line.Fail("a model must not contain itself");
     const auto repeats = Repeats({line, outer});
-    const bool counts = std::ranges::any_of(line.options, [](const Option& option) {
-      return IsAmong(option.name, "row grid ring spots along scatter repeat");
-    });
+    const bool counts = IsRepeated(line);
     for (const Mat4& mirror : Mirrors(line)) {
       for (std::size_t i = 0; i < repeats.size(); ++i) {
         Scope scope(&outer);
@@ -164,12 +168,14 @@ class Builder {
 
     Scope scope(&_root);
     scope.seed = reader.scope.seed;
-    // The model keeps the caller's count, so that a list of colours takes turns over the copies of the call.
+    // The model keeps the caller's count, so that a list of colours takes turns over the copies of a group around it.
     if (const Value* copy = reader.scope.Find("i")) scope.Set("i", *copy);
     for (std::size_t i = 0; i < model->options.size(); ++i) {
       const Option& parameter = model->options[i];
       const std::string* given = i < line.words.size() ? &line.words[i] : line.Find(parameter.name);
-      scope.Set(parameter.name, given ? reader.Evaluate(*given) : Reader(*model, scope).Evaluate(parameter.value));
+      Value value = given ? reader.Evaluate(*given) : Reader(*model, scope).Evaluate(parameter.value);
+      if (given && value.colors.size() > 1 && IsRepeated(line)) value.colors = {ColorOfCopy(reader, *given)};
+      scope.Set(parameter.name, std::move(value));
     }
     try {
       Block(model->body, scope, context);

@@ -52,10 +52,10 @@ class MeshRenderer : public Component {
 };
 
 struct Lighting {
-  Color sun = Color::Hex(0x6B5F48);
+  Color sun = Color::Hex(0x5C5038);
   // The light that upward and downward faces get everywhere, also in shadow.
-  Color sky = Color::Hex(0xB4B8D0);
-  Color ground = Color::Hex(0x948890);
+  Color sky = Color::Hex(0xBDC1DA);
+  Color ground = Color::Hex(0xCBB8B2);
   // Shadows are drawn within this sphere.
   Vec3 shadowCentre{0};
   float shadowRadius = 20;

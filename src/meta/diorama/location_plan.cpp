@@ -16,7 +16,7 @@ constexpr const char* kSharedModels = "locations/shared/all.txt";
 constexpr float kWalkingSpeed = 1.1f;
 // A walker turns over the whole of each step, so short steps keep it facing its way.
 constexpr float kLongestStep = 0.7f;
-constexpr float kTightestQueue = 0.6f;
+constexpr float kTightestQueue = 0.7f;
 constexpr float kAdmiringSeconds = 3;
 // In a file everything faces the camera, toward -z; the game's walkers face +z.
 constexpr float kAboutTurn = 180;
@@ -107,7 +107,7 @@ class LocationReader {
     } else if (line.verb == "swipe") {
       const auto borders = reader.Numbers(line.Word(0), 2, 2);
       _staging.leftCameraBorderRotation.y = borders[0];
-      _staging.rightCameraBorderRotation.y = borders[1];
+      _staging.rightCameraBorderRotation.y = -borders[1];
     } else if (IsAmong(line.verb, "cashier host leave")) {
       (line.verb == "cashier" ? _set.cashier
        : line.verb == "host"  ? _set.mainCharacter
@@ -123,7 +123,7 @@ class LocationReader {
     lighting = {reader.ColorOr("sun", lighting.sun), reader.ColorOr("shade", lighting.sky),
                 reader.ColorOr("bounce", lighting.ground), reader.PlaceOr("at", kZero),
                 reader.NumberOr("reach", lighting.shadowRadius)};
-    _staging.defRotLight = {reader.NumberOr("pitch", 55), reader.NumberOr("yaw", 40), 0};
+    _staging.defRotLight = {reader.NumberOr("pitch", 50), reader.NumberOr("yaw", 35), 0};
     _staging.sky = reader.ColorOr("sky", _staging.sky);
   }
 
