@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "audio/the.hpp"
+#include "board/board_space.hpp"
 #include "board/items/puzzle_tile_sprite_manager.hpp"
 #include "board/puzzle.hpp"
 #include "board/tiles/cast_charges.hpp"
@@ -83,7 +84,7 @@ void DropWhirlwind(const Template& layout, Node& anchor) {
 Routine Fly(PuzzleTilePlacement placement, Vec3 centre, float delay) {
   const Ref<PuzzleTile> tile = placement.tile;
   tile->Trail_Active(true);
-  tile->_trail->sortingOrder = 1;
+  tile->_trail->sortingOrder = board_space::kTileOrder - 1;
   tile->_trail->time = kSwarmTrailTime;
   tile->_markedForEnable = false;
   tile->charges = 0;

@@ -19,7 +19,7 @@ using namespace theme;
 constexpr Vec2 kDisc{0, 140};
 constexpr Vec2 kLabel{0, -176};
 constexpr Vec2 kLabelSize{300, 212};
-constexpr float kIconSize = 230;
+constexpr float kIconSize = 250;
 constexpr float kCaptionSize = 50;
 constexpr float kGlassSize = 520;
 

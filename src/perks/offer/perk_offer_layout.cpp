@@ -47,7 +47,7 @@ Ref<RerollPerksView> AddRerollView(Node& parent) {
 }
 
 ButtonView AddPeekButton(Node& parent) {
-  const Place where = place::Centre({kPerkCardSize.x, kButtonHeight}, {kCardPitch, kButtonsY});
+  const Place where = place::Centre({350, kButtonHeight}, {kCardPitch - 8, kButtonsY});
   const ButtonView peek = TextButton(parent, "Peek", {.tone = Tone::Violet, .place = where, .icon = "ui/spyglass"});
   const BadgeView held = Badge(*peek.face, "");
   held.root->Add<ShowResource>({.text = held.count, .showValueOfResource = ResourceType::SpyGlass});
