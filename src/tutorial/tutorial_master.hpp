@@ -84,7 +84,6 @@ class TutorialMaster final : public Component {
   Parts _parts;
   TutorialType _nextTutorial = TutorialType::NONE;
   bool _isTutorialActive = false;
-  ListenerId _beltListener = ListenerId::None;
   RoutineHandle _startSequence;
 };
 

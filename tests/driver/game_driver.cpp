@@ -9,7 +9,6 @@
 #include "board/tiles/tile_touch.hpp"
 #include "engine/data/records.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/widgets/widgets.hpp"
 #include "scenes/launch.hpp"
 
 namespace driver {
@@ -68,8 +67,7 @@ std::vector<SeenTile> GameDriver::Tiles() const {
   std::vector<SeenTile> tiles;
   for (const auto& tile : belt->_puzzle->GetExistingPuzzleTiles()) {
     const Vec2 pixel = engine::Camera::main->WorldToScreen(tile->node().position());
-    const bool free = listening && tile->IsFree() && tile->Interaction() && touch->TileAt(pixel) == tile &&
-                      !engine::widgets::IsOverWidget(pixel);
+    const bool free = listening && tile->IsFree() && tile->Interaction() && touch->TileAt(pixel) == tile;
     tiles.push_back({tile->Tag(), FromScreen(pixel), tile->_progress.data.y, free, tile});
   }
   return tiles;

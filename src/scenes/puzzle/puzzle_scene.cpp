@@ -1,7 +1,9 @@
 #include "scenes/puzzle/puzzle_scene.hpp"
 
+#include "board/tiles/tile_touch.hpp"
 #include "level/start/loader_puzzle_scene.hpp"
 #include "scenes/puzzle/puzzle_areas.hpp"
+#include "ui/panels/panel.hpp"
 
 namespace game {
 
@@ -19,6 +21,9 @@ void BuildPuzzleScene() {
   AddTutorialArea(scene);
   AddShopArea(scene);
   AddToolsArea(scene);
+
+  // A drop-in or a booster that ends behind an open panel switches board input back on.
+  for (const auto& panel : FindAll<Panel>()) scene.field.touch->panelObjects.emplace_back(panel->node());
 }
 
 }  // namespace game

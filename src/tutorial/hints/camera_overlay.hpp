@@ -13,7 +13,7 @@ class CameraOverlay final : public Component {
   // Cleared while a panel needs the whole screen.
   static inline Global<bool> isCamOverlayEnabled{true};
 
-  CameraOverlay(Ref<Camera> overlayCamera, Ref<Camera> mainCamera) : cam(overlayCamera), mainCam(mainCamera) {}
+  explicit CameraOverlay(Ref<Camera> overlayCamera) : cam(overlayCamera) {}
 
   void On(OverlayObj state);
   void Off();
@@ -26,7 +26,6 @@ class CameraOverlay final : public Component {
   void OnCreate() override;
 
   Ref<Camera> cam;
-  Ref<Camera> mainCam;
 };
 
 // A camera that sees what the main one sees, at another drawing order.

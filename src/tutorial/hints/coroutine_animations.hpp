@@ -55,7 +55,6 @@ class CoroutineAnimations final : public Component {
   Routine Tap();
   Routine Move();
   Routine PointLeft();
-  Routine Fade(float from, float to, float seconds, Action eachFrame);
   void Place(Vec3 point);
   void FollowStart();
   void SetAlpha(float alpha);

@@ -8,7 +8,6 @@
 namespace game {
 
 class FingerAnim;
-class Upgrade_Individual_Module;
 
 class Tutorial_Upgrades final : public Component {
  public:
@@ -33,8 +32,6 @@ class Tutorial_Upgrades final : public Component {
   void PointAt(Ref<Node> target, Vec2 offset);
 
   Ref<FingerAnim> _anim;
-  Ref<Upgrade_Individual_Module> _selectedUpgrade;
-  int _highestAffortableCustomizationIndex = -1;
 };
 
 }  // namespace game

@@ -1,0 +1,65 @@
+#include "tutorial/puzzle/tutorial_backpack.hpp"
+
+#include "perks/backpack/backpack_controller.hpp"
+#include "perks/bar/panel_boosters.hpp"
+#include "tutorial/hints/coroutine_animations.hpp"
+#include "tutorial/hints/masked_overlay.hpp"
+#include "tutorial/tutorial_master.hpp"
+
+namespace game {
+namespace {
+
+constexpr int kRequiredActions = 2;
+constexpr Vec2 kFingerOffset{60, 30};
+constexpr float kSpotlightDiameter = 450;
+constexpr int kRaisedOrder = 201;
+
+Ref<BackpackController> Backpack() {
+  return Panel_boosters::Instance ? Panel_boosters::Instance->backpackController : nullptr;
+}
+
+bool IsBackpackOpen() { return Backpack()->IsOpen(); }
+
+}  // namespace
+
+// A backpack that is hidden, or that a perk has locked, could never be opened to end the tutorial.
+bool Tutorial_Backpack::ConditionsMet() {
+  const auto backpack = Backpack();
+  return backpack && backpack->node().IsActive() && !backpack->IsFrozen() && HoldBoardAfter(kRequiredActions);
+}
+
+void Tutorial_Backpack::TutorialToggle(bool value) {
+  SetBoardInput(!value);
+  node().SetActive(value);
+  if (value) StartRoutine(Startbackpack());
+}
+
+void Tutorial_Backpack::OverlayFilterToggle(bool value) {
+  BackpackController::LAYER_CHANGE(value ? kRaisedOrder : BackpackController::kOrder);
+  if (!value || MaskedOverlay::CanEnableOverlay()) Tutorial::OverlayFilterToggle(value);
+}
+
+Routine Tutorial_Backpack::Startbackpack() {
+  const Ref<Node> button = Backpack()->node();
+  const auto finger = CoroutineAnimations::Instance;
+  co_await Seconds(overlayDelay + textDelay);
+  ShowText(0);
+  MaskedOverlay::Instance->StartOverlayMask(button, MaskedOverlay::GetBoosterMaskOverlayDelay(), kSpotlightDiameter);
+
+  for (; !IsBackpackOpen(); co_await NextFrame()) {
+    if (finger->IsBusy()) continue;
+    finger->StartAnimation(AnimationType::TAP, button, {}, kFingerOffset.x, kFingerOffset.y, kFingerKeepsLayer, 0,
+                           FingerType::UI);
+  }
+  MaskedOverlay::Instance->KillMask();
+  finger->StopAnimation();
+  co_await StartPerkTutorial();
+}
+
+Routine Tutorial_Backpack::StartPerkTutorial() {
+  ShowText(1);
+  co_await Until([] { return !IsBackpackOpen(); });
+  After(0, [] { TutorialMaster::Instance->StopTutorial(0, true); });
+}
+
+}  // namespace game

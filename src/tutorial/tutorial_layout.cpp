@@ -1,0 +1,146 @@
+#include "board/board_space.hpp"
+#include "core/text/localization_keys.hpp"
+#include "engine/motion/particle_system.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/image.hpp"
+#include "engine/widgets/text.hpp"
+#include "tutorial/hints/finger_anim.hpp"
+#include "tutorial/puzzle/tutorial_backpack.hpp"
+#include "tutorial/puzzle/tutorial_booster.hpp"
+#include "tutorial/puzzle/tutorial_intermission.hpp"
+#include "tutorial/puzzle/tutorial_label.hpp"
+#include "tutorial/puzzle/tutorial_match3.hpp"
+#include "tutorial/tutorial_master.hpp"
+#include "tutorial/upgrades/tutorial_upgrades.hpp"
+#include "ui/effects/ui_animations.hpp"
+#include "ui/theme/buttons.hpp"
+#include "ui/theme/effects.hpp"
+#include "ui/theme/labels.hpp"
+#include "ui/theme/order.hpp"
+#include "ui/theme/surfaces.hpp"
+
+namespace game {
+namespace {
+
+// The texts' heights count from the middle of the shortest screen, hung from the top of the actual one.
+constexpr float kShortestScreen = 2208;
+
+TutorialTxt Say(std::string key, std::string text) {
+  return {.text = std::move(text),
+          .localizationKey = std::move(key),
+          .param = {.fontSize = 60,
+                    .containerYPos = 905,
+                    .containerWidth = 1140,
+                    .containerHeight = 270,
+                    .containerTextWidth = 1020,
+                    .textStyle = TEXT_STYLE::DEFAULT},
+          .tutorialLabelYpos = 690};
+}
+
+// Its node stays off until the director starts it.
+template <class T, class... Args>
+Ref<T> AddTutorial(Node& parent, std::vector<TutorialTxt> texts, Args... args) {
+  Node& node = parent.AddChild(texts.front().localizationKey);
+  node.SetActive(false);
+  const auto tutorial = node.Add<T>(args...);
+  tutorial->tutorialTxt = std::move(texts);
+  return tutorial;
+}
+
+// Hidden, for `TweenAnimations` to bring in.
+Ref<ReferenceUI> Fading(Node& node) {
+  node.SetActive(false);
+  const auto reference = node.Add<ReferenceUI>();
+  reference->cg = node.Add<CanvasGroup>();
+  return reference;
+}
+
+Ref<ReferenceUI> BuildTextBox(Node& parent) {
+  Node& box = AddRect(parent, "text_box", place::Centre({1140, 270}));
+  theme::Sheet(box, place::Fill());
+  const auto reference = Fading(box);
+  reference->bodyText = theme::Label(box, "", {.place = place::Centre({1020, 190}, {0, 8})});
+  TextStyle style = reference->bodyText->style();
+  style.wrap = true;
+  reference->bodyText->SetStyle(style);
+  return reference;
+}
+
+Ref<TutorialLabel> BuildCaption(Node& parent) {
+  Node& caption = AddRect(parent, "caption", place::Centre({560, 92}));
+  theme::RoundBox(caption, place::Fill(), theme::kShade, 46);
+  const auto reference = Fading(caption);
+  reference->bodyText = theme::Heading(caption, "", {.size = theme::type::kBody, .place = place::Fill()});
+  return parent.Add<TutorialLabel>(reference);
+}
+
+Ref<TutorialIntermission> BuildIntermission(Node& parent) {
+  Node& screen = AddRect(parent, "stage_complete");
+  Node& title = AddRect(screen, "title", place::Centre({1100, 900}, {0, 220}));
+  theme::Glow(title, place::Centre({1100, 1100}, {0, 190}));
+  theme::Icon(title, "ui/star", place::Centre({250, 250}, {-260, 170}))->node().SetLocalEuler({0, 0, 16});
+  theme::Icon(title, "ui/star", place::Centre({250, 250}, {260, 170}))->node().SetLocalEuler({0, 0, -16});
+  theme::Icon(title, "ui/star", place::Centre({360, 360}, {0, 240}));
+  Node& ribbon = theme::Slab(title, place::Centre({860, 230}, {0, -70}), theme::Tone::Violet, 64)->node();
+  const auto heading = theme::Heading(ribbon, "", {.size = theme::type::kHuge, .place = place::Fill({30, 24, 30, 0})});
+  const auto body =
+      theme::Heading(title, "", {.size = theme::type::kHeading, .place = place::Centre({1100, 120}, {0, -300})});
+  theme::Confetti(screen);
+
+  // A tap anywhere goes on.
+  Node& waiting = AddRect(parent, "waiting");
+  const auto button = theme::BareButton(waiting, "continue", place::Fill());
+  button.OnPress([] { TutorialMaster::Instance->EndStageComplete(); });
+  Node& plate = theme::Slab(*button.face, place::Centre({720, 180}, {0, -520}), theme::Tone::Green)->node();
+  const auto prompt = theme::Heading(plate, "", {.size = theme::type::kHeading, .place = place::Fill({30, 20, 30, 0})});
+
+  return parent.Add<TutorialIntermission>({.screen = Fading(screen),
+                                           .title = Fading(title),
+                                           .continueButton = Fading(waiting),
+                                           .heading = heading,
+                                           .body = body,
+                                           .continueText = prompt});
+}
+
+}  // namespace
+
+Node& BuildPuzzleTutorial(Node& parent) {
+  using namespace LocalizationKeys;
+  Node& root = AddRect(parent, "tutorial");
+  const auto finger = root.Add<FingerAnim>();
+
+  const auto match = AddTutorial<Tutorial_Match3>(
+      root, {Say(TUTORIAL_MATCH3, "Tap 3 tiles that look alike to match them.\nClear the board to win!")}, finger);
+  const auto shuffle = AddTutorial<Tutorial_Booster_Shuffle>(
+      root, {Say(TUTORIAL_BOOSTER_SHUFFLE, "Can't spot a match?\nTap {2} to mix up the tiles!")});
+  const auto undo = AddTutorial<Tutorial_Booster_Undo>(
+      root, {Say(TUTORIAL_BOOSTER_UNDO, "Changed your mind?\nTap {1} to put your last tile back.")});
+  const auto move = AddTutorial<Tutorial_Booster_Move>(
+      root, {Say(TUTORIAL_BOOSTER_ERASE, "Need room? Move up to {0} tiles off the belt, and tap them back later.")},
+      finger);
+  const auto backpack = AddTutorial<Tutorial_Backpack>(
+      root, {Say(TUTORIAL_BACKPACK_PERK_0, "The perks you pick go in your backpack.\nTap it to take a look!"),
+             Say(TUTORIAL_BACKPACK_PERK_1, "Use your perks whenever you need them,\n{4}!")});
+  backpack->displayText = false;
+
+  const auto camera = BuildFollowingCamera(Camera::main, "tutorial_camera", order::kOverlayCamera + 1);
+  camera->layerMask = 1U << board_space::kFingerLayer;
+
+  Node& texts = AddRect(root, "texts", place::TopBand(kShortestScreen));
+  root.Add<TutorialMaster>({.sequence = {match, shuffle, undo, move, backpack},
+                            .boosterTutorials = {shuffle, undo, move},
+                            .camera = camera,
+                            .container = BuildTextBox(texts),
+                            .label = BuildCaption(texts),
+                            .intermission = BuildIntermission(root)});
+  return root;
+}
+
+Node& BuildUpgradesTutorial(Node& parent) {
+  Node& root = parent.AddChild("upgrades_tutorial");
+  root.Add<Tutorial_Upgrades>(root.Add<FingerAnim>());
+  return root;
+}
+
+}  // namespace game
