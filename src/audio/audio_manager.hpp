@@ -2,54 +2,59 @@
 #pragma once
 
 #include <string>
-#include <vector>
 
+#include "audio/source_pool.hpp"
 #include "core/prelude.hpp"
-
-namespace engine {
-class AudioSource;
-}
 
 namespace game {
 
 class AmbientSoundController;
-class SoundEffect;
 struct LocationData;
+enum class Scene;
 
 class AudioManager : public Component {
  public:
   struct Parts {
     Ref<AudioSource> music;
     Ref<AmbientSoundController> ambience;
+    // Carries the pooled sources.
+    Ref<Node> sources;
   };
   static inline Ref<AudioManager> Instance;
 
-  explicit AudioManager(Parts parts);
+  explicit AudioManager(Parts parts) : _parts(parts) {}
 
-  // The location's theme and air loop: by convention "music/<id in lower case>" and "ambience/<the same>".
+  // The location's theme and air loop. Changes nothing for the location that already has them.
   void MusicStart(const LocationData& location);
   void ResumeLocationMusic();
   void SetAmbienceActive(bool active);
 
   void SetupVolume();
   void SetupMusicVolume(bool on);
-  float FinalMusicVolume() const { return musicVolume * musicFadeVolume; }
+  float FinalMusicVolume() const { return musicVolume; }
 
-  AudioSource& GetFreeAudioSource(const SoundEffect& effect);
-  AudioSource& GetFreeAudioSource3D(const SoundEffect& effect);
-  bool IsBelowConcurrentLimit(const SoundEffect& effect) const;
-  void StopAllSourcesOfEffect(const SoundEffect& effect);
+  AudioSource& GetFreeAudioSource(const SoundEffect& effect) { return _pool.Take(effect, *_parts.sources); }
+  bool IsBelowConcurrentLimit(const SoundEffect& effect) const { return _pool.IsBelowConcurrentLimit(effect); }
+  void StopAllSourcesOfEffect(const SoundEffect& effect) const { _pool.StopAll(effect); }
 
+  // 0 or 1, by the player's switches.
   float soundVolume = 1;
   float musicVolume = 1;
-  float defaultMusicVolume = 1;
-  float musicFadeVolume = 1;
 
  private:
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnUpdate() override;
+
+  void FollowSettings();
+  void OnSceneLoaded(Scene scene);
+
   Parts _parts;
+  SourcePool _pool;
+  std::string _lastLocation;
 };
 
-// Builds the service at the top level. For the loading scene; a second one removes itself.
+// Builds the service at the top level, for the loading scene. When there already is one, returns that.
 Ref<AudioManager> BuildAudioManager();
 
 }  // namespace game

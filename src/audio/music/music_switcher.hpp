@@ -21,7 +21,7 @@ class MusicSwitcher : public Actor {
   static constexpr float kNormalDecibels = -18;
 
   // Called by the audio service.
-  void Update();
+  void SetMusicEnabled(bool enabled) const;
   void OnSceneLoaded();
 
   void StartLocationMusic();
@@ -69,9 +69,12 @@ class MusicSwitcher : public Actor {
   void ClearQueue();
   Tween PitchDown(float seconds);
   Tween PitchUp(float seconds);
-  Tween Move(const char* parameter, float to, float seconds);
+  Tween Move(std::string_view parameter, float to, float seconds);
 
   Tween _victory;
+  bool _onMap = false;
+  // The quit dialog halted the music of this very level, so closing it has to start that again.
+  bool _haltedByQuitDialog = false;
 };
 
 }  // namespace game
