@@ -10,10 +10,11 @@ constexpr float kReminderAppearanceDelay = 0.5f;
 
 void PuzzleEndButtonsHandler::OnEnable() {
   const IUpgradesModel& upgrades = Game::Instance()->UpgradesModel();
-  const bool showHome = upgrades.IsUpgradeTutorialCompleted() && !upgrades.ForceUserToGoNextPuzzle();
-  _parts.homeButton->SetActive(showHome);
+  const bool showNext = upgrades.CanGoToNextPuzzle();
   // Whatever the remote settings say, there is always a way on.
-  _parts.nextLevelButton->SetActive(upgrades.CanGoToNextPuzzle() || !showHome);
+  const bool showHome = !showNext || (upgrades.IsUpgradeTutorialCompleted() && !upgrades.ForceUserToGoNextPuzzle());
+  _parts.homeButton->SetActive(showHome);
+  _parts.nextLevelButton->SetActive(showNext);
   _parts.upgradeRedDot->SetActive(false);
   if (showHome && upgrades.IsCheapestAvailableItemAffordable()) StartRoutine(RemindOfUpgrade());
 }

@@ -30,7 +30,7 @@ constexpr float kPanelHeight = 860;
 
 // The prop's icon in a ring of the option's colours.
 void AddArt(Node& face, UpgradeItemView::Parts& parts) {
-  Node& art = theme::RoundBox(face, place::On(anchor::kTop, {200, 200}, {0, -130}), kWhite, 100)->node();
+  Node& art = theme::RoundBox(face, place::On(anchor::kTop, {200, 200}, {0, -120}), kWhite, 100)->node();
   for (const float share : {1.0f, 2 / 3.0f, 1 / 3.0f}) {
     const auto slice = AddImage(art, "swatch", place::Fill(Insets::All(8)), Picture("ui/disc"));
     slice->fillFrom = Image::FillFrom::Clockwise;
@@ -40,7 +40,7 @@ void AddArt(Node& face, UpgradeItemView::Parts& parts) {
   theme::RoundBox(art, place::Fill(Insets::All(36)), theme::kCream, 100);
   parts.icon = theme::Icon(art, "meta/palette", 100);
 
-  Node& stars = AddRow(art, "stars", place::On(anchor::kBottom, {200, 60}, {0, 8}), {.spacing = -8});
+  Node& stars = AddRow(art, "stars", place::On(anchor::kBottom, {200, 60}, {0, 16}), {.spacing = -8});
   for (int i = 0; i <= parts.index; ++i) parts.stars.emplace_back(theme::Icon(stars, "meta/star", 60)->node());
 }
 
@@ -76,7 +76,7 @@ Ref<UpgradeItemView> AddCard(Node& cards, int index, Ref<Customization_Manager> 
   theme::Heading(*parts.unlockedCaption, style.tag, {.size = theme::type::kTiny, .place = place::Fill()});
 
   parts.veil = theme::RoundBox(face, place::Fill(), theme::kShade)->node();
-  parts.lock = theme::Icon(*parts.veil, "ui/lock", place::On(anchor::kTop, {150, 150}, {0, -124}))->node();
+  parts.lock = theme::Icon(*parts.veil, "ui/lock", place::On(anchor::kTop, {150, 150}, {0, -116}))->node();
   return button.root->Add<UpgradeItemView>(std::move(parts));
 }
 

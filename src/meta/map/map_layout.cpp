@@ -21,7 +21,7 @@ void AddTrail(Node& card, float side) {
   for (int i = 0; i < kStones; ++i) {
     const float t = (static_cast<float>(i) + 0.5f) / kStones;
     const float across = t * t * (3 - 2 * t);
-    const Vec2 at{side * kIslandOffset * (1 - 2 * across), Lerp(230.0f, 490.0f, t)};
+    const Vec2 at{side * kIslandOffset * (1 - 2 * across), Lerp(190.0f, 440.0f, t)};
     theme::RoundBox(card, place::Centre({34, 34}, at), kWhite.WithAlpha(0.7f), 17);
   }
 }

@@ -25,14 +25,14 @@ using theme::Behaviour;
 using theme::Tone;
 
 constexpr float kRowHeight = 200;
-constexpr float kDotSize = 88;
+constexpr float kDotSize = 80;
 
-Node& AddDotFace(Node& parent, Color color, std::string_view icon) {
+Node& AddDotFace(Node& parent, Color color) {
   Node& face = AddRect(parent, "look", place::Centre(Vec2(kDotSize)));
   theme::SoftBox(face, place::Centre(Vec2(kDotSize + 16), {0, -8}), theme::kShade, 24);
   theme::RoundBox(face, place::Fill(), kWhite, kDotSize);
   theme::RoundBox(face, place::Fill(Insets::All(7)), color, kDotSize);
-  theme::Icon(face, icon, kDotSize * 0.62f);
+  theme::Icon(face, "meta/brush", kDotSize * 0.62f);
   return face;
 }
 
@@ -61,8 +61,9 @@ void AddPreviewLock(Node& parent) {
   lock.Add<Button_unlock_customize>();
 
   Node& offer = AddRect(lock, "offer", place::Inside(anchor::kBottom, {700, 170}, {0, kHomeFooterHeight + 290}));
-  const auto unlock = theme::PriceButton(offer, "Unlock", ResourceType::Gem,
-                                         {.name = "unlock_customization", .tone = Tone::Gold, .place = place::Fill()});
+  const auto unlock =
+      theme::PriceButton(offer, "Unlock", ResourceType::Gem,
+                         {.name = "unlock_customization", .tone = Tone::Violet, .place = place::Fill()});
   theme::Icon(*unlock.face, "ui/lock", place::On(anchor::kTopLeft, {130, 130}, {20, -20}));
   const int price = Game::Instance()->Settings().Remote().Unlock_preview_location_customization_price();
   unlock.price->SetText(std::to_string(price));
@@ -86,12 +87,12 @@ Node& BuildUpgradeRow(Node& parent) {
 
   Node& disc = theme::RoundBox(well, place::Inside(anchor::kLeft, {160, 160}, {20, 0}), kWhite, 80)->node();
   row->icon = theme::Icon(disc, "meta/hammer", 120);
-  row->item_name = theme::Label(well, "", {.place = place::Fill({204, 16, 420, 16}), .align = Align::Start});
+  row->item_name = theme::Label(well, "", {.place = place::Fill({198, 16, 444, 16}), .align = Align::Start});
 
-  const Place buttonPlace = place::Inside(anchor::kRight, {380, 156}, {22, 0});
+  const Place buttonPlace = place::Inside(anchor::kRight, {410, 156}, {22, 0});
   const auto button =
       theme::PriceButton(well, "Buy", ResourceType::Gem,
-                         {.place = buttonPlace, .textSize = theme::type::kSmall, .behaviour = Behaviour::General});
+                         {.place = buttonPlace, .textSize = theme::type::kBody, .behaviour = Behaviour::General});
   row->button = button.general;
   row->buy_text = button.label;
   row->price_text = button.price;
@@ -105,8 +106,8 @@ Node& BuildUpgradeRow(Node& parent) {
 Node& BuildUpgradeDot(Node& parent) {
   const auto button = theme::BareButton(parent, "dot", place::Centre(Vec2(theme::kTouchSize)));
   const auto dot = button.root->Add<Upgrade_Dot>();
-  dot->active_sprite = AddDotFace(*button.face, theme::kGold, "meta/brush");
-  dot->inactive_Sprite = AddDotFace(*button.face, theme::kViolet, "meta/palette");
+  dot->active_sprite = AddDotFace(*button.face, theme::kGold);
+  dot->inactive_Sprite = AddDotFace(*button.face, theme::kBlue);
 
   Node& stars = AddRow(*button.face, "stars", place::Centre({140, 44}, {0, -kDotSize / 2 - 2}), {.spacing = -8});
   for (int i = 0; i < kOptionCount; ++i) {
@@ -129,6 +130,8 @@ void BuildUpgradesPanel(Node& panels, Upgrades_Manager& manager) {
   AddLocationBanner(*dialog.body, manager);
   panel->panel = AddColumn(*dialog.body, "rows", place::Wide(0), {.spacing = 24, .fit = true});
   AddCompleteBlock(*dialog.body, *panel);
+
+  dialog.footer->SetActive(false);
 
   manager.upgr_panel = panel;
   manager.upgrade_ui_objects_container = panel->panel;
