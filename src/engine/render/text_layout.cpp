@@ -8,6 +8,7 @@
 namespace engine {
 namespace {
 
+constexpr float kOutlineWordGap = 0.8f;
 constexpr float kShrinkStep = 0.96f;
 // A box that was sized from a text's extent must hold it, whatever the rounding.
 constexpr float kSlack = 1.001f;
@@ -135,7 +136,11 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, Vec2 box) {
   const PlainText plain = ReadMarkup(text, style.markup);
   TextLayout layout{.fontSize = style.size};
   if (plain.text.empty() || style.size <= 0) return layout;
-  const auto glyphs = font::Shape(plain.text);
+  auto glyphs = font::Shape(plain.text);
+  // An outline eats into the gap between words.
+  for (font::ShapedGlyph& glyph : glyphs) {
+    if (plain.text[glyph.byteOffset] == ' ') glyph.advance += style.outline * kOutlineWordGap;
+  }
 
   float& size = layout.fontSize;
   Lines broken;
