@@ -57,8 +57,8 @@ Node& BuildMarker(Node& parent, ResourceType type) {
 
 Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options) {
   const std::string name = LooksOf(options.type).name;
-  const auto pill = theme::CounterPill(parent, "ui/" + name, {.name = name + "s", .plus = bool(options.onPress)});
-  const Ref<Node> plus = pill.root->Find("plus");
+  const auto pill = theme::CounterPill(parent, "ui/" + name, {.name = name + "s", .place = place::Fill(), .plus = bool(options.onPress)});
+  const Ref<Node> plus = pill.button.plate ? &pill.button.plate->node() : nullptr;
   if (options.onPress) pill.button.OnPress(options.onPress);
 
   ResourceViewItem::Parts parts{pill.icon->node(), pill.amount, options.placement, options.type};

@@ -16,7 +16,7 @@ struct ResourceCounterOptions {
   Action onPress;
 };
 
-// The caller places the node.
+// It fills its parent, unless the caller places it.
 Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options);
 // The flying units, their markers and their carrier.
 void AddFlightTemplates(GraphicsCollection& graphics);

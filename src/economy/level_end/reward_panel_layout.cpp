@@ -104,9 +104,10 @@ EndLevelCounters BuildCounters(Node& panel) {
   };
 }
 
-Ref<Receiver> BuildFooterBooster(Node& row, std::string_view icon) {
+Ref<Receiver> BuildFooterBooster(Node& row, const std::string& booster) {
   Node& part = theme::Slab(row, place::Centre(kFooterPartSize), Tone::Blue)->node();
-  theme::Icon(part, icon, place::Centre({140, 140}, {0, 9}));
+  part.name = "footer_" + booster;
+  theme::Icon(part, "perks/icons/" + booster, place::Centre({140, 140}, {0, 9}));
   return part.Add<Receiver>({
       .text = theme::Badge(part, "").count,
       .particlesObject = Hidden(theme::SparkleBurst(part, 200)->node()),
@@ -126,9 +127,9 @@ Ref<EndLevelFooter> BuildFooter(Node& panel, Ref<ScreenPoints> points) {
       .group = footer.Add<CanvasGroup>(),
       .backpack = backpack,
       .backpackAnimation = PlayRewardClip(bag),
-      .boosters = {{BoosterType::UNDO, PERKS::PERK_BOOSTER_UNDO, PointTag::LOWER_CENTER, BuildFooterBooster(row, "perks/icons/undo")},
-                   {BoosterType::SHUFFLE, PERKS::PERK_BOOSTER_SHUFFLE, PointTag::LOWER_CENTER_RIGHT, BuildFooterBooster(row, "perks/icons/shuffle")},
-                   {BoosterType::ERASE, PERKS::PERK_BOOSTER_ERASE, PointTag::LOWER_RIGHT, BuildFooterBooster(row, "perks/icons/move")}},
+      .boosters = {{BoosterType::UNDO, PERKS::PERK_BOOSTER_UNDO, PointTag::LOWER_CENTER, BuildFooterBooster(row, "undo")},
+                   {BoosterType::SHUFFLE, PERKS::PERK_BOOSTER_SHUFFLE, PointTag::LOWER_CENTER_RIGHT, BuildFooterBooster(row, "shuffle")},
+                   {BoosterType::ERASE, PERKS::PERK_BOOSTER_ERASE, PointTag::LOWER_RIGHT, BuildFooterBooster(row, "move")}},
   });
 }
 
