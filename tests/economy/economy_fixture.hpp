@@ -77,8 +77,8 @@ class EconomyTest : public GameTest {
 
   void WatchAdvert() {
     Tap("watch_advert");
-    Wait(8);
-    Tap("advert_close");
+    WaitForButton("advert_close");
+    RunUntil([this] { return !CanTap("advert_close"); });
     Frames(2);
   }
 

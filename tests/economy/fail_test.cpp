@@ -1,4 +1,6 @@
+#include "board/belt/tiles_belt.hpp"
 #include "economy/economy_fixture.hpp"
+#include "economy/fail/panel_puzzle_quit.hpp"
 #include "economy/fail/panel_table_is_full.hpp"
 
 namespace game {
@@ -70,6 +72,19 @@ TEST_F(Failing, GivingUpCostsOneHeartAndChangingOnesMindNone) {
   WaitForScene("MainMenu");
   EXPECT_EQ(Hearts(), 4);
   EXPECT_EQ(Analytics("level_failed").size(), 1U);
+}
+
+TEST_F(Failing, ABeltThatFillsUnderTheQuitDialogIsNeverLeftWithoutAPanel) {
+  Own(0, 5);
+  BootAtLevel(kCostlyLevel);
+  WaitForBoard();
+  while (!TilesBelt::instance->IsFull()) TakeUnmatched(1);
+  FindFirst<Panel_PuzzleQuit>()->Show();
+  WaitForButton("play_on");
+  Wait(1);
+  GiveUp();
+  Tap("close");
+  WaitForButton("play_on");
 }
 
 TEST_F(Failing, EveryRestartCostsAHeartUnlessAPerkSavesIt) {

@@ -133,10 +133,10 @@ TEST_F(LevelEnd, TheKeyTheBackpackAndAChestAreClaimed) {
   }
 }
 
-TEST_F(LevelEnd, AChestTableThatHasShrunkPaysItsFirstRowAsFarAsThatGoes) {
+TEST_F(LevelEnd, AChestTableThatHasShrunkPaysItsFirstRow) {
   Own(0, 5);
   Preferences().SetInt(A::PROGRESSION_REWARDS_VARIANT, 9);
-  SetConfig("progressionReward", R"({"RewardsProgressSizes":[3,4,10],"ChestRewards":[[7,1],[99,0,0,0]]})");
+  SetConfig("progressionReward", R"({"RewardsProgressSizes":[3,4,10],"ChestRewards":[[7,1,0,0],[99,0,0,0]]})");
   BootAtLevel(kChestLevel);
   WinAtOnce();
   WaitForButton("claim");

@@ -33,7 +33,6 @@ void ReportFailure(ButtonType button, LevelCompleteType outcome, std::string adv
 void Panel_PuzzleQuit::OnEnable() {
   The::Switcher().OnPanelPuzzleQuitOpen();
   GameAnalytics::TrackScreenDisplay(ScreenType::EXIT_LEVEL);
-  _decided = false;
 
   // The first levels come before the player has seen the map.
   const int level = Game::Instance()->Data().Profile().CampaignLevel();
@@ -43,6 +42,11 @@ void Panel_PuzzleQuit::OnEnable() {
   _parts.saveLife->SetActive(false);
   (saved ? _parts.saveLife : _parts.loseLife)->SetActive(true);
   Panel_Extended::OnEnable();
+}
+
+void Panel_PuzzleQuit::OpenAnimation() {
+  _decided = false;
+  Panel::OpenAnimation();
 }
 
 void Panel_PuzzleQuit::OnDisable() {

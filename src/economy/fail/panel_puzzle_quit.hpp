@@ -32,6 +32,7 @@ class Panel_PuzzleQuit final : public Panel_Extended {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void OpenAnimation() override;
   bool Decide();
 
   Parts _parts;

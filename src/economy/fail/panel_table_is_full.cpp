@@ -48,30 +48,32 @@ int Panel_TableIsFull::TilesToMove() { return Game::Instance()->Settings().Remot
 
 void Panel_TableIsFull::OnEnable() {
   GameAnalytics::TrackScreenDisplay(ScreenType::TABLE_FULL);
-  _decided = false;
   Panel_Extended::OnEnable();
-  panelPuzzleQuit->Open(node());
+}
+
+void Panel_TableIsFull::OpenAnimation() {
+  Panel::OpenAnimation();
   _parts.price->SetText(std::to_string(ContinueCost()));
   ShowTiles();
   The::Switcher().OnPanelFullOpen();
 }
 
 void Panel_TableIsFull::CloseAnimation() {
-  _decided = true;
   Panel::CloseAnimation();
   The::Switcher().fromTableFull = false;
 }
 
 void Panel_TableIsFull::Continue() {
-  if (_decided || !Pay()) return;
-  panelPuzzleQuit->Clear_PanelToOpen();
+  if (IsClosing() || !Pay()) return;
   belt->PlayOnStash(TilesToMove());
   ScenarioRunner::Instance->PlayOn();
   Close();
 }
 
 void Panel_TableIsFull::GiveUp() {
-  if (_decided) return;
+  if (IsClosing()) return;
+  // Chained only now, so that no way back to this panel is left over after playing on.
+  panelPuzzleQuit->Open(node());
   Open(panelPuzzleQuit->node());
   Close();
 }

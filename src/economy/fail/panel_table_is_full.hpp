@@ -44,12 +44,12 @@ class Panel_TableIsFull final : public Panel_Extended {
 
  private:
   void OnEnable() override;
+  void OpenAnimation() override;
   void CloseAnimation() override;
   bool Pay();
   void ShowTiles();
 
   Parts _parts;
-  bool _decided = false;
 };
 
 }  // namespace game

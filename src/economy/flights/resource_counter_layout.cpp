@@ -57,7 +57,7 @@ Node& BuildMarker(Node& parent, ResourceType type) {
 
 Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options) {
   const std::string name = LooksOf(options.type).name;
-  const auto pill = theme::CounterPill(parent, "ui/" + name, {.name = name + "s", .place = place::Fill(), .plus = bool(options.onPress)});
+  const auto pill = theme::CounterPill(parent, "ui/" + name, {.name = name + "s", .place = options.place, .plus = bool(options.onPress)});
   const Ref<Node> plus = pill.button.plate ? &pill.button.plate->node() : nullptr;
   if (options.onPress) pill.button.OnPress(options.onPress);
 

@@ -4,6 +4,7 @@
 #include "core/prelude.hpp"
 #include "economy/flights/pending_resource_placement.hpp"
 #include "economy/wallet/resource_type.hpp"
+#include "ui/theme/displays.hpp"
 
 namespace game {
 
@@ -12,11 +13,11 @@ struct GraphicsCollection;
 struct ResourceCounterOptions {
   ResourceType type = ResourceType::Coin;
   PendingResourcePlacement placement = PendingResourcePlacement::Home;
+  Place place = place::Centre(theme::kPillSize);
   // With an action the counter is a button and wears a plus.
   Action onPress;
 };
 
-// It fills its parent, unless the caller places it.
 Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options);
 // The flying units, their markers and their carrier.
 void AddFlightTemplates(GraphicsCollection& graphics);

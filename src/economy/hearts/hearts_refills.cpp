@@ -46,7 +46,7 @@ bool ResourceHeartsRefillController::IsValid() {
 
 void ResourceHeartsRefillController::OpenShop() {
   if (levelPanel) {
-    VisitShop(this, [this] { levelPanel->Show(); });
+    VisitShop(this, [this] { levelPanel->Reopen(); });
     return;
   }
   mapPanel->HandOverTo(*InApp_Panel::Instance);

@@ -20,6 +20,11 @@ void Panel_BuyHearts::Dismiss() {
   Close();
 }
 
+void Panel_BuyHearts::Reopen() {
+  node().SetActive(false);
+  node().SetActive(true);
+}
+
 void Panel_BuyHearts::OpenAnimation() { node().Get<IPanelAnimationProvider>()->OpenAnimation(); }
 
 void Panel_BuyHearts::CloseAnimation() {

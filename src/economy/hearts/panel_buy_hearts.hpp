@@ -19,6 +19,8 @@ class Panel_BuyHearts final : public Panel_Extended {
   bool Decide() { return !std::exchange(_decided, true); }
   bool HasDecided() const { return _decided; }
   void Dismiss();
+  // Also out of its closing animation.
+  void Reopen();
 
  private:
   void OnEnable() override;

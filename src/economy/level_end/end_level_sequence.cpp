@@ -31,9 +31,11 @@ constexpr float kTitleTime = 0.4f;
 // The counters are larger while they have the middle of the screen.
 constexpr float kCountingScale = 1.25f;
 constexpr float kCountedPunch = 0.15f;
+// With no heart between them, the two counters dock closer together.
+constexpr float kPairSpread = 0.56f;
 // The banner returns, smaller, to stand over the bar.
 constexpr float kEmblemScale = 0.85f;
-constexpr Vec3 kEmblemOffset{0, -130, 0};
+constexpr Vec3 kEmblemOffset{0, -160, 0};
 constexpr Vec3 kTitleDrop{0, 60, 0};
 
 void ShrinkAway(Ref<Node> node, const Sequence& timeline) {
@@ -125,11 +127,14 @@ Routine EndLevelSequence::DockResourcesAndShowFooter() {
   CommonAnimations::PopIn(*_parts.rewardsText, 0, kPopTime);
 
   const Sequence moves(this);
-  const auto point = [this](PointTag tag) { return PointAt(*_parts.points, tag).position(); };
+  const bool withHeart = Holds(_rewards.perksCopy, PERKS::PERK_LIFE);
+  const auto point = [this, withHeart](PointTag tag) {
+    return PointAt(*_parts.points, tag).position() * Vec3(withHeart ? 1 : kPairSpread, 1, 1);
+  };
   Dock(*_parts.counters.coins, point(PointTag::UPPER_CENTER_LEFT), moves);
   Dock(SecondCounter(), point(PointTag::UPPER_CENTER_RIGHT), moves);
   if (_rewards.level.isMaster) _parts.counters.gems->node().SetPosition(point(PointTag::UPPER_CENTER_RIGHT));
-  if (Holds(_rewards.perksCopy, PERKS::PERK_LIFE)) {
+  if (withHeart) {
     _parts.counters.heart->node().SetActive(true);
     Dock(*_parts.counters.heart, point(PointTag::UPPER_CENTER), moves);
     The::Sounds().winScreenHeartCount.Play();

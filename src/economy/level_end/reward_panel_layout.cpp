@@ -19,7 +19,7 @@ using theme::Tone;
 // Heights from the middle of the screen.
 constexpr float kTitleY = 890;
 constexpr float kDockY = 660;
-constexpr float kBannerY = 370;
+constexpr float kBannerY = 400;
 constexpr float kFliersY = 130;
 constexpr float kRibbonY = 10;
 constexpr float kBarY = -250;
@@ -80,12 +80,14 @@ Ref<Text> BuildRibbon(Node& holder, std::string words, float textSize) {
 Ref<Receiver> BuildCounter(Node& panel, std::string name, std::string_view icon, std::string prefix, Color sparks,
                            SoundEffect& arrival) {
   Node& counter = AddRect(panel, std::move(name), place::Centre({310, 130}));
-  theme::RoundBox(counter, place::Fill(), theme::kShade, 65);
+  Node& particles = Hidden(theme::SparkleBurst(counter, 330, sparks)->node());
+  theme::RoundBox(counter, place::Fill(Insets::All(-7)), theme::kViolet, 72);
+  theme::RoundBox(counter, place::Fill(), theme::kNight, 65);
   theme::Icon(counter, icon, place::On(anchor::kLeft, {160, 160}, {46, 0}));
   return Hidden(counter).Add<Receiver>({
       .text = theme::Heading(counter, "", {.size = theme::type::kTitle, .place = place::Fill({.left = 124, .right = 22})}),
       .prefix = std::move(prefix),
-      .particlesObject = Hidden(theme::SparkleBurst(counter, 240, sparks)->node()),
+      .particlesObject = particles,
       .soundEffect = &arrival,
       .particleSoundEffect = &The::Sounds().winScreenItemSecondCountLayer,
   });
@@ -148,9 +150,9 @@ Ref<CanvasGroup> BuildTapPrompt(Node& panel) {
 Node& BuildConfetti(Node& panel) {
   Node& confetti = AddRect(panel, "confetti");
   for (const float side : {-1.0f, 1.0f}) {
-    Node& cannon = AddRect(confetti, "cannon", place::Centre({0, 0}, {side * 520, -420}));
+    Node& cannon = AddRect(confetti, "cannon", place::Centre({0, 0}, {side * 540, -120}));
     cannon.SetLocalEuler({0, 0, side * 18});
-    theme::Confetti(cannon, 1500);
+    theme::Confetti(cannon, 1400);
   }
   return Hidden(confetti);
 }
@@ -181,6 +183,8 @@ Ref<Panel_Reward> BuildRewardPanel(Node& canvas) {
   const auto panel = root.Add<Panel_Reward>();
   theme::Backdrop(root, theme::kDeepViolet, theme::kNight);
   const auto points = BuildPoints(root);
+  // Behind the words and numbers, which it would hide.
+  Node& confetti = BuildConfetti(root);
   Node& banner = BuildBanner(root);
 
   Node& ribbon = Hidden(AddRect(root, "ribbon", place::Centre({1160, 290}, {0, kRibbonY})));
@@ -204,7 +208,7 @@ Ref<Panel_Reward> BuildRewardPanel(Node& canvas) {
       .points = points,
       .banner = banner,
       .ribbon = ribbon,
-      .confetti = BuildConfetti(root),
+      .confetti = confetti,
       .counters = counters,
       .rewardsText = Hidden(rewardsText->node()),
       .footer = footer,

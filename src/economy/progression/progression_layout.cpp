@@ -15,6 +15,7 @@ namespace {
 using theme::Tone;
 
 constexpr Vec2 kItemSize{250, 300};
+constexpr Vec2 kRewardAt{400, -10};
 constexpr Vec2 kChestAt{0, -170};
 
 // The nodes are named for the chest's clips.
@@ -75,13 +76,13 @@ Node& BuildSource(Node& dialog, std::string name, const std::function<void(Node&
 Ref<ProgressionRewardBarView> BuildProgressionBar(Node& parent, Vec2 position) {
   Node& root = AddRect(parent, "progression_bar", place::Centre({1000, 260}, position));
   root.SetActive(false);
+  theme::Glow(root, place::Centre({420, 420}, kRewardAt));
   const auto bar = theme::Bar(root, place::Centre({820, 104}, {-70, -20}), Tone::Green);
   const auto caption = [&root](std::string text) -> Node& {
-    return theme::Heading(root, std::move(text), {.place = place::Centre({740, 80}, {-80, 84})})->node();
+    return theme::Heading(root, std::move(text), {.size = theme::type::kHeading, .place = place::Centre({760, 100}, {-90, 96})})->node();
   };
 
-  Node& icon = AddRect(root, "reward", place::Centre({230, 230}, {380, -10}));
-  theme::Glow(icon, place::Centre({440, 440}));
+  Node& icon = AddRect(root, "reward", place::Centre({230, 230}, kRewardAt));
   Node& picture = AddRect(icon, "picture");
   PlayRewardClip(picture, "float");
   Node& chest = BuildChest(picture, place::Centre({600, 520}));

@@ -13,7 +13,7 @@ namespace {
 
 using theme::Tone;
 
-constexpr Vec2 kStripSize{1100, 420};
+constexpr Vec2 kStripSize{1200, 420};
 
 void BuildGemPile(Node& body) {
   Node& well = theme::Well(body, place::Wide(420));
@@ -34,7 +34,7 @@ Strip BuildStrip(Node& view) {
   Node& sheet = theme::Sheet(view, place::Fill());
   Node& picture = theme::Icon(sheet, "ui/spyglass", place::On(anchor::kLeft, {240, 240}, {200, 14}))->node();
   sheet.SetActive(false);
-  return {sheet, picture, theme::CloseButton(sheet, place::On(anchor::kTopRight, theme::kIconButtonSize, {-30, -20}))};
+  return {sheet, picture, theme::CloseButton(sheet, place::On(anchor::kTopRight, theme::kIconButtonSize, {-64, -14}))};
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ Ref<RefillSpyglassesView> BuildRefillSpyglasses(Node& parent, Node& spyglassButt
 
   const Strip paid = BuildStrip(root);
   const auto amount = theme::Heading(*paid.picture, "", {.size = theme::type::kTitle, .place = place::On(anchor::kBottomRight, {200, 110}, {-50, 20})});
-  Node& clock = AddRow(*paid.root, "clock", place::Centre({660, 80}, {130, 116}), {.spacing = 18});
+  Node& clock = AddRow(*paid.root, "clock", place::Centre({660, 80}, {110, 116}), {.spacing = 18});
   const auto description = theme::Label(clock, "", {.hug = true, .color = theme::kSoftInk});
   const auto timer = theme::Label(clock, "", {.hug = true});
   const auto refill = theme::PriceButton(*paid.root, "Refill", ResourceType::Coin,

@@ -57,12 +57,13 @@ void LocationRewardView::Appear() {
 Ref<LocationRewardView> BuildLocationRewardView(Node& source) {
   const LocationData& first = AllLocations().front();
   const Picture dark(first.locationIconLocked);
-  Node& graphic = AddRect(source, "graphic", place::Centre({700, 700}));
+  Node& graphic = AddRect(source, "graphic", place::Centre({900, 900}));
   const auto image = AddImage(graphic, "location", place::Fill(), dark);
-  AddImage(graphic, "lock", place::Centre({280, 280}, {0, 40}), Picture("ui/lock"));
-  AddImage(graphic, "key", place::Centre({220, 220}, {220, -160}), Picture("meta/key"));
+  AddImage(graphic, "lock", place::Centre({380, 380}, {0, 40}), Picture("ui/lock"));
+  AddImage(graphic, "key", place::Centre({300, 300}, {220, -160}), Picture("meta/key"));
   Node& particles = AddEffect(graphic, "sparkles");
-  theme::Sparkle(particles, 360);
+  theme::Sparkle(particles, 460);
+  theme::Confetti(particles);
 
   return source.Add<LocationRewardView>({.graphic = graphic,
                                          .locationImage = image,

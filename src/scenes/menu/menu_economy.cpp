@@ -3,7 +3,6 @@
 #include "economy/hearts/hearts_layout.hpp"
 #include "economy/hearts/hearts_refills.hpp"
 #include "economy/refills/refill_gems_panel.hpp"
-#include "economy/refills/shop_visit.hpp"
 #include "meta/loader.hpp"
 #include "monetisation/shop/in_app_panel.hpp"
 #include "scenes/menu/menu_areas.hpp"
@@ -19,20 +18,15 @@ void AddMenuEconomy(const MenuScene& scene) {
   scene.loader->tempMenuPanelsController->_panels.emplace_back(refillGems->node());
   scene.playButton.Guard<Condition_HasEnoughHearts>();
 
-  const Refs<Node>& elements = scene.header->elements;
-  Action openShop;
-  if (InApp_Panel::CanOpen()) {
-    openShop = [] {
-      if (HasShop()) InApp_Panel::Instance->OpenInApp(false);
-    };
-  }
-  BuildResourceCounter(*elements[HeaderControls::kCoins], {.type = ResourceType::Coin, .onPress = openShop});
-
-  const auto moreHearts = elements[HeaderControls::kHearts]->Add<BuyHeartsPanelController>();
+  const auto counter = [&scene](int element, ResourceType type, Action onPress) {
+    BuildResourceCounter(*scene.header->elements[element], {.type = type, .place = place::Fill(), .onPress = std::move(onPress)});
+  };
+  const auto moreHearts = scene.header->node().Add<BuyHeartsPanelController>();
   moreHearts->buy_heart_panel = buyHearts;
-  BuildResourceCounter(moreHearts->node(), {.type = ResourceType::Heart, .onPress = [moreHearts] { moreHearts->OnClick(); }});
-  BuildResourceCounter(*elements[HeaderControls::kGems],
-                       {.type = ResourceType::Gem, .onPress = [refillGems] { refillGems->TryToCallAppear(); }});
+  const Action openShop = [] { InApp_Panel::Instance->OpenInApp(false); };
+  counter(HeaderControls::kCoins, ResourceType::Coin, InApp_Panel::CanOpen() ? openShop : nullptr);
+  counter(HeaderControls::kHearts, ResourceType::Heart, [moreHearts] { moreHearts->OnClick(); });
+  counter(HeaderControls::kGems, ResourceType::Gem, [refillGems] { refillGems->TryToCallAppear(); });
 }
 
 }  // namespace game

@@ -54,8 +54,8 @@ void WireWinning(const PuzzleScene& scene, Ref<Node> coins) {
 }  // namespace
 
 void AddEconomyArea(PuzzleScene& scene) {
-  Node& coins = BuildResourceCounter(*scene.frame.hud, {.type = ResourceType::Coin});
-  RectOf(coins).SetPlace(place::Inside(anchor::kTopRight, theme::kPillSize, {theme::kMargin, 60}));
+  const Place corner = place::Inside(anchor::kTopRight, theme::kPillSize, {theme::kMargin, 60});
+  Node& coins = BuildResourceCounter(*scene.frame.hud, {.type = ResourceType::Coin, .place = corner});
 
   scene.rewardPanel = BuildRewardPanel(*scene.frame.panels);
   scene.runner->panelReward = scene.rewardPanel;
