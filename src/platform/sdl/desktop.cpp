@@ -1,7 +1,6 @@
 #include "platform/sdl/desktop.hpp"
 
 #include <SDL.h>
-
 #include <chrono>
 #include <random>
 #include <thread>
@@ -22,7 +21,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kFrameTime = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / engine::clocks::kFrameRate;
+constexpr auto kFrameTime =
+    std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(1)) / engine::clocks::kFrameRate;
 // A frame may run this early, so that a 60 Hz display's jitter never shows as a skipped and a doubled frame.
 constexpr auto kSlack = kFrameTime / 4;
 // After a longer stall the game picks up where it was rather than racing to catch up.
@@ -32,9 +32,9 @@ constexpr int kIdleMilliseconds = 500;
 
 class Desktop {
  public:
-  explicit Desktop(const Options& options)
-      : _data(options.dataDir),
-        _window(Window::Kind::Desktop, options.size) {}
+  explicit Desktop(const Options& options) : _data(options.dataDir), _window(Window::Kind::Desktop, options.size) {
+    _window.SetIcon(engine::Bitmap::FromPng(_assets.Read("art/app/icon.png")));
+  }
 
   void Run(const std::function<void()>& launch) {
     FitView();

@@ -1,0 +1,219 @@
+#include <gmock/gmock.h>
+
+#include "driver/fixture.hpp"
+#include "engine/modelling/solids.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/line_renderer.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/render/world_text.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/image.hpp"
+#include "platform/gl/renderer.hpp"
+
+namespace engine {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Shows, color, color.ToHex()) {
+  *result_listener << arg.ToHex();
+  return glm::distance(Vec3(arg.r, arg.g, arg.b), Vec3(color.r, color.g, color.b)) < 0.03f;
+}
+
+// The real renderer, looking along +z at a black backdrop with 48 pixels to a unit.
+class Pixels : public EngineTest {
+ protected:
+  Pixels() {
+    SetScreen(270, 480);
+    camera->node().SetPosition({0, 0, -10});
+    camera->order = -10;
+    camera->background = kBlack;
+  }
+
+  static SpriteRenderer& Square(Color color, Vec3 position, int order = 0) {
+    const auto sprite = Node::Create("square").Add<SpriteRenderer>(Picture(), Vec2(2), order);
+    sprite->node().SetPosition(position);
+    sprite->solid = true;
+    sprite->color = color;
+    return *sprite;
+  }
+  static MeshRenderer& Block(Vec3 size, Vec3 position) {
+    Node& node = Node::Create("block");
+    node.SetPosition(position);
+    return *node.Add<MeshRenderer>(std::make_shared<Mesh>(modelling::RoundedBox(size, 0, 1, kWhite)));
+  }
+
+  Color AtPixel(Vec2 pixel) {
+    Frames();
+    DrawFrame(list);
+    const Bitmap frame = driver::OffscreenRenderer().Capture(list);
+    const auto* rgb =
+        &frame.pixels[4UL * ((frame.height - 1 - static_cast<int>(pixel.y)) * frame.width + static_cast<int>(pixel.x))];
+    return Color::Hex(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+  }
+  Color At(Vec3 point) { return AtPixel(camera->WorldToScreen(point)); }
+
+  Ref<Camera> camera = Node::Create("camera").Add<Camera>();
+  DrawList list;
+};
+
+TEST_F(Pixels, SpritesSortByLayerThenOrderThenDistanceAndBlend) {
+  SpriteRenderer& near = Square(kRed, {0, 0, 0});
+  SpriteRenderer& far = Square(kGreen, {0, 0, 5});
+  EXPECT_THAT(At(kZero), Shows(kRed));
+  far.sortingOrder = 1;
+  EXPECT_THAT(At(kZero), Shows(kGreen));
+  near.sortingLayer = 1;
+  EXPECT_THAT(At(kZero), Shows(kRed));
+  near.color.a = 0.5f;
+  EXPECT_THAT(At(kZero), Shows(Color{0.5f, 0.5f, 0}));
+  near.blend = Blend::Additive;
+  EXPECT_THAT(At(kZero), Shows(Color{0.5f, 1, 0}));
+}
+
+TEST_F(Pixels, ASecondCameraLiftsWhatItsPlanesAndLayersAdmitOverACanvas) {
+  Square(kRed, {-1.5f, 0, 0}).node().layer = 3;
+  Square(kGreen, {1.5f, 0, 5});
+  AddImage(AddCanvas(SceneRoot(), "cover", 0), "blue", place::Fill(), {}, kBlue);
+  const auto overlay = camera->node().Add<Camera>();
+  overlay->order = -1;
+  EXPECT_THAT(At({-1.5f, 0, 0}), Shows(kBlue));
+
+  overlay->order = 1;
+  overlay->farPlane = 12;
+  EXPECT_THAT(At({-1.5f, 0, 0}), Shows(kRed));
+  EXPECT_THAT(At({1.5f, 0, 0}), Shows(kBlue));
+  overlay->farPlane = 20;
+  overlay->layerMask = 1;
+  EXPECT_THAT(At({-1.5f, 0, 0}), Shows(kBlue));
+  EXPECT_THAT(At({1.5f, 0, 0}), Shows(kGreen));
+}
+
+TEST_F(Pixels, MasksCutToTheirBoxTheirCornersOrTheirOutside) {
+  Node& window = AddRect(AddCanvas(SceneRoot(), "canvas", 0), "window", place::Centre({600, 600}));
+  const auto mask = window.Add<Mask>();
+  AddImage(window, "red", place::Centre({1000, 1000}), {}, kRed);
+  const auto shown = [this] {
+    std::vector<bool> red;
+    for (const Vec2 point : {Vec2(0), Vec2(270, 270), Vec2(400, 0)})
+      red.push_back(AtPixel(CanvasToPixel(point)).r > 0.5f);
+    return red;
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre(true, true, false));
+  mask->cornerRadius = 300;
+  EXPECT_THAT(shown(), testing::ElementsAre(true, false, false));
+  mask->inverted = true;
+  EXPECT_THAT(shown(), testing::ElementsAre(false, true, true));
+}
+
+TEST_F(Pixels, PicturesLinesAndOutlinedTextStandUprightAndShareOneCall) {
+  Node::Create("icon").Add<SpriteRenderer>(Picture("app/icon"), Vec2(4))->node().SetPosition({0, 2.5f, 0});
+  const auto text = Node::Create("text").Add<WorldText>();
+  text->node().SetPosition({0, -2, 0});
+  text->text = "<COLOR=#00FF00>T</COLOR>";
+  text->style = {.size = 4, .outline = 0.1f, .outlineColor = kRed};
+  const auto line = Node::Create("line").Add<LineRenderer>();
+  line->points = {{-2, -4.5f, 0}, {0, -4.5f, 0}, {0, -4.5f, 0}, {2, -4.5f, 0}};
+  line->look.width = 0.4f;
+
+  EXPECT_GT(At({0, 4.35f, 0}).r, At({0, 0.65f, 0}).r + 0.1f);
+  EXPECT_THAT(At({0, -2.8f, 0}), Shows(kGreen));
+  EXPECT_THAT(At({0.7f, -1, 0}), Shows(kGreen));
+  EXPECT_THAT(At({0.55f, -2.8f, 0}), Shows(kRed));
+  EXPECT_THAT(At({1, -2.8f, 0}), Shows(kBlack));
+  EXPECT_THAT(At({1, -4.4f, 0}), Shows(kWhite));
+  EXPECT_THAT(At({1, -4.2f, 0}), Shows(kBlack));
+  EXPECT_EQ(list.DrawCallCount(), 1);
+}
+
+TEST_F(Pixels, MeshesHideSpritesAndCastShadowsUntilThoseAreSwitchedOff) {
+  camera->orthographic = false;
+  camera->node().SetPosition({0, 12, 0});
+  camera->node().SetLocalEuler({90, 0, 0});
+  Node::Create("sun").Add<Light>()->node().SetLocalEuler({45, 0, 0});
+  Block({8, 1, 12}, -kUp);
+  Block({2, 2, 2}, kZero).material.color = kBlue;
+  Square(kRed, {0, 0.5f, 0}).node().SetLocalEuler({90, 0, 0});
+
+  EXPECT_LT(At({0, 2, 0}).r, 0.05f);
+  const Color inTheSun = At({0, 0, -2.2f});
+  EXPECT_LT(At({0, 0, 2.2f}).r, inTheSun.r - 0.15f);
+  quality::SetShadows(ShadowQuality::None);
+  EXPECT_THAT(At({0, 0, 2.2f}), Shows(inTheSun));
+}
+
+TEST_F(Pixels, AMeshFollowsItsJointsAndItsTextureOffset) {
+  MeshRenderer& block = Block(kOne, {0, -0.5f, 0});
+  Node& joint = block.node().AddChild("joint");
+  block.joints = {joint, block.node()};
+  joint.SetLocalPosition({2, 0, 0});
+  EXPECT_THAT(At(kZero), Shows(kBlack));
+  EXPECT_GT(At({2, 0, 0}).g, 0.5f);
+
+  // Every vertex samples one point: first the icon's empty corner, then its violet rim.
+  block.material.texture = Picture("app/icon");
+  EXPECT_THAT(At({2, 0, 0}), Shows(kBlack));
+  block.material.textureOffset = {0.5f, 0.05f};
+  EXPECT_GT(At({2, 0, 0}).b, At({2, 0, 0}).g + 0.2f);
+  joint.SetActive(false);
+  EXPECT_THAT(At({2, 0, 0}), Shows(kBlack));
+}
+
+using Cameras = EngineTest;
+
+TEST_F(Cameras, ScreenPointsRaysAndMatricesAgreeInBothProjections) {
+  const auto camera = Node::Create("camera").Add<Camera>();
+  camera->node().SetPosition({3, 9, -4});
+  camera->node().SetLocalEuler({50, 20, 0});
+  const Vec2 pixel{200, 1500};
+  for (const bool orthographic : {true, false}) {
+    camera->orthographic = orthographic;
+    const Vec3 point = camera->ScreenToWorld(pixel, 7);
+    EXPECT_LT(glm::distance(camera->WorldToScreen(point), Vec3(pixel, 7)), 0.01f);
+    const Vec4 clip = camera->Projection() * camera->View() * Vec4(point, 1);
+    EXPECT_LT(glm::distance((Vec2(clip) / clip.w + 1.0f) / 2.0f * screen::Size(), pixel), 0.01f);
+    const Ray ray = camera->ScreenRay(pixel);
+    EXPECT_LT(glm::distance(glm::normalize(point - ray.origin), ray.direction), 1e-4f);
+  }
+}
+
+using TextLayouts = EngineTest;
+
+float Width(std::string_view text) { return LayOutText(text, {.wrap = false}, {}).extent.x; }
+
+int LineCount(const TextLayout& layout) {
+  return static_cast<int>(std::lround(layout.extent.y / (layout.fontSize * TextStyle().lineSpacing)));
+}
+
+TEST_F(TextLayouts, KernWrapAlignAndShrinkToFit) {
+  EXPECT_LT(Width("AV"), Width("A") + Width("V") - 1);
+  EXPECT_NE(LayOutText("∞", {}, {}).glyphs.at(0).glyph, 0U);
+
+  const float word = Width("tiles");
+  EXPECT_EQ(LineCount(LayOutText("tiles", {}, {word, 500})), 1);
+  EXPECT_EQ(LineCount(LayOutText("tiles tiles\n\ntiles", {}, {word, 500})), 4);
+  EXPECT_EQ(LineCount(LayOutText("tiles", {}, {word * 0.7f, 500})), 2);
+  EXPECT_NEAR(LayOutText("tiles  ", {.horizontal = Align::End}, {400, 60}).glyphs[0].pen.x, 400 - word, 0.01f);
+
+  const TextLayout fitted = LayOutText("tiles", {.minSize = 10}, {word * 0.7f, 500});
+  EXPECT_EQ(LineCount(fitted), 1);
+  EXPECT_NEAR(fitted.fontSize, 48 * 0.68f, 1);
+  EXPECT_FALSE(fitted.overflows);
+  EXPECT_TRUE(LayOutText("tiles tiles", {.minSize = 44}, {word, 50}).overflows);
+}
+
+TEST_F(TextLayouts, MarkupNestsAndAnythingElseIsShownAsWritten) {
+  const auto glyphs = LayOutText("<color=#FF0000>a<B><Color=#0000ff>b</color>c</b></COLOR>d", {}, {}).glyphs;
+  ASSERT_EQ(glyphs.size(), 4U);
+  EXPECT_EQ(glyphs[1].color, kBlue);
+  EXPECT_EQ(glyphs[2].color, kRed);
+  EXPECT_TRUE(glyphs[2].bold);
+  EXPECT_FALSE(glyphs[3].color || glyphs[3].bold);
+  EXPECT_EQ(StripMarkup("1 < 2 <i> <color=nope></color><b"), "1 < 2 <i> <color=nope><b");
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "driver/decorating.hpp"
+#include "driver/fixture.hpp"
+#include "engine/motion/state_machine.hpp"
+#include "meta/diorama/character_model.hpp"
+#include "meta/diorama/location_data.hpp"
+#include "meta/diorama/location_plan.hpp"
+
+namespace game {
+namespace {
+
+using Diorama = EngineTest;
+
+TEST_F(Diorama, EveryLookOfAPropDiffersFromTheOthersInShapeAndColour) {
+  const auto shapeOf = [](const LookPlan& look) { return std::pair(look.model.mesh->indices.size(), look.model.max); };
+  for (const std::string& id : driver::AuthoredLocations()) {
+    for (const PropPlan& prop : ReadLocationPlan(FindLocation(id)->objAdress).props) {
+      for (int a = 0; a < kLookCount; ++a) {
+        for (int b = 0; b < a; ++b) {
+          SCOPED_TRACE(testing::Message() << id << " " << prop.name << ", looks " << b << " and " << a);
+          EXPECT_NE(shapeOf(prop.looks[a]), shapeOf(prop.looks[b]));
+          EXPECT_NE(prop.looks[a].swatch, prop.looks[b].swatch);
+        }
+      }
+    }
+  }
+}
+
+TEST_F(Diorama, AMovingLookHoldsStillWhileFrozen) {
+  const LocationSet park = BuildLocationSet(*FindLocation("PARK"), SceneRoot());
+  Node& carousel = *std::ranges::find(park.props, "Carousel", &PropSet::name)->plain.node;
+  const auto turnsAfter = [&](std::string_view trigger) {
+    carousel.Get<StateMachine>()->SetTrigger(trigger);
+    Frames(2);
+    const Quat before = carousel.child(0).localRotation();
+    Wait(0.5);
+    return carousel.child(0).localRotation() != before;
+  };
+  EXPECT_FALSE(turnsAfter("freeze"));
+  EXPECT_TRUE(turnsAfter("continue"));
+}
+
+TEST_F(Diorama, EverythingInAWardrobeCanBeWornAndEveryStateHasItsClip) {
+  for (const std::string_view name : {"boy", "girl", "cashier", "main"}) {
+    Node& node = BuildCharacter(name, SceneRoot());
+    const auto model = node.Get<ICharacterModel>();
+    const Wardrobe& wardrobe = model->wardrobe();
+    const std::size_t bareHeaded = node.Get<MeshRenderer>()->mesh->indices.size();
+    const Outfit first{wardrobe.skins[0], wardrobe.hairStyles[0].name, wardrobe.hairStyles[0].textures[0]};
+    for (const std::string& skin : wardrobe.skins) model->Dress({skin, first.hairStyle, first.hairTexture});
+    for (const Wearable& hair : wardrobe.hairStyles) {
+      for (const std::string& colour : hair.textures) model->Dress({first.skin, hair.name, colour});
+    }
+    for (const Wearable& accessory : wardrobe.accessories) {
+      for (const std::string& colour : accessory.textures) {
+        model->Dress({first.skin, first.hairStyle, first.hairTexture, accessory.name, colour});
+        EXPECT_NE(node.Get<MeshRenderer>()->mesh->indices.size(), bareHeaded) << accessory.name;
+      }
+    }
+
+    const auto pose = [&node] {
+      std::vector<Mat4> joints;
+      for (const Ref<Node>& joint : node.Get<MeshRenderer>()->joints) joints.push_back(joint->worldMatrix());
+      return joints;
+    };
+    for (const std::string& trigger : node.Get<StateMachine>()->TriggerNames()) {
+      node.Get<StateMachine>()->SetTrigger(trigger);
+      Wait(0.25);
+      const auto before = pose();
+      Frames(3);
+      EXPECT_NE(pose(), before) << name << " " << trigger;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
