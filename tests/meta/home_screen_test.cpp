@@ -7,6 +7,8 @@
 #include "meta/locations/locations_model.hpp"
 #include "meta/map/map_visual_controller.hpp"
 #include "monetisation/shop/in_app_panel.hpp"
+#include "tutorial/hints/finger_anim.hpp"
+#include "ui/buttons/btn_controller.hpp"
 
 namespace game {
 namespace {
@@ -49,6 +51,36 @@ TEST_F(HomeScreen, TheEyeClearsTheScreenAndBringsBackOnlyTheBoughtPropsDots) {
   EXPECT_TRUE(CanTap("dot_3"));
   EXPECT_FALSE(CanTap("dot_7"));
   EXPECT_TRUE(CanTap("play"));
+}
+
+TEST_F(HomeScreen, AnAffordableUpgradeDrawsAFingerOnlyInTheFirstTenLevelsAndUntilItIsPressed) {
+  const auto isPointing = [] {
+    return Upgrades_Manager::Instance->upgrade_btn->node().Get<FingerAnim>()->AnimationStarted();
+  };
+  SetLevel(10);
+  BootHome();
+  EXPECT_FALSE(Within(4, isPointing));
+  EXPECT_TRUE(Upgrades_Manager::Instance->upgrade_red_dot->IsActive());
+
+  Quit();
+  SetLevel(9);
+  BootHome();
+  EXPECT_TRUE(Within(4, isPointing));
+  Tap("upgrade");
+  Tap("close");
+  EXPECT_FALSE(Within(4, isPointing));
+}
+
+TEST_F(HomeScreen, ALevelsEndThatWouldOfferNoButtonOffersHome) {
+  // The upgrade tutorial's level hides Next, and this list hides Home.
+  SetConfig("endLevelSettings", R"({"levelsToForceShowOnlyNextButton": [3]})");
+  BootAtLevel(2, driver::Tutorials::On);
+  WinLevel();
+  RunUntil([this] {
+    if (CanTap("claim")) Tap("claim");
+    return CanTap("home");
+  });
+  EXPECT_FALSE(CanTap("next"));
 }
 
 TEST_F(HomeScreen, TheFirstVisitHoldsTheInterfaceBackOnlyOnce) {

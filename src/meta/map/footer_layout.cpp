@@ -10,6 +10,7 @@
 #include "meta/map/footer_bar_manager.hpp"
 #include "meta/upgrades/upgrade_buttons.hpp"
 #include "meta/upgrades/upgrades_manager.hpp"
+#include "tutorial/hints/finger_anim.hpp"
 #include "ui/buttons/ui_button.hpp"
 #include "ui/theme/theme.hpp"
 
@@ -70,6 +71,10 @@ theme::ButtonView AddUpgradeButton(Node& row, Upgrades_Manager& manager) {
   upgrade.OnPress(upgrade.root->Add<Upgrade_Button_Func>(), &Upgrade_Button_Func::Toggle_Upgr);
   manager.upgrade_red_dot = theme::Badge(*upgrade.face, "!").root;
   manager.upgrade_red_dot->SetActive(false);
+  upgrade.root->Add<FingerAnim>(upgrade.root);
+  const auto reminder = upgrade.root->Add<UpgradesReminder>();
+  reminder->_target = manager.upgrade_red_dot;
+  reminder->_offset = {60, -15};
   manager.upgrade_btn = upgrade.controller;
   return upgrade;
 }
