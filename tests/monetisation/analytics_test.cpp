@@ -34,7 +34,6 @@ class Events : public GameTest {
 };
 
 TEST_F(Events, OfAWonLevel) {
-  SetConfig("stage_difficulty_system", 0);
   StartLevel();
   WinLevel();
   Wait(1);

@@ -92,6 +92,11 @@ int HeartsLostOnFail(LevelCompleteType type) {
   return LevelCostsHearts() && type != LevelCompleteType::FAIL_DEBUG ? 1 : 0;
 }
 
+// A fail is reported before its heart is taken, except on quitting: losing the focus just before has taken it already.
+int HeartsAfterFail(LevelCompleteType type) {
+  return type == LevelCompleteType::FAIL_APPLICATIONQUIT ? Hearts() : Hearts() - HeartsLostOnFail(type);
+}
+
 int Charges(BoosterType type) {
   const auto booster = Boosters_Currency::GetBoosterByType(type);
   return booster ? booster->charges : 0;
@@ -185,9 +190,8 @@ void TrackLevelCompleted(int level) {
 
 void TrackLevelFailed(int level, LevelCompleteType type) {
   SetCurrentLevel(level);
-  const int heartsLost = HeartsLostOnFail(type);
-  trackTagEvent("level_failed", LevelLocation(), {0, 0, Hearts() - heartsLost}, {GameMode(), ""});
-  TrackLevelFinishInfo(Hearts() - heartsLost, heartsLost, type);
+  trackTagEvent("level_failed", LevelLocation(), {0, 0, HeartsAfterFail(type)}, {GameMode(), ""});
+  TrackLevelFinishInfo(HeartsAfterFail(type), HeartsLostOnFail(type), type);
 }
 
 void TrackStageStarted(int stage) {
@@ -202,7 +206,7 @@ void TrackStageCompleted(int stage) {
 
 void TrackStageFailed(LevelCompleteType type) {
   SetLevel();
-  trackTagEvent("chunk_failed", LevelLocation(), {PlayableStage(), 0, Hearts() - HeartsLostOnFail(type)},
+  trackTagEvent("chunk_failed", LevelLocation(), {PlayableStage(), 0, HeartsAfterFail(type)},
                 {GameMode(), std::string(LevelCompleteOutcome::GetFailedAnalyticsMessage(type))});
 }
 

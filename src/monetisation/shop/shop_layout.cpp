@@ -82,7 +82,7 @@ Ref<Buy_Object> BuildPackRow(Node& rows, ProductType pack, Ref<ScrollView> list)
 
   Node& bonus = AddRect(face, "bonus");
   const auto struck = Label(bonus, "", {.size = type::kBody, .place = RowText(64, 62), .hug = true, .color = kSoftInk});
-  RoundBox(struck->node(), place::Wide(9, -10), kRed, 4)->node().SetLocalEuler({0, 0, 8});
+  RoundBox(struck->node(), place::Wide(6, -10), kRed, 3)->node().SetLocalEuler({0, 0, 8});
   const auto bonusAmount = Heading(bonus, "", {.size = type::kTitle, .place = RowText(120, -30), .color = kYellow});
 
   const BadgeView badge = Badge(face, "", Tone::Red, 116);
@@ -130,7 +130,7 @@ Ref<InApp_Panel> BuildShop(ShopPlace where) {
   Node& content = AddCanvas(shop, "shop_content", 0);
   content.Add<CanvasGroup>();
   content.SetActive(false);
-  Backdrop(content, kViolet, kDeepViolet);
+  Backdrop(content, kDeepViolet, kInk);
   Node& safeArea = AddRect(content, "safe_area");
   safeArea.Add<SafeArea>();
 

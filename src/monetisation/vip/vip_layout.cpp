@@ -50,12 +50,12 @@ void BuildBenefit(Node& rows, const BenefitLook& look, int count) {
   Node& row = RoundBox(rows, place::Wide(kBenefitHeight), kViolet, 40)->node();
   AddImage(row, "icon", place::Inside(anchor::kLeft, {124, 124}, {28, 0}), look.icon);
   Heading(row, fmt::format("<color={}>{}</color> {}", CountValueColorHex, count, look.description),
-          {.size = type::kHeading, .place = place::Fill({.left = 180, .right = 160}), .align = Align::Start});
+          {.size = type::kBody, .place = place::Fill({.left = 180, .right = 140}), .align = Align::Start});
   if (look.tooltip == TooltipType::NONE) return;
 
   const ButtonView info = BareButton(row, look.tooltip == TooltipType::VIP_PERKS ? "perks_info" : "spyglass_info",
                                      place::Inside(anchor::kRight, kIconButtonSize, {8, 0}));
-  Icon(*info.face, "ui/info", 92);
+  Icon(RoundBox(*info.face, place::Centre({96, 96}), kDeepViolet)->node(), "ui/info", 68);
   info.OnPress([tooltip = look.tooltip, at = info.root] { TooltipManager::TryStart(tooltip, at); });
 }
 
