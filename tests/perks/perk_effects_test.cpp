@@ -1,6 +1,7 @@
 #include <map>
 
 #include "board/belt/tiles_belt.hpp"
+#include "board/tiles/puzzle_tile.hpp"
 #include "economy/fail/panel_table_is_full.hpp"
 #include "economy/level_end/panel_reward.hpp"
 #include "engine/data/enum_names.hpp"
@@ -136,6 +137,22 @@ TEST_F(PerkEffects, KeepLifeGivesBackTheHeartThatLeavingCosts) {
   WaitForScene("MainMenu");
   EXPECT_EQ(paid[Heart], 1);
   EXPECT_EQ(Held(Heart), 2);
+}
+
+TEST_F(PerkEffects, PlayingOnStashesFromTheExtraSlotToo) {
+  Offer({{Card(PERK_EXTRA_BELT_SLOT_LEVEL)}});
+  Begin(14);
+  for (int stage = 0; stage < 2; ++stage) {
+    AwaitStage();
+    FinishStage();
+  }
+  AwaitStage();
+  LoseStage();
+  EXPECT_EQ(Belt().size(), 8U);
+  Tap("play_on");
+  AwaitAction();
+  EXPECT_EQ(Belt().size(), 5U);
+  EXPECT_EQ(std::ranges::count_if(FreeTiles(), [](const auto& seen) { return seen.tile->_stashed; }), 3);
 }
 
 TEST_F(PerkEffects, AConfiguredTableCanOfferTheHarderStage) {

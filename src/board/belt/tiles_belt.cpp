@@ -25,8 +25,8 @@
 #include "level/stage_bar/staginator.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
 #include "perks/boosters/booster_erase.hpp"
+#include "perks/boosters/booster_run.hpp"
 #include "perks/boosters/booster_undo.hpp"
-#include "perks/boosters/boosters_controller.hpp"
 #include "perks/boosters/boosters_model.hpp"
 
 namespace game {
@@ -244,16 +244,10 @@ void TilesBelt::SetVerticalPosition(const Camera& camera) {
   }
 }
 
-void TilesBelt::PlayOnStash(int amount) {
-  BoostersController::SetInAction(true);
-  TileTouch::Activate(false);
+void TilesBelt::PlayOnStash(int /*amount*/) {
+  if (!_puzzle) return;
   UndoActionLogClear({});
-  _boosterErase->StashNew(amount, [this](bool) {
-    After(Booster_Erase::DelayBeforeInteraction, [] {
-      TileTouch::Activate(true);
-      BoostersController::SetInAction(false);
-    });
-  });
+  _boosterErase->Erase(BoosterRun::Hold(*_puzzle), Booster_Erase::DelayBeforeInteraction);
 }
 
 void TilesBelt::Undo_Perk(Action callback) { _boosterUndo->Undo_Perk(callback); }

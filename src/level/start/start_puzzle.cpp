@@ -1,17 +1,14 @@
 #include "level/start/start_puzzle.hpp"
 
-#include "audio/the.hpp"
 #include "board/background/puzzle_background.hpp"
 #include "board/belt/tiles_belt.hpp"
 #include "board/puzzle.hpp"
 #include "core/data/v.hpp"
-#include "economy/wallet/i_resources_model.hpp"
 #include "engine/data/records.hpp"
 #include "level/content/tutorial_puzzles.hpp"
 #include "level/scenario/scenario_runner.hpp"
-#include "monetisation/analytics/game_analytics.hpp"
+#include "perks/boosters/booster_payment.hpp"
 #include "perks/boosters/boosters_controller.hpp"
-#include "perks/boosters/boosters_currency.hpp"
 #include "tools/debug/debug_puzzle_name.hpp"
 
 namespace game {
@@ -50,32 +47,21 @@ void StartPuzzle::ResetPuzzleItemCount() {
   if (Debug_PuzzleName::Instance) Debug_PuzzleName::Instance->ResetName();
 }
 
-bool StartPuzzle::TryStartShuffle() {
-  if (!_puzzle || BoostersController::InAction()) return false;
+bool StartPuzzle::CanShuffle() const { return _puzzle && !BoostersController::InAction(); }
+
+void StartPuzzle::StartShuffle() {
   BoostersController::SetInAction(true);
   _puzzle->Booster_Shuffle();
-  return true;
 }
 
 void StartPuzzle::Shuffle() {
-  const auto booster = Boosters_Currency::GetBoosterByType(BoosterType::SHUFFLE);
-  if (!booster) return;
-  const int price = booster->IsEnough() ? 0 : booster->Price();
-  if (!Wallet().IsEnough(ResourceType::Coin, price) || !TryStartShuffle()) return;
-
-  if (booster->IsEnough()) {
-    Boosters_Currency::UseBooster(BoosterType::SHUFFLE);
-    The::Sounds().booster_shuffle.Play();
-  } else {
-    Wallet().Remove(ResourceType::Coin, price, ResourceFlow::BOOSTER_PANEL);
-    The::Sounds().buy_with_coins.Play();
-  }
-  GameAnalytics::TrackResourceMovement(BoosterType::SHUFFLE, ResourceFlow::BOOSTER_PANEL, price, -1);
+  if (CanShuffle() && PayForBooster(BoosterType::SHUFFLE)) StartShuffle();
 }
 
 void StartPuzzle::Shuffle_Backpack() {
-  if (TryStartShuffle())
-    GameAnalytics::TrackResourceMovement(BoosterType::SHUFFLE, ResourceFlow::BOOSTER_PERK_BAG, 0, -1);
+  if (!CanShuffle()) return;
+  StartShuffle();
+  ReportFreeBooster(BoosterType::SHUFFLE);
 }
 
 void StartPuzzle::RestartCurrentPuzzle() {

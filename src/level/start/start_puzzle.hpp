@@ -44,7 +44,8 @@ class StartPuzzle : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
-  bool TryStartShuffle();
+  bool CanShuffle() const;
+  void StartShuffle();
 
   Ref<Puzzle> _puzzle;
 };

@@ -127,6 +127,7 @@ void BackpackController::ChangeBackpackImage(int moment) {
   if (moment == kPerkOnItsWay) Swing(true, kCatchOpeningTime);
   if (moment != kPerkArrived) return;
   INSERT();
+  Panel_Reward::BACKPACKCOUNTER_REFRESH();
   Instantiate(_parts.acceptEffect, node());
   tween::PunchPosition(*_parts.graphics, kCatchDip, kCatchDipTime, 0);
   _openCloseStep.Kill();

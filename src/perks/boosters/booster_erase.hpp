@@ -32,6 +32,8 @@ class Booster_Erase final : public Object, public IBooster, public IEraseUndoLog
   void Execute() override;
   // Free; `callback` runs once the use counts.
   void Erase_Perk(const Action& callback);
+  // Stashes the tiles, and finishes the run that holds the board a pause later.
+  void Erase(BoosterRun& run, float pauseAfter);
   // Always lifts as many tiles as the remote setting says. Reports false when the board went meanwhile.
   void StashNew(int amount, std::function<void(bool)> result);
   // For a tile that an undo has put back on its stash point.
@@ -39,7 +41,6 @@ class Booster_Erase final : public Object, public IBooster, public IEraseUndoLog
 
  private:
   Routine Sweep(Ref<BoosterRun> run);
-  void Erase(BoosterRun& run, float pauseAfter);
   Refs<BeltSlot> ChooseSlots() const;
   void Stash(BeltSlot& slot);
   // The stashed tiles at that point, topmost first.
