@@ -29,7 +29,7 @@ constexpr float kShortestScreen = 2208;
 TutorialTxt Say(std::string key, std::string text) {
   return {.text = std::move(text),
           .localizationKey = std::move(key),
-          .param = {.fontSize = 60,
+          .param = {.fontSize = 54,
                     .containerYPos = 905,
                     .containerWidth = 1140,
                     .containerHeight = 270,
@@ -53,6 +53,8 @@ Ref<ReferenceUI> Fading(Node& node) {
   node.SetActive(false);
   const auto reference = node.Add<ReferenceUI>();
   reference->cg = node.Add<CanvasGroup>();
+  reference->cg->alpha = 0;
+  reference->cg->blocksTouch = false;
   return reference;
 }
 
@@ -60,7 +62,7 @@ Ref<ReferenceUI> BuildTextBox(Node& parent) {
   Node& box = AddRect(parent, "text_box", place::Centre({1140, 270}));
   theme::Sheet(box, place::Fill());
   const auto reference = Fading(box);
-  reference->bodyText = theme::Label(box, "", {.place = place::Centre({1020, 190}, {0, 8})});
+  reference->bodyText = theme::Label(box, "", {.place = place::Centre({1020, 160}, {0, 8})});
   TextStyle style = reference->bodyText->style();
   style.wrap = true;
   reference->bodyText->SetStyle(style);
@@ -111,17 +113,17 @@ Node& BuildPuzzleTutorial(Node& parent) {
   const auto finger = root.Add<FingerAnim>();
 
   const auto match = AddTutorial<Tutorial_Match3>(
-      root, {Say(TUTORIAL_MATCH3, "Tap 3 tiles that look alike to match them.\nClear the board to win!")}, finger);
+      root, {Say(TUTORIAL_MATCH3, "Tap 3 matching tiles to clear them.\nEmpty the board to win!")}, finger);
   const auto shuffle = AddTutorial<Tutorial_Booster_Shuffle>(
       root, {Say(TUTORIAL_BOOSTER_SHUFFLE, "Can't spot a match?\nTap {2} to mix up the tiles!")});
   const auto undo = AddTutorial<Tutorial_Booster_Undo>(
-      root, {Say(TUTORIAL_BOOSTER_UNDO, "Changed your mind?\nTap {1} to put your last tile back.")});
+      root, {Say(TUTORIAL_BOOSTER_UNDO, "Changed your mind?\nTap {1} to put the tile back.")});
   const auto move = AddTutorial<Tutorial_Booster_Move>(
       root, {Say(TUTORIAL_BOOSTER_ERASE, "Need room? Move up to {0} tiles off the belt, and tap them back later.")},
       finger);
   const auto backpack = AddTutorial<Tutorial_Backpack>(
-      root, {Say(TUTORIAL_BACKPACK_PERK_0, "The perks you pick go in your backpack.\nTap it to take a look!"),
-             Say(TUTORIAL_BACKPACK_PERK_1, "Use your perks whenever you need them,\n{4}!")});
+      root, {Say(TUTORIAL_BACKPACK_PERK_0, "Your perks go in the backpack.\nTap it to take a look!"),
+             Say(TUTORIAL_BACKPACK_PERK_1, "Use perks when you need them,\n{4}!")});
   backpack->displayText = false;
 
   const auto camera = BuildFollowingCamera(Camera::main, "tutorial_camera", order::kOverlayCamera + 1);

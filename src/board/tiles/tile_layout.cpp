@@ -70,8 +70,8 @@ Ref<TrailRenderer> AddTrail(Node& tile) {
 Node& AddPuff(Node& tile) {
   Node& puff = tile.AddChild("puff");
   puff.SetActive(false);
-  theme::Puff(puff, 1.3f)->sortingOrder = board_space::kEffectOrder;
-  theme::SparkleBurst(puff, 2.4f)->sortingOrder = board_space::kEffectOrder + 1;
+  theme::Puff(puff, 1.7f)->sortingOrder = board_space::kEffectOrder;
+  theme::SparkleBurst(puff, 3)->sortingOrder = board_space::kEffectOrder + 1;
   return puff;
 }
 

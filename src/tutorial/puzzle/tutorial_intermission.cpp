@@ -19,6 +19,7 @@ void TutorialIntermission::Show(int stagesFinished, float delay) {
   After(delay, [this] {
     Overlay::OPEN(OverlayType::DEFAULT);
     TweenAnimations::FilterToggle(true, _parts.screen, kFadeTime, false, 0);
+    _parts.title->node().SetActive(true);
     TweenAnimations::ShowHideAnim(true, _parts.title, 0);
   });
   After(kButtonDelay, [this] { ContinueButtonToggle(true); });
