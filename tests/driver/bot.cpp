@@ -91,7 +91,8 @@ void Bot::Audit() {
   if (!Files().Write("analytics.jsonl", "")) throw std::runtime_error("The analytics log cannot be emptied.");
   for (const auto& [name, type] : kAccounts) {
     if (!_books.contains(name) || _books[name] == Wallet().Get(type)) continue;
-    throw std::runtime_error(fmt::format("The wallet holds {} of {}; its movements add up to {}.", Wallet().Get(type), name, _books[name]));
+    throw std::runtime_error(
+        fmt::format("The wallet holds {} of {}; its movements add up to {}.", Wallet().Get(type), name, _books[name]));
   }
 }
 
@@ -104,8 +105,9 @@ void Bot::Step() {
 }
 
 bool Bot::AnswerOffers() {
-  if (TapFirst({"store_confirm", "close_introduction", "continue", "claim", "vip_claim", "start_location"})) return true;
-  if (Shows("no_ads_buy") || Shows("rate") || Shows("get_vip")) return TapFirst({"close"});
+  if (TapFirst({"store_confirm", "close_introduction", "continue", "claim", "vip_claim", "start_location"}))
+    return true;
+  if (Shows("no_ads_buy") || Shows("rate") || Shows("get_vip")) return TapFirst({"close", "no_ads_close"});
   if (!Shows("buy_coins_1") && !Shows("shop_close")) return false;
   if (!Wallet().IsEnough(ResourceType::Coin, kPocketMoney) && TapFirst({"buy_coins_2", "buy_coins_1"})) return true;
   return TapFirst({"shop_close", "tab_home"});
@@ -169,7 +171,7 @@ bool Bot::Decorate() {
   if (Shows("option_0")) {
     const auto prop = game::Customization_Manager::Instance->CurrentProp();
     if (!prop || !CanAffordNextStep(*prop)) return TapFirst({"decline", "accept"});
-    return TapFirst({prop->customization_state == 0 ? "accept" : "option_0"});
+    return TapFirst({"option_0"}) && TapFirst({"accept"});
   }
   const auto prop = AffordableProp();
   return prop && TapFirst({"upgrade_" + std::to_string(prop->upgrade_data.upgrade_id)});

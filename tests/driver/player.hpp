@@ -41,8 +41,10 @@ class Player : public GameDriver {
   // Until the belt-full panel offers to play on.
   void LoseStage();
 
- private:
+ protected:
   bool IsPerkPickOpen() const;
+
+ private:
   // Taps whatever stands between the player and the board, if anything does.
   void ClearTheWay();
   bool TapIfThere(std::string_view button);
