@@ -17,7 +17,8 @@ void BootFinished(driver::Player& player, const std::string& id) {
   player.Boot();
 }
 
-// From the menu scene's first frames until the set stands, in a new run each time. Budget: 150 ms.
+// From the menu scene's first frames until the set stands. Budget: 150 ms. Timed once, since the last location's
+// models stay in memory.
 void Load(benchmark::State& state, const std::string& id) {
   while (state.KeepRunning()) {
     state.PauseTiming();
@@ -51,7 +52,7 @@ const bool kRegistered = [] {
   for (const std::string& id : driver::AuthoredLocations()) {
     benchmark::RegisterBenchmark(("LocationLoad/" + id).c_str(), Load, id)
         ->Unit(benchmark::kMillisecond)
-        ->Iterations(3);
+        ->Iterations(1);
     benchmark::RegisterBenchmark(("LocationFrame/" + id).c_str(), Frame, id)->Unit(benchmark::kMillisecond);
   }
   return true;
