@@ -11,6 +11,9 @@ enum class ShopPlace { Map, Puzzle };
 // On canvases of its own.
 Ref<InApp_Panel> BuildShop(ShopPlace where);
 
+// For the settings screen. Builds nothing with the shop switched off.
+void BuildRestoreButton(Node& column);
+
 Node& BuildVIPDialog(Node& parent);
 Node& BuildVIPPurchaseConfirmationDialog(Node& parent);
 Node& BuildVIPClaimRewardsDialog(Node& parent);

@@ -44,7 +44,7 @@ class Adverts : public Shopper {
   }
 };
 
-TEST_F(Adverts, EachInterstitialComesFromTheFifthLevelOn) {
+TEST_F(Adverts, EachInterstitialComesFromTheFifthLevelOnAndTheRatePromptFollowsAWin) {
   BootAtLevel(3);
   LeaveLevelBy("restart");
   EXPECT_THAT(Placements(), IsEmpty());
@@ -53,8 +53,10 @@ TEST_F(Adverts, EachInterstitialComesFromTheFifthLevelOn) {
   LeaveLevelBy("restart");
   LeaveLevelBy("exit");
   Quit();
+  SetConfigJson("rateAppSettings", R"({"values": [6, 1000]})");
   BootAtLevel(5);
   WinAndPress("home");
+  WaitForButton("rate");
   EXPECT_THAT(Placements(), ElementsAre("ad_interstitial_next", "ad_interstitial_restart", "ad_interstitial_exit",
                                         "ad_interstitial_home"));
 }

@@ -81,11 +81,14 @@ TEST_F(Shop, NoAdsIsBoughtOnceAndRestoredAfterTheSaveIsLost) {
   EXPECT_EQ(Preferences().GetInt(A::IS_NO_ADS_PURCHASED, 0), 1);
 
   Preferences().RemoveAll();
+  SetLevel(4);
   Boot();
   Frames(2);
   EXPECT_FALSE(owned());
-  Game::Instance()->StoreModel().RestorePurchases();
-  Frames(2);
+  Tap("tab_settings");
+  Wait(1);
+  Tap("restore_purchases");
+  WaitForText("Purchases restored");
   EXPECT_TRUE(owned());
 }
 

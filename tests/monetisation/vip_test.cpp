@@ -95,6 +95,7 @@ TEST_F(Membership, BoughtJustBeforeAKillPaysItsFirstDayWithTheSecond) {
 
 TEST_F(Membership, ACancelledOrFailedPurchaseLeavesTheConfirmationUsable) {
   OpenConfirmation();
+  EXPECT_FALSE(CanTap("tab_home"));
   Purchase("vip_purchase", "store_cancel");
   kit::Pellora::conditions().store.failing = true;
   Purchase("vip_purchase");

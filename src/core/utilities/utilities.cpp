@@ -9,32 +9,6 @@
 #include "engine/scene/clock.hpp"
 
 namespace game::Utilities {
-namespace {
-
-constexpr float kOvershoot = 1.70158f;
-
-float Between(float start, float end, float share) { return start + (end - start) * share; }
-float In(float value, int power) { return static_cast<float>(std::pow(value, power)); }
-float Out(float value, int power) { return 1 - In(1 - value, power); }
-float InOut(float value, int power) {
-  return value < 0.5f ? In(2 * value, power) / 2 : 1 - In(2 - 2 * value, power) / 2;
-}
-float InBack(float value) { return value * value * ((kOvershoot + 1) * value - kOvershoot); }
-
-}  // namespace
-
-float EaseInQuad(float start, float end, float value) { return Between(start, end, In(value, 2)); }
-float EaseOutQuad(float start, float end, float value) { return Between(start, end, Out(value, 2)); }
-float EaseInOutQuad(float start, float end, float value) { return Between(start, end, InOut(value, 2)); }
-float EaseInCubic(float start, float end, float value) { return Between(start, end, In(value, 3)); }
-float EaseOutCubic(float start, float end, float value) { return Between(start, end, Out(value, 3)); }
-float EaseInOutCubic(float start, float end, float value) { return Between(start, end, InOut(value, 3)); }
-float EaseInQuart(float start, float end, float value) { return Between(start, end, In(value, 4)); }
-float EaseOutQuart(float start, float end, float value) { return Between(start, end, Out(value, 4)); }
-float EaseInBack(float start, float end, float value) { return Between(start, end, InBack(value)); }
-float EaseOutBack(float start, float end, float value) { return Between(start, end, 1 - InBack(1 - value)); }
-float EaseInExpo(float start, float end, float value) { return Between(start, end, std::exp2(10 * (value - 1))); }
-float EaseOutExpo(float start, float end, float value) { return Between(start, end, 1 - std::exp2(-10 * value)); }
 
 Routine ToColor(Ref<SpriteRenderer> sprite, Color to, float duration) {
   const Color from = sprite->color;

@@ -9,22 +9,23 @@
 #include "core/prelude.hpp"
 #include "core/text/text_style.hpp"
 #include "engine/scene/random.hpp"
+#include "ui/effects/ease_utilities.hpp"
 
 namespace game::Utilities {
 
-// `value` runs from 0 to 1 and is not clamped.
-float EaseInQuad(float start, float end, float value);
-float EaseOutQuad(float start, float end, float value);
-float EaseInOutQuad(float start, float end, float value);
-float EaseInCubic(float start, float end, float value);
-float EaseOutCubic(float start, float end, float value);
-float EaseInOutCubic(float start, float end, float value);
-float EaseInQuart(float start, float end, float value);
-float EaseOutQuart(float start, float end, float value);
-float EaseInBack(float start, float end, float value);
-float EaseOutBack(float start, float end, float value);
-float EaseInExpo(float start, float end, float value);
-float EaseOutExpo(float start, float end, float value);
+// The everyday curves.
+using EaseUtilities::EaseInBack;
+using EaseUtilities::EaseInCubic;
+using EaseUtilities::EaseInExpo;
+using EaseUtilities::EaseInOutCubic;
+using EaseUtilities::EaseInOutQuad;
+using EaseUtilities::EaseInQuad;
+using EaseUtilities::EaseInQuart;
+using EaseUtilities::EaseOutBack;
+using EaseUtilities::EaseOutCubic;
+using EaseUtilities::EaseOutExpo;
+using EaseUtilities::EaseOutQuad;
+using EaseUtilities::EaseOutQuart;
 
 Routine ToColor(Ref<SpriteRenderer> sprite, Color to, float duration);
 // In game time. The second does nothing unless the host is active and enabled.

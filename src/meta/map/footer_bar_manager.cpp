@@ -5,12 +5,14 @@
 #include "monetisation/analytics/game_analytics.hpp"
 #include "ui/buttons/ui_button.hpp"
 #include "ui/effects/ui_animations.hpp"
+#include "ui/theme/order.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int kAboveShopOrder = 999;
+// Still under the dialogs that the shop opens.
+constexpr int kAboveShopOrder = order::kDialogs - 1;
 constexpr float kLoweringDelay = 0.1f;
 constexpr float kPopTime = 0.25f;
 

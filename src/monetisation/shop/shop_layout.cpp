@@ -1,9 +1,11 @@
+#include "core/game.hpp"
 #include "economy/flights/resource_counter_layout.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "monetisation/layout_parts.hpp"
 #include "monetisation/layouts.hpp"
 #include "monetisation/shop/in_app_panel.hpp"
 #include "monetisation/shop/shop_rows.hpp"
+#include "monetisation/store/i_store_model.hpp"
 #include "ui/buttons/ui_button.hpp"
 #include "ui/frame/canvases.hpp"
 
@@ -120,6 +122,19 @@ Ref<Canvas> BuildTopBar(Node& safeArea) {
 }
 
 }  // namespace
+
+void BuildRestoreButton(Node& column) {
+  if (!Game::IsReady() || !InApp_Panel::CanOpen()) return;
+  const ButtonView restore =
+      TextButton(column, "Restore purchases",
+                 {.tone = Tone::Blue, .place = place::Centre({640, kTouchSize}), .textSize = type::kBody});
+  restore.OnPress([label = restore.label] {
+    IStoreModel& store = Game::Instance()->StoreModel();
+    store.PurchaseProcessed.Remove(label);
+    store.PurchaseProcessed.Add(label, [label](const Product&) { label->SetText("Purchases restored"); });
+    store.RestorePurchases();
+  });
+}
 
 Ref<InApp_Panel> BuildShop(ShopPlace where) {
   Node& shop = Node::Create("shop_screen");

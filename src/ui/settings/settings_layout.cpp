@@ -1,4 +1,5 @@
 #include "audio/music/muffle.hpp"
+#include "monetisation/layouts.hpp"
 #include "ui/buttons/ui_button.hpp"
 #include "ui/frame/canvases.hpp"
 #include "ui/panels/panel.hpp"
@@ -35,7 +36,10 @@ Ref<Settings_Info_Holder> FillSettings(const theme::DialogView& dialog) {
 Ref<Settings_Info_Holder> BuildSettingsPage(Node& page) {
   const theme::ToneColors ground = theme::ColorsOf(theme::Tone::Blue);
   theme::Backdrop(page, ground.light, ground.lip);
-  return FillSettings(theme::Dialog(page, {.name = "settings_page", .title = "Settings", .closeButton = false}));
+  const auto dialog = theme::Dialog(page, {.name = "settings_page", .title = "Settings", .closeButton = false});
+  const Ref<Settings_Info_Holder> view = FillSettings(dialog);
+  BuildRestoreButton(*dialog.body);
+  return view;
 }
 
 Ref<Panel> BuildSettingsPanel(Node& panels) {
