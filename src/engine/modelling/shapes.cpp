@@ -94,7 +94,7 @@ class ShapeMaker {
     std::vector<Vec3> loop = _reader.Places(_line.Word(1), 3);
     if (!IsLoop(loop)) loop.push_back(loop.front());
     std::vector<Vec2> outline;
-    for (const Vec3 point : Smoothed(loop, 2 * Count("smooth", 0))) outline.emplace_back(point.x, point.z);
+    for (const Vec3 point : Smoothed(loop, 2 * std::min(2, Count("smooth", 0)))) outline.emplace_back(point.x, point.z);
     return Extrude(outline, height, std::min(Rounding(height), height / 2), Paint(2));
   }
 
