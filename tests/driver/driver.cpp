@@ -340,6 +340,12 @@ std::vector<float> Driver::TakeHeard() {
   return std::exchange(*_heard, {});
 }
 
+std::vector<float> Driver::Hear(double seconds) {
+  Listen();
+  Wait(seconds);
+  return TakeHeard();
+}
+
 const std::vector<std::string>& Driver::Errors() {
   _errors.insert(_errors.end(), engine::CaughtErrors().begin(), engine::CaughtErrors().end());
   engine::ClearCaughtErrors();

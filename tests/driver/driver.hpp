@@ -133,9 +133,11 @@ class Driver {
   void Shot(const std::filesystem::path& file) const;
 
   // Until this is called, frames mix no sound.
-  void Listen() { _heard.emplace(); }
+  void Listen(bool listening = true) { _heard = listening ? std::optional(std::vector<float>()) : std::nullopt; }
   // The interleaved stereo mixed since `Listen` or the last call.
   std::vector<float> TakeHeard();
+  // Listens to the next seconds alone.
+  std::vector<float> Hear(double seconds);
 
   // The exceptions caught so far, in this run and earlier ones.
   const std::vector<std::string>& Errors();

@@ -1,0 +1,110 @@
+#include "audio/audio_manager.hpp"
+#include "audio/the.hpp"
+#include "driver/fixture.hpp"
+#include "driver/listening.hpp"
+#include "engine/sound/audio_source.hpp"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+class Effects : public EngineTest {
+ protected:
+  Effects() {
+    BuildAudioManager();
+    effect.clips = {driver::MakeTone(300), driver::MakeTone(400), driver::MakeTone(500)};
+    Wait(1);
+  }
+
+  SoundEffect effect;
+};
+
+TEST_F(EngineTest, WithoutTheAudioServiceEverythingIsSilentAndHarmless) {
+  EXPECT_FALSE(The::Sounds().uiClick.Play());
+  The::Switcher().StartPuzzleMusic();
+  The::Switcher().OnPanelPuzzleQuitOpen();
+  The::Switcher().OnLevelWon();
+  EXPECT_EQ(driver::Peak(Hear(4)), 0);
+}
+
+TEST_F(Effects, PlaysThatComeTooSoonAreDropped) {
+  effect.minDelay = 0.1f;
+  EXPECT_TRUE(effect.Play());
+  Wait(0.05);
+  EXPECT_FALSE(effect.Play());
+  EXPECT_FALSE(effect.Play3D(kZero));
+  Wait(0.07);
+  EXPECT_TRUE(effect.Play());
+}
+
+TEST_F(Effects, AtItsLimitAnEffectIsRefusedOrRestartsItsOldestSound) {
+  effect.maxConcurrentSounds = 2;
+  effect.concurrentLimit = SoundEffect::ConcurrentLimit::DontPlay;
+  const auto first = effect.Play();
+  Wait(0.1);
+  const auto second = effect.Play();
+  Wait(0.1);
+  EXPECT_FALSE(effect.Play());
+
+  effect.concurrentLimit = SoundEffect::ConcurrentLimit::RestartOldest;
+  EXPECT_EQ(effect.Play(), first);
+  EXPECT_EQ(first->position(), 0);
+  EXPECT_EQ(effect.Play(), second);
+
+  effect.maxConcurrentSounds = 0;
+  const auto third = effect.Play();
+  EXPECT_THAT(third, testing::Not(testing::AnyOf(first, second)));
+  const auto other = The::Sounds().jingleWin.Play();
+  effect.StopAll();
+  EXPECT_FALSE(first->IsPlaying() || second->IsPlaying() || third->IsPlaying());
+  EXPECT_TRUE(other->IsPlaying());
+}
+
+TEST_F(Effects, ASequenceHoldsAtItsLastClipAndStartsOverAfterSilence) {
+  effect.mode = SoundEffect::Mode::SequentialAutoReset;
+  std::vector<int> played;
+  for (const double pause : {0.3, 0.3, 0.3, 0.3, 1.1, 0.0}) {
+    effect.Play();
+    played.push_back(effect.lastIndex);
+    Wait(pause);
+  }
+  EXPECT_THAT(played, ElementsAre(0, 1, 2, 2, 2, 0));
+}
+
+TEST_F(Effects, RandomNonLastNeverRepeatsUnlessItHasOneClip) {
+  effect.mode = SoundEffect::Mode::RandomNonLast;
+  for (int i = 0; i < 30; ++i) {
+    const int before = effect.lastIndex;
+    effect.Play();
+    ASSERT_NE(effect.lastIndex, before);
+  }
+  effect.clips.resize(1);
+  EXPECT_TRUE(effect.Play() && effect.Play());
+}
+
+TEST_F(Effects, VolumePitchAndDelayAreHeard) {
+  effect.clips.resize(1);
+  effect.volume = 0.5f;
+  effect.pitch = 5;
+  effect.playDelayed = true;
+  effect.playDelayedSlider = {0.5f, 0.5f};
+  effect.Play(0.5f);
+  EXPECT_EQ(driver::Peak(Hear(0.5)), 0);
+  const auto heard = Hear(0.2);
+  EXPECT_NEAR(driver::Peak(heard), 0.125, 0.002);
+  EXPECT_NEAR(driver::Frequency(heard), 900, 10);
+}
+
+TEST_F(Effects, AnIdleSourceIsReusedWithNothingLeftOfItsLastPlay) {
+  effect.looping = true;
+  const auto far = effect.Play3D({0, 0, 600});
+  EXPECT_EQ(driver::Peak(Hear(1.1)), 0);
+  EXPECT_FALSE(far->IsPlaying()) << "plays in space never loop";
+  EXPECT_EQ(effect.Play(), far);
+  Wait(2);
+  EXPECT_NEAR(driver::Peak(Hear(0.1)), 0.5, 0.01);
+}
+
+}  // namespace
+}  // namespace game
