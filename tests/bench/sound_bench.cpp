@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 // The worst that a level asks for: two streams of muffled music, and effects at pitches that need resampling.
+// An iteration mixes one second, so 10 ms is 1% of a core.
 void MixThirtyTwoVoices(benchmark::State& state) {
   driver::Driver driver;
   driver.Start();
@@ -27,7 +28,6 @@ void MixThirtyTwoVoices(benchmark::State& state) {
 
   std::vector<float> second(std::size_t{kSampleRate} * kChannels);
   while (state.KeepRunning()) mixer.Render(second);
-  state.counters["percent_of_a_core"] = {0.01, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
   state.counters["decoded_MB"] = static_cast<double>(mixer.DecodedBytes()) / 1e6;
 }
 BENCHMARK(MixThirtyTwoVoices)->Unit(benchmark::kMillisecond);
