@@ -107,7 +107,7 @@ void Bot::Step() {
 bool Bot::AnswerOffers() {
   if (TapFirst({"store_confirm", "close_introduction", "continue", "claim", "vip_claim", "start_location"}))
     return true;
-  if (Shows("no_ads_buy") || Shows("rate") || Shows("get_vip")) return TapFirst({"close", "no_ads_close"});
+  if (Shows("no_ads_buy") || Shows("rate") || Shows("get_vip")) return TapFirst({"close", "no_ads_close", "rate_close", "vip_close"});
   if (!Shows("buy_coins_1") && !Shows("shop_close")) return false;
   if (!Wallet().IsEnough(ResourceType::Coin, kPocketMoney) && TapFirst({"buy_coins_2", "buy_coins_1"})) return true;
   return TapFirst({"shop_close", "tab_home"});
@@ -116,6 +116,11 @@ bool Bot::AnswerOffers() {
 bool Bot::PlayPuzzle() {
   if (Shows("home") || Shows("next")) return Chance(0.7) ? TapFirst({"next", "home"}) : TapFirst({"home", "next"});
   if (AnswerFullBelt() || TapFirst({"close", "close_menu"})) return true;
+  if (Sees("Tap to claim")) {
+    TapAt(engine::screen::Size() / 2.0f);
+    Wait(kReactionSeconds);
+    return true;
+  }
   if (IsPerkPickOpen()) {
     PickPerk(Chance(0.25) ? 2 : static_cast<int>(Chance(0.5)));
     ++tally["perk"];
