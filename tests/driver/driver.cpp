@@ -1,9 +1,8 @@
 #include "driver/driver.hpp"
 
+#include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
-
-#include <cstdlib>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/clock.hpp"
@@ -180,7 +179,7 @@ void Driver::Frames(int count) {
     // Virtual time would otherwise outrun a real server.
     _host->WaitForActivity();
     PassTime(1.0 / kFrameRate);
-    _runtime->Frame();
+    aroundFrame ? aroundFrame([this] { _runtime->Frame(); }) : _runtime->Frame();
     if (_heard) {
       constexpr std::size_t kFloats = std::size_t{kSamplesPerFrame} * engine::kChannels;
       _heard->resize(_heard->size() + kFloats);
@@ -202,7 +201,8 @@ bool Driver::Within(double seconds, const std::function<bool()>& condition) {
 }
 
 void Driver::RunUntil(const std::function<bool()>& condition, double seconds, std::source_location caller) {
-  if (!Within(seconds, condition)) GiveUp(fmt::format("the condition at {}:{}", caller.file_name(), caller.line()), seconds);
+  if (!Within(seconds, condition))
+    GiveUp(fmt::format("the condition at {}:{}", caller.file_name(), caller.line()), seconds);
 }
 
 void Driver::WaitForScene(std::string_view name, double seconds) {

@@ -148,6 +148,8 @@ class Driver {
   std::uint64_t seed = 1;
   bool networkReachable = true;
   DeviceLog device;
+  // When set, it is given each frame to run: for measuring.
+  std::function<void(const std::function<void()>& frame)> aroundFrame;
 
  protected:
   void EndRun();

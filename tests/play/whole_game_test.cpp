@@ -1,4 +1,5 @@
 // The short editions of the long runs of tilebelt-bot, for the sanitizers.
+#include "core/prelude.hpp"
 #include "driver/bot.hpp"
 #include "driver/fixture.hpp"
 #include "driver/monkey.hpp"
