@@ -1,9 +1,8 @@
 // The long runs: the whole campaign from a fresh install, and the monkey.
-#include <fmt/format.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <fmt/format.h>
 #include <fstream>
+#include <unistd.h>
 
 #include "driver/bot.hpp"
 #include "driver/monkey.hpp"
@@ -33,9 +32,10 @@ void Require(bool holds, std::string_view what) {
 
 void CheckWholeCampaign(driver::Bot& bot) {
   Require(game::MasterMode::IsMasterMode(), "reached master mode");
-  Require(std::ssize(game::Loader::Create_Location_Data().location_progress) == kLocations, "reached the last location");
-  for (const char* deed : {"perk", "booster_undo", "booster_move", "booster_shuffle", "play_on", "exit", "restart",
-                           "wait_for_hearts", "store_confirm", "claim"}) {
+  Require(std::ssize(game::Loader::Create_Location_Data().location_progress) == kLocations,
+          "reached the last location");
+  for (const char* deed : {"perk_card_0", "perk_cover", "booster_undo", "booster_move", "booster_shuffle", "play_on",
+                           "exit", "restart", "wait_for_hearts", "store_confirm", "claim"}) {
     Require(bot.tally[deed] > 0, fmt::format("used \"{}\"", deed));
   }
 }
@@ -52,8 +52,8 @@ void PlayCampaign(int seed, int levels) {
     if (done % kLevelsPerReport != 0 && done != levels) continue;
     const std::chrono::duration<double> real = std::chrono::steady_clock::now() - start;
     fmt::print("level {:3}  {:7}  {:5.1f} h of game time in {:4.0f} s  {:.1f} MB\n", done,
-               game::Loader::Create_Location_Data().location_current, engine::clocks::UnscaledTime() / 3600, real.count(),
-               ResidentMegabytes());
+               game::Loader::Create_Location_Data().location_current, engine::clocks::UnscaledTime() / 3600,
+               real.count(), ResidentMegabytes());
     std::fflush(stdout);
   }
   for (const auto& [deed, times] : bot.tally) fmt::print("{} {}, ", deed, times);

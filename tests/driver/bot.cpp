@@ -107,7 +107,8 @@ void Bot::Step() {
 bool Bot::AnswerOffers() {
   if (TapFirst({"store_confirm", "close_introduction", "continue", "claim", "vip_claim", "start_location"}))
     return true;
-  if (Shows("no_ads_buy") || Shows("rate") || Shows("get_vip")) return TapFirst({"close", "no_ads_close", "rate_close", "vip_close"});
+  if (TapFirst({"vip_purchase"}) || (Shows("get_vip") && Chance(0.1) && TapFirst({"get_vip"}))) return true;
+  if (TapFirst({"no_ads_close", "rate_close", "vip_close"})) return true;
   if (!Shows("buy_coins_1") && !Shows("shop_close")) return false;
   if (!Wallet().IsEnough(ResourceType::Coin, kPocketMoney) && TapFirst({"buy_coins_2", "buy_coins_1"})) return true;
   return TapFirst({"shop_close", "tab_home"});
@@ -122,9 +123,9 @@ bool Bot::PlayPuzzle() {
     return true;
   }
   if (IsPerkPickOpen()) {
-    PickPerk(Chance(0.25) ? 2 : static_cast<int>(Chance(0.5)));
-    ++tally["perk"];
-    return true;
+    if (Chance(0.05)) return TapFirst({"reroll", "peek"});
+    return Chance(0.25) ? TapFirst({"perk_cover", "perk_card_2"})
+                        : TapFirst({Chance(0.5) ? "perk_card_0" : "perk_card_1"});
   }
   return PlayBoard();
 }

@@ -56,7 +56,8 @@ class DamagedSave : public driver::Fixture<driver::Bot>, public testing::WithPar
   std::vector<std::string> KeysWorthDamaging() {
     std::vector<std::string> keys = Preferences().Keys();
     std::erase_if(keys, [this](const std::string& key) {
-      return Preferences().GetString(key, "").find("\"tiles\"") != std::string::npos && key.find(_pattern) == std::string::npos;
+      return Preferences().GetString(key, "").find("\"tiles\"") != std::string::npos &&
+             key.find(_pattern) == std::string::npos;
     });
     std::ranges::sort(keys);
     return keys;
@@ -86,7 +87,7 @@ TEST_P(DamagedSave, BootsPlaysAndKeepsTheRest) {
     try {
       player.Boot();
       if (key != A::CURRENT_LEVEL) EXPECT_EQ(Game::Instance()->Data().Profile().CampaignLevel(), kLevel);
-      if (key.find("oin") == std::string::npos) EXPECT_EQ(Wallet().Get(ResourceType::Coin), coins);
+      if (key != "money_currency") EXPECT_EQ(Wallet().Get(ResourceType::Coin), coins);
       player.carelessness = 0;
       player.FinishLevels(1);
     } catch (const std::exception& error) {
@@ -98,7 +99,8 @@ TEST_P(DamagedSave, BootsPlaysAndKeepsTheRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryKey, DamagedSave,
-                         testing::Combine(testing::Values(Damage::WrongKind, Damage::CutShort, Damage::Huge, Damage::Negative),
+                         testing::Combine(testing::Values(Damage::WrongKind, Damage::CutShort, Damage::Huge,
+                                                          Damage::Negative),
                                           testing::Range(0, kShares)));
 
 }  // namespace

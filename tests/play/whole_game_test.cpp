@@ -20,7 +20,7 @@ TEST_F(WholeGame, ANewPlayerGetsThroughTheTutorialsWithTrueBooksAndNoClippedText
   FinishLevels(11);
   Audit();
   EXPECT_GT(tally["upgrade_prop"], 0);
-  EXPECT_GT(tally["perk"], 0);
+  EXPECT_GT(tally["perk_card_0"] + tally["perk_card_1"], 0);
   EXPECT_EQ(clipped, std::set<std::string>());
 }
 

@@ -23,7 +23,8 @@ void Save(std::string_view key, std::string_view value) { services().preferences
 void Remove(std::string_view key) { services().preferences.Remove(key); }
 
 void InitialValuesOnFirstLaunch() {
-  if (GetInt(A::INITIALIZED) == 1) return;
+  // A damaged flag still shows that there was a first launch, and must not cost the player their wallet.
+  if (services().preferences.Has(A::INITIALIZED) && GetInt(A::INITIALIZED, 1) != 0) return;
   const Settings& settings = Game::Instance()->Settings();
   IResourcesModel& wallet = Game::Instance()->Data().Resources();
   const auto set = [&wallet](ResourceType type, int amount) {
