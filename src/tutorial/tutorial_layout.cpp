@@ -79,6 +79,7 @@ Ref<TutorialLabel> BuildCaption(Node& parent) {
 
 Ref<TutorialIntermission> BuildIntermission(Node& parent) {
   Node& screen = AddRect(parent, "stage_complete");
+  theme::Confetti(screen);
   Node& title = AddRect(screen, "title", place::Centre({1100, 900}, {0, 220}));
   theme::Glow(title, place::Centre({1100, 1100}, {0, 190}));
   theme::Icon(title, "ui/star", place::Centre({250, 250}, {-260, 170}))->node().SetLocalEuler({0, 0, 16});
@@ -88,7 +89,6 @@ Ref<TutorialIntermission> BuildIntermission(Node& parent) {
   const auto heading = theme::Heading(ribbon, "", {.size = theme::type::kHuge, .place = place::Fill({30, 24, 30, 0})});
   const auto body =
       theme::Heading(title, "", {.size = theme::type::kHeading, .place = place::Centre({1100, 120}, {0, -300})});
-  theme::Confetti(screen);
 
   // A tap anywhere goes on.
   Node& waiting = AddRect(parent, "waiting");

@@ -1,5 +1,4 @@
 #include <random>
-#include <set>
 
 #include "board/belt/belt_configurations.hpp"
 #include "board/belt/belt_modifications.hpp"
@@ -26,8 +25,8 @@ TEST_F(BoardTest, ATileIsFreeExactlyWhenNoneOverlapsIt) {
   std::mt19937 random(5);
   std::vector<Data_Tile> tiles;
   while (tiles.size() < 72) {
-    const Data_Tile tile{static_cast<int>(random() % 11), static_cast<int>(random() % 8),
-                         static_cast<int>(random() % 8), "1"};
+    const Data_Tile tile{static_cast<int>(random() % 15), static_cast<int>(random() % 8),
+                         static_cast<int>(random() % 6), "1"};
     const auto collides = [&](const Data_Tile& t) {
       return t.y == tile.y && std::abs(t.x - tile.x) < 2 && std::abs(t.z - tile.z) < 2;
     };
@@ -216,6 +215,16 @@ TEST_F(TilePictures, TheDefaultPoolMovesOnEveryOtherLevel) {
               (Tags{"Z", "000", "001", first}));
     Quit();
   }
+}
+
+TEST_F(TilePictures, MasterModeGoesRoundAShortLocationSequence) {
+  SetConfig("location_sequence", "PARK,BURGER");
+  Preferences().SetInt(A::MASTER_MODE_LOCATION_SHIFT_LAST_LOCATION_INDEX, 7);
+  SkipPerkPicks();
+  BootAtLevel(500);
+  WaitForBoard();
+  EXPECT_EQ(Preferences().GetInt(A::MASTER_MODE_LOCATION_SHIFT_LAST_LOCATION_INDEX, -1), 0);
+  EXPECT_EQ(PuzzleTileSpriteManager::Instance->currentLocationItems.at(0).tag, "000");
 }
 
 TEST_F(TilePictures, APackageWithoutTagsFallsBackToTheDefaultPool) {

@@ -137,7 +137,7 @@ Node& BuildJoker(Node& parent) {
   curtain->pivot.y = 1;
   curtain->node().SetLocalScale({1, 0, 1});
 
-  const auto badge = AddModPicture(root, "joker_badge", Vec2(1.1f), {0.45f, -0.42f}, 3);
+  const auto badge = AddModPicture(root, "joker_badge", Vec2(1.05f), {0.56f, -0.56f}, 3);
   badge->node().SetActive(false);
   Node& digit = badge->node().AddChild("count");
   digit.SetLocalPosition({0, 0, -0.02f});
@@ -148,7 +148,7 @@ Node& BuildJoker(Node& parent) {
 
   root.Add<JokerTileMod>(JokerTileView{.filler = curtain,
                                        .border = AddModPicture(root, "joker_frame", tile_layout::kFaceSize, {0, 0}, 1),
-                                       .hat = AddModPicture(root, "joker_hat", {1.6f, 1}, {0, 0.92f}, 2),
+                                       .hat = AddModPicture(root, "joker_hat", {1.5f, 0.94f}, {0, 1.08f}, 2),
                                        .countdownImage = badge,
                                        .countdownNumber = number,
                                        .vfxCountChange = AddModSparkle(root, 1.3f, theme::kYellow),

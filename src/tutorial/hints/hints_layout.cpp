@@ -30,6 +30,7 @@ Node& AddRipple(Node& finger, float unit) {
   Node& ripple = finger.AddChild("ripple");
   ripple
       .Add<ParticleSystem>({.pictures = {Picture("ui/ring")},
+                            .colors = {theme::kYellow},
                             .burst = 1,
                             .lifetime = 0.45f,
                             .speed = 0,
