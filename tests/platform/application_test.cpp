@@ -21,6 +21,7 @@ TEST(Application, AGameThatCannotStartSaysWhyInOneLine) {
     std::vector<std::string> options;
     int status;
     std::string says;
+    std::string videoDriver;
   };
   for (const Case& each : std::vector<Case>{{{"--fast"}, 2, "--fast"},
                                             {{"--seed", "1"}, 2, "--seed"},
@@ -31,9 +32,11 @@ TEST(Application, AGameThatCannotStartSaysWhyInOneLine) {
                                             {{"--config", torn}, 2, "torn.json"},
                                             {{"--data-dir", list + "/data"}, 1, "cannot write to the data folder"},
                                             {{"--data-dir", taken.Folder()}, 1, "already running"},
-                                            {{}, 1, "no display"}}) {
+                                            {{}, 1, "no display"}, {{}, 1, "OpenGL ES 3.0", "dummy"}}) {
     std::vector<std::string> command{"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
-                                     "XDG_DATA_HOME=" + folder.path().string(), driver::BuiltProgram("tilebelt")};
+                                     "XDG_DATA_HOME=" + folder.path().string()};
+    if (!each.videoDriver.empty()) command.push_back("SDL_VIDEODRIVER=" + each.videoDriver);
+    command.push_back(driver::BuiltProgram("tilebelt"));
     command.insert(command.end(), each.options.begin(), each.options.end());
     const Process::Result result = Process(command).Finish();
     EXPECT_EQ(result.status, each.status) << result.errors;

@@ -56,7 +56,9 @@ void BeltSlot::Mount(Ref<PuzzleTile> arriving, Ref<IBeltConfiguration> layout) {
     tile->_trail->time = kTrailTime;
     tile->_trail->sortingOrder = board_space::kFlyingOrder;
   });
-  After(kLandingTime, [this] { TilesBelt::TriggerTilesMatch(tile->node()); });
+  After(kLandingTime, [this] {
+ The::Sounds().itemPlacement.Play();
+ TilesBelt::TriggerTilesMatch(tile->node()); });
   After(kSettledTime, [this] {
     tile->Trail_Active(false);
     PuzzleTile::ChangeLayer(tile->node(), board_space::kBeltLayer);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/the.hpp"
 #include "board/belt/belt_configurations.hpp"
 #include "board/belt/belt_modifications.hpp"
 #include "board/belt/belt_slot.hpp"
@@ -173,6 +174,7 @@ void TilesBelt::OnBeltFilled() {
   if (!IsFull() || _fullReport.IsRunning()) return;
   TileTouch::Activate(false);
   _fullReport = After(kFullReportDelay, [this] {
+    The::Sounds().belt_filled.Play();
     Panel_TableIsFull::PuzzleFailed();
     GameAnalytics::TrackBeltFull();
     OnBeltFull();

@@ -83,6 +83,7 @@ bool Panel_TableIsFull::Pay() {
   if (!Wallet().TryRemove(ResourceType::Coin, cost, ResourceFlow::PLAY_ON)) return false;
   The::Sounds().buy_with_coins.Play();
   The::Switcher().OnPanelFullPay();
+  The::Switcher().ForceGoToSectionOnceAfterPaid();
   GameAnalytics::TrackPlayOnUsed(cost);
   return true;
 }

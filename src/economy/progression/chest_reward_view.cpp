@@ -57,6 +57,7 @@ void ChestRewardView::OnStateChanged(ProgressionRewardSourceState state) {
 }
 
 void ChestRewardView::Open() {
+  The::Sounds().show_rewards.Play();
   _parts.graphicObjectAnimation->Play("Chest_Open3");
   for (int i = 0; i < std::ssize(_rewards); ++i) {
     const float delay = kTimeUntilItemsSpawn + kItemStagger * static_cast<float>(i);

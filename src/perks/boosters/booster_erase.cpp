@@ -119,6 +119,7 @@ Routine Booster_Erase::Sweep(Ref<BoosterRun> run) {
   for (const auto& slot : chosen) {
     if (slot) Stash(*slot);
   }
+  The::Sounds().booster_move.Play();
   UndoActionLogClear({});
   broom->Get<ClipPlayer>()->SetEnabled(false);
   SendOff(run->Release(*broom), finish);

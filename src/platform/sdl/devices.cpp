@@ -1,6 +1,8 @@
 #include "platform/sdl/devices.hpp"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <ctime>
 #include <memory>
@@ -20,6 +22,19 @@ void FillBuffer(void* mixer, Uint8* bytes, int size) {
   static_cast<engine::Mixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
 }
 
+// The sound libraries fill the terminal with their own complaints while they look for a card that is not there.
+std::uint32_t OpenQuietly(const SDL_AudioSpec& wanted) {
+  const int terminal = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  const bool ready = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  const std::uint32_t device = ready ? SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0) : 0;
+  dup2(terminal, STDERR_FILENO);
+  close(nowhere);
+  close(terminal);
+  return device;
+}
+
 }  // namespace
 
 AudioOutput::AudioOutput(engine::Mixer& mixer) : _mixer(mixer) {
@@ -29,7 +44,7 @@ AudioOutput::AudioOutput(engine::Mixer& mixer) : _mixer(mixer) {
                              .samples = kBufferFrames,
                              .callback = FillBuffer,
                              .userdata = &mixer};
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  _device = OpenQuietly(wanted);
   if (_device == 0) std::fputs("tilebelt: there is no sound device, so the game is silent\n", stderr);
   SetPaused(false);
 }

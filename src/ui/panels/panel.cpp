@@ -1,5 +1,6 @@
 #include "ui/panels/panel.hpp"
 
+#include "audio/the.hpp"
 #include "board/tiles/tile_touch.hpp"
 #include "engine/motion/tweens.hpp"
 #include "engine/widgets/canvas.hpp"
@@ -79,6 +80,7 @@ void Panel::OpenAnimation() {
 
 void Panel::Close() {
   if (IsClosing()) return;
+  if (node().IsActive()) The::Sounds().defaultPanelHide.Play();
   CloseAnimation();
   OnClose();
 }
@@ -115,6 +117,7 @@ void Panel::OnClick_Exit() {
 void Panel_Extended::OnEnable() {
   Panel::OnEnable();
   Overlay::OPEN(OverlayType::DEFAULT);
+  The::Sounds().defaultPanelShow.Play();
 }
 
 void Panel_Extended_None::OnEnable() {

@@ -1,5 +1,6 @@
 #include "ui/theme/displays.hpp"
 
+#include "audio/the.hpp"
 #include "audio/haptic_manager.hpp"
 #include "engine/widgets/layout.hpp"
 #include "ui/buttons/ui_button.hpp"
@@ -98,6 +99,8 @@ ButtonView Tab(Node& row, std::string name, std::string_view icon, std::string l
   const Ref<Haptics_Button> haptics = tab.root->Get<Haptics_Button>();
   haptics->is_footer_btn = true;
   haptics->is_ui_btn = false;
+  tab.general->simple_click = false;
+  tab.general->addonSound = &The::Sounds().footerClick;
 
   // It grows from its foot, which is hidden below the screen's edge.
   constexpr float kRise = 50;

@@ -1,0 +1,78 @@
+#include "driver/commands.hpp"
+
+#include "driver/fixture.hpp"
+#include "driver/process.hpp"
+#include "engine/data/json.hpp"
+#include "engine/render/atlas.hpp"
+#include "engine/scene/node.hpp"
+#include "platform/storage/folders.hpp"
+
+namespace game {
+namespace {
+
+using engine::Json;
+using testing::StartsWith;
+
+using DriverCommands = GameTest;
+
+TEST_F(DriverCommands, ASlipIsAnsweredWithAnErrorAndChangesNothing) {
+  Launch();
+  const std::string before = driver::Answer(*this, "look");
+  for (const char* line : {"", "jump", "wait", "wait -1", "wait nan", "wait 1 2", "wait 1e99", "tap 5", "tap a b",
+                           "move 1 1", "release", "key", "look closer", "away soon"}) {
+    EXPECT_THAT(driver::Answer(*this, line), StartsWith(R"({"ok":false,"error":")")) << line;
+  }
+  EXPECT_EQ(driver::Answer(*this, "look"), before);
+}
+
+TEST_F(DriverCommands, ACancelledTouchTakesNothingAndAReleasedOneTakesItsTile) {
+  BootAtLevel(10);
+  WaitForBoard();
+  const glm::ivec2 tile = FreeTiles().front().pixel;
+  for (const std::string ending : {"cancel", "away 5", "release"}) {
+    for (const std::string& line : {fmt::format("press {} {}", tile.x, tile.y), ending, std::string("wait 1")}) {
+      ASSERT_EQ(driver::Answer(*this, line), R"({"ok":true})") << line;
+    }
+    EXPECT_EQ(Json::Parse(driver::Answer(*this, "look")).At("belt").Items().size(), ending == "release" ? 1U : 0U);
+  }
+}
+
+TEST_F(EngineTest, AKillLosesWhatOnlyTheRuntimesEndWouldHaveFlushed) {
+  class Saver : public engine::Component {
+    void OnDestroy() override { EXPECT_FALSE(engine::services().preferences.Flush()); }
+  };
+  for (const bool killed : {true, false}) {
+    engine::Node::Create("saver").Add<Saver>();
+    Preferences().SetInt("coins", 5);
+    killed ? Kill() : Quit();
+    EXPECT_EQ(Preferences().Has("coins"), !killed);
+    Start();
+  }
+}
+
+TEST(DriverProgram, ReplaysARunFromItsSeedAndSavesOnlyOnQuit) {
+  const driver::ScratchFolder folder;
+  const auto run = [&](const char* data, const std::string& commands) {
+    const auto result = driver::Process({"--chdir=/", driver::BuiltProgram("tilebelt-driver"), "--data-dir",
+                                         folder.path() / data, "--seed", "7", "--now", "1800000000", "--size", "400x480"},
+                                        commands)
+                            .Finish();
+    EXPECT_EQ(result.status, 0) << result.errors;
+    return result.output;
+  };
+  const std::string picture = folder.path() / "a picture.png";
+  const std::string crashed = run("crashed", "wait 9\nlook\n");
+  EXPECT_THAT(crashed, testing::HasSubstr(R"("free":true)"));
+  EXPECT_EQ(run("quit", "wait 9\nlook\nshot " + picture + "\nquit\nlook\n"), crashed + "{\"ok\":true}\n{\"ok\":true}\n");
+
+  const auto shot = engine::Bitmap::FromPng(platform::ReadFile(picture).value());
+  EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(400, 480));
+  const auto endTime = [&](const char* data) {
+    return platform::DataFolder(folder.path() / data).Preferences().GetInt("session_endtime", 0);
+  };
+  EXPECT_EQ(endTime("quit"), 1800000009);
+  EXPECT_LT(endTime("crashed"), 1800000009);
+}
+
+}  // namespace
+}  // namespace game
