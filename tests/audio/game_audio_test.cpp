@@ -135,6 +135,7 @@ TEST_F(GameAudio, AnOverlayMufflesTheMusicUntilItCloses) {
     return Brightness(Hear(3));
   };
   const float open = brightness();
+  Tap("menu");
   Tap("settings");
   EXPECT_LT(brightness(), 0.7f * open);
   Tap("close");
@@ -179,8 +180,9 @@ TEST_F(GameAudio, ButtonsAndTilesEachFollowTheirOwnHapticsSwitch) {
     device.hapticPulses = 0;
     TakeUnmatched(1);
     EXPECT_EQ(std::exchange(device.hapticPulses, 0), buttons ? 0 : 1);
-    Tap("settings");
+    Tap("menu");
     EXPECT_EQ(device.hapticPulses, buttons ? 1 : 0);
+    Tap("settings");
     Tap("close");
   }
 }

@@ -28,7 +28,7 @@ TEST_F(DriverCommands, ASlipIsAnsweredWithAnErrorAndChangesNothing) {
 TEST_F(DriverCommands, ACancelledTouchTakesNothingAndAReleasedOneTakesItsTile) {
   BootAtLevel(10);
   WaitForBoard();
-  const glm::ivec2 tile = FreeTiles().front().pixel;
+  const glm::ivec2 tile = FreeTiles().front().centre;
   for (const std::string ending : {"cancel", "away 5", "release"}) {
     for (const std::string& line : {fmt::format("press {} {}", tile.x, tile.y), ending, std::string("wait 1")}) {
       ASSERT_EQ(driver::Answer(*this, line), R"({"ok":true})") << line;
@@ -53,22 +53,24 @@ TEST_F(EngineTest, AKillLosesWhatOnlyTheRuntimesEndWouldHaveFlushed) {
 TEST(DriverProgram, ReplaysARunFromItsSeedAndSavesOnlyOnQuit) {
   const driver::ScratchFolder folder;
   const auto run = [&](const char* data, const std::string& commands) {
-    const auto result = driver::Process({"--chdir=/", driver::BuiltProgram("tilebelt-driver"), "--data-dir",
-                                         folder.path() / data, "--seed", "7", "--now", "1800000000", "--size", "400x480"},
-                                        commands)
-                            .Finish();
+    const auto result =
+        driver::Process({"--chdir=/", driver::BuiltProgram("tilebelt-driver"), "--data-dir", folder.path() / data,
+                         "--seed", "7", "--now", "1800000000", "--size", "400x480"},
+                        commands)
+            .Finish();
     EXPECT_EQ(result.status, 0) << result.errors;
     return result.output;
   };
   const std::string picture = folder.path() / "a picture.png";
   const std::string crashed = run("crashed", "wait 9\nlook\n");
   EXPECT_THAT(crashed, testing::HasSubstr(R"("free":true)"));
-  EXPECT_EQ(run("quit", "wait 9\nlook\nshot " + picture + "\nquit\nlook\n"), crashed + "{\"ok\":true}\n{\"ok\":true}\n");
+  EXPECT_EQ(run("quit", "wait 9\nlook\nshot " + picture + "\nquit\nlook\n"),
+            crashed + "{\"ok\":true}\n{\"ok\":true}\n");
 
   const auto shot = engine::Bitmap::FromPng(platform::ReadFile(picture).value());
   EXPECT_EQ(std::pair(shot.width, shot.height), std::pair(400, 480));
   const auto endTime = [&](const char* data) {
-    return platform::DataFolder(folder.path() / data).Preferences().GetInt("session_endtime", 0);
+    return std::stoll(platform::DataFolder(folder.path() / data).Preferences().GetString("session_endtime", "0"));
   };
   EXPECT_EQ(endTime("quit"), 1800000009);
   EXPECT_LT(endTime("crashed"), 1800000009);

@@ -54,7 +54,7 @@ TEST_F(RealWindow, TakesAClickBetweenItsSideBarsAndSavesOnSigterm) {
   const Process::Result result = game.Finish();
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(result.errors, "");
-  EXPECT_GE(Preferences().GetInt("session_endtime", 0), signalled);
+  EXPECT_GE(std::stoll(Preferences().GetString("session_endtime", "0")), signalled);
 }
 
 }  // namespace
