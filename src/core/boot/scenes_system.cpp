@@ -38,7 +38,7 @@ bool ScenesSystem::IsTutorialScene() {
 
 int ScenesSystem::GetCurrentLevelOnInit() {
   if (Game::IsInstanceAlive() && Game::Instance()->HasData()) return Game::Instance()->Data().Profile().CampaignLevel();
-  return V::GetInt(A::CURRENT_LEVEL);
+  return V::GetCount(A::CURRENT_LEVEL);
 }
 
 }  // namespace game

@@ -22,9 +22,14 @@ void Save(std::string_view key, float value) { services().preferences.SetFloat(k
 void Save(std::string_view key, std::string_view value) { services().preferences.SetString(key, value); }
 void Remove(std::string_view key) { services().preferences.Remove(key); }
 
+int GetCount(std::string_view key) {
+  constexpr int kLargest = 1'000'000;
+  return std::clamp(GetInt(key), 0, kLargest);
+}
+
 void InitialValuesOnFirstLaunch() {
   // A damaged flag still shows that there was a first launch, and must not cost the player their wallet.
-  if (services().preferences.Has(A::INITIALIZED) && GetInt(A::INITIALIZED, 1) != 0) return;
+  if (HasKey(A::INITIALIZED) && GetInt(A::INITIALIZED, 1) != 0) return;
   const Settings& settings = Game::Instance()->Settings();
   IResourcesModel& wallet = Game::Instance()->Data().Resources();
   const auto set = [&wallet](ResourceType type, int amount) {

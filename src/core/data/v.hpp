@@ -10,6 +10,8 @@ namespace game::V {
 
 bool HasKey(std::string_view key);
 int GetInt(std::string_view key, int fallback = 0);
+// For levels and tallies: a damaged one is held to a range in which arithmetic on it is safe.
+int GetCount(std::string_view key);
 float GetFloat(std::string_view key, float fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 

@@ -46,7 +46,7 @@ std::string PurchasesKey(ProductType type) { return A::BUY_OPTION_INDEX + std::t
 
 void LoadFromPreferencesVisitor::Visit(ResourcesModel& wallet) {
   for (const ResourceType type : kResourceTypes) {
-    wallet.Add(type, V::GetInt(ResourcesHelper::ResourceTypeToSaveKey(type)), ResourceFlow::INITIAL_VALUE);
+    wallet.Add(type, std::max(V::GetInt(ResourcesHelper::ResourceTypeToSaveKey(type)), 0), ResourceFlow::INITIAL_VALUE);
   }
 }
 
@@ -55,10 +55,10 @@ void SaveToPreferencesVisitor::Visit(ResourcesModel& /*wallet*/, const std::map<
 }
 
 void LoadFromPreferencesVisitor::Visit(UserProfile& profile) {
-  profile.SetCampaignLevel(V::GetInt(A::CURRENT_LEVEL));
-  profile.SetMasterLevel(V::GetInt(A::CURRENT_MASTER_LEVEL));
-  profile.SetMasterPoolIndex(V::GetInt(A::CURRENT_MASTER_LEVEL_POOL_INDEX));
-  profile.SetLastTimeRateAppWasDisplayed(V::GetInt(A::LAST_TIME_RATEAPP_DISPLAYED));
+  profile.SetCampaignLevel(V::GetCount(A::CURRENT_LEVEL));
+  profile.SetMasterLevel(V::GetCount(A::CURRENT_MASTER_LEVEL));
+  profile.SetMasterPoolIndex(V::GetCount(A::CURRENT_MASTER_LEVEL_POOL_INDEX));
+  profile.SetLastTimeRateAppWasDisplayed(V::GetCount(A::LAST_TIME_RATEAPP_DISPLAYED));
   profile.SetAppRated(V::GetInt(A::APP_RATED));
 }
 
@@ -74,7 +74,7 @@ void LoadFromPreferencesVisitor::Visit(VIPData& vip) {
   vip.previousClaimTime = LoadClaimTime(A::VIP_PREVIOUS_CLAIM_TIME);
   vip.plannedClaimTime = LoadClaimTime(A::VIP_PLANNED_CLAIM_TIME);
   vip.wasEverBought = LoadFlag(A::VIP_WAS_EVER_BOUGHT);
-  vip.dialogForceShowCount = V::GetInt(A::VIP_FORCE_SHOW_COUNT);
+  vip.dialogForceShowCount = V::GetCount(A::VIP_FORCE_SHOW_COUNT);
 }
 
 void SaveToPreferencesVisitor::Visit(VIPData& vip) {

@@ -1,5 +1,7 @@
 #include "level/content/data_package.hpp"
 
+#include <algorithm>
+
 #include "board/items/deal.hpp"
 #include "engine/scene/clock.hpp"
 #include "engine/services/services.hpp"
@@ -15,7 +17,13 @@ void Data_Puzzle::Create() {
 }
 
 bool Data_Puzzle_Content::IsPlayable() const {
-  const std::int64_t stacked = std::int64_t{std::max(stackCount, 0)} * std::max(stackSize, 0);
+  // Far more than the editor's surface holds: only a damaged body comes near it.
+  constexpr int kFarthest = 100;
+  const auto inReach = [](int value) { return value >= -kFarthest && value <= kFarthest; };
+  const auto onTheTable = [&](const Data_Tile& tile) { return inReach(tile.x) && inReach(tile.y) && inReach(tile.z); };
+  if (!inReach(stackCount) || !inReach(stackSize) || !std::ranges::all_of(tiles, onTheTable)) return false;
+
+  const int stacked = std::max(stackCount, 0) * std::max(stackSize, 0);
   return !tiles.empty() && (std::ssize(tiles) + stacked) % kMatchSize == 0;
 }
 

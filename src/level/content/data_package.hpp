@@ -19,7 +19,7 @@ struct Data_Puzzle_Content {
   std::vector<Data_Tile> tiles;
   std::vector<Stack_Tile> stackTiles;
 
-  // Whether a stage built from it can end: it has tiles, and they come in threes.
+  // Whether a stage built from it can end: it has tiles, within reach, and they come in threes.
   bool IsPlayable() const;
 
   bool operator==(const Data_Puzzle_Content&) const = default;
