@@ -1,0 +1,46 @@
+// Gathers the records that are marked for the build or the release into a package, for a file or the clipboard.
+#pragma once
+
+#include "level/content/data_package.hpp"
+#include "tools/editor_io/progress_panel.hpp"
+
+namespace game {
+
+// Where a finished export goes.
+class Controller_SaveOptions : public Component {
+ public:
+  struct Parts {
+    Ref<Text> summary;
+    Ref<Text> exported;
+  };
+  explicit Controller_SaveOptions(const Parts& parts) : _parts(parts) {}
+
+  void Offer(const DataPackage& package);
+  void ExportToFile();
+  void ToClipboard();
+
+ private:
+  Parts _parts;
+  std::string _raw;
+};
+
+class Export : public Component {
+ public:
+  struct Parts {
+    Ref<Node> choice;
+    ProgressPanel progress;
+    Ref<Controller_SaveOptions> saveOptions;
+  };
+  explicit Export(const Parts& parts) : _parts(parts) {}
+
+  void ExportForBuild() { StartRoutine(Gather(&Data_Puzzle::build)); }
+  void ExportForRelease() { StartRoutine(Gather(&Data_Puzzle::release)); }
+
+ private:
+  Routine Gather(int Data_Puzzle::*mark);
+  Routine ExportData(std::vector<Data_Puzzle> headers);
+
+  Parts _parts;
+};
+
+}  // namespace game

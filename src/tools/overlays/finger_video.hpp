@@ -1,0 +1,46 @@
+// A finger that follows the pointer, for screen recordings.
+#pragma once
+
+#include "tutorial/hints/coroutine_animations.hpp"
+
+namespace game {
+
+class FingerVideo : public Component {
+ public:
+  explicit FingerVideo(std::vector<FingerReference> styles) : _fingerStyles(std::move(styles)) {}
+
+  // An index past the last gives the first.
+  void SetFingerStyle(int index);
+  int GetFingerStyleCount() const { return static_cast<int>(_fingerStyles.size()); }
+
+ private:
+  void OnEnable() override;
+  void OnLateUpdate() override;
+
+  std::vector<FingerReference> _fingerStyles;
+  int _style = 0;
+};
+
+// The finger's switch.
+class DebugCamera : public Component {
+ public:
+  static inline Ref<DebugCamera> Instance;
+
+  explicit DebugCamera(Ref<FingerVideo> fingerVideo) : _fingerVideo(fingerVideo) {}
+
+  static bool IsFingerEnabled();
+  void EnableFinger() { SwitchFinger(true); }
+  void DisableFinger() { SwitchFinger(false); }
+  void SwitchFinger(bool on);
+  FingerVideo& GetFingerVideo() const { return *_fingerVideo; }
+
+ private:
+  void OnCreate() override;
+
+  Ref<FingerVideo> _fingerVideo;
+};
+
+// On a canvas of its own, above everything.
+Ref<DebugCamera> BuildFingerVideo(Node& parent);
+
+}  // namespace game
