@@ -170,12 +170,12 @@ TEST_F(LevelFlow, APerkMakesOnlyTheNextNewStageHard) {
 
 TEST_F(LevelFlow, IntroducesAMechanicOnceAndNotTooBriefly) {
   BootAtLevel(15);
-  const driver::SeenButton close = WaitForButton("close_introduction");
-  Wait(2.3);
+  Wait(2.6);
+  const driver::SeenButton close = FindButton("close_introduction").value();
   EXPECT_TRUE(Sees("Secret tile"));
   TapAt(close.centre);
   EXPECT_TRUE(CanTap("close_introduction"));
-  Wait(0.5);
+  Wait(0.2);
   TapAt(close.centre);
   EXPECT_FALSE(CanTap("close_introduction"));
 
@@ -214,7 +214,7 @@ TEST_F(LevelFlow, ASkipThatCannotBePaidOpensTheShopIfThereIsOne) {
     Tap("skip_stage");
     Wait(1);
     EXPECT_EQ(CanTap("skip_stage"), !hasShop);
-    if (hasShop) Tap("close");
+    if (hasShop) Tap("shop_close");
     WaitForButton("skip_stage");
     EXPECT_EQ(Coins(), 49);
     EXPECT_EQ(Runner().ScenarioProgress(), 0);

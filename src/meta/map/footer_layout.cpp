@@ -1,15 +1,12 @@
 #include <fmt/format.h>
 
-#include "core/data/data.hpp"
-#include "core/data/user_profile.hpp"
-#include "core/game.hpp"
-#include "level/master/master_mode.hpp"
 #include "level/start/start_puzzle_view.hpp"
 #include "meta/layouts.hpp"
 #include "meta/loader.hpp"
 #include "meta/map/footer_bar_manager.hpp"
 #include "meta/upgrades/upgrade_buttons.hpp"
 #include "meta/upgrades/upgrades_manager.hpp"
+#include "tools/overlays/show_level_info.hpp"
 #include "tutorial/hints/finger_anim.hpp"
 #include "ui/buttons/ui_button.hpp"
 #include "ui/theme/theme.hpp"
@@ -30,22 +27,6 @@ struct TabSpec {
 
 constexpr TabSpec kMapTab{LOCATIONS, "tab_map", "meta/map", "Map"};
 constexpr float kButtonHeight = 200;
-
-// Keeps the play button on the level that it starts, which the developer tools can change at any moment.
-class LevelCaption final : public Component {
- public:
-  explicit LevelCaption(Ref<Text> label) : _label(label) {}
-
- private:
-  void OnUpdate() override {
-    const int level = Game::Instance()->Data().Profile().CurrentLevel() + 1;
-    if (std::exchange(_shown, level) == level) return;
-    _label->SetText(fmt::format("{} {}", MasterMode::IsMasterMode() ? "Master" : "Level", level));
-  }
-
-  Ref<Text> _label;
-  int _shown = 0;
-};
 
 void AddTabs(Node& footer, Ref<Canvas> canvas, std::initializer_list<TabSpec> tabs) {
   Node& row = AddRow(footer, "tabs", place::BottomBand(kHomeFooterHeight));
@@ -82,7 +63,7 @@ theme::ButtonView AddUpgradeButton(Node& row, Upgrades_Manager& manager) {
 theme::ButtonView AddPlayButton(Node& row, Loader& loader, Upgrades_Manager& manager) {
   const auto play =
       theme::TextButton(row, "Play", {.place = place::Centre({580, kButtonHeight}), .textSize = theme::type::kTitle});
-  play.root->Add<LevelCaption>(play.label);
+  AddLevelInfo(play);
   play.OnPress(play.root->Add<StartPuzzleView>(), &StartPuzzleView::OnStartPuzzleButtonClick);
   play.OnPress(Ref<Loader>(loader), &Loader::Close_Transition_Anim_Base);
   manager.play_btn = play.controller;
