@@ -124,7 +124,7 @@ Ref<Staginator> BuildStageBar(Node& canvas) {
     const auto& skip =
         skips.emplace_back(theme::PriceButton(content, "Skip", ResourceType::Coin,
                                               {.name = "skip_stage",
-                                               .tone = theme::Tone::Gold,
+                                               .tone = theme::Tone::Green,
                                                .place = place::On(anchor::kTop, kSkipSize, {0, -kSkipDrop}),
                                                .behaviour = theme::Behaviour::Plain}));
     parts.skipButtons.push_back({skip.root, skip.price});
