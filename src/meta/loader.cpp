@@ -36,7 +36,7 @@ namespace game {
 namespace {
 
 constexpr float kStepDelay = 0.05f;
-constexpr float kFillTime = 0.2f;
+constexpr float fill_speed = 0.2f;
 constexpr float kTutorialDelay = 0.5f;
 // What the stored preview flags hold while they are set.
 constexpr int kFlagSet = 5;
@@ -72,6 +72,13 @@ void Loader::OnCreate() {
   currentLvl = loc_data.location_current;
 }
 
+void Loader::Inject_Transition_Data(Transition& curtain) {
+  transition_manag = curtain;
+  curtain.on_enable = false;
+  fill = curtain.fill;
+  fill->node().SetActive(true);
+}
+
 void Loader::OnEnable() {
   if (instance == this) StartRoutine(PrepareGame());
 }
@@ -82,7 +89,6 @@ void Loader::OnLateUpdate() {
 }
 
 Routine Loader::PrepareGame() {
-  transition_manag->fill->node().SetActive(true);
   Fill_Load_Bar(0.05f);
   co_await Seconds(kStepDelay);
 
@@ -112,8 +118,8 @@ Routine Loader::PrepareGame() {
   TutorialMaster::ClearScenarioStagesDataForTutorial();
   Camera_Controller::Instance->Start_Begin_Cutscene_Sequence(*current_location_data);
 
-  co_await Seconds(kFillTime);
-  transition_manag->fill->node().SetActive(false);
+  co_await Seconds(fill_speed);
+  fill->node().SetActive(false);
 }
 
 void Loader::ChooseLocation() {
@@ -135,8 +141,7 @@ void Loader::ChooseLocation() {
 void Loader::LoadContent() {
   for (const LocationData* location : {current_location_data, &locationData.front()}) {
     try {
-      staging = AssembleLocation(*location, *location_spawn_parent);
-      contentInitialized = true;
+      GetLoadedContent(*location);
       return;
     } catch (const std::exception& error) {
       Logger::Error(fmt::format("Location {} failed to load: {}", location->location_id, error.what()));
@@ -145,9 +150,14 @@ void Loader::LoadContent() {
   }
 }
 
+void Loader::GetLoadedContent(const LocationData& location) {
+  staging = SpawnLocation(location, *location_spawn_parent);
+  contentInitialized = true;
+}
+
 void Loader::Fill_Load_Bar(float value) {
-  tween::Kill(transition_manag->fill);
-  tween::Fill(*transition_manag->fill, value, kFillTime);
+  tween::Kill(fill);
+  tween::Fill(*fill, value, fill_speed);
 }
 
 bool Loader::IsLocationLast() const { return GetNextLocationData() == nullptr; }

@@ -27,6 +27,9 @@ class Loader : public Component {
   static void Enable_Ambient();
   static void Disable_Ambient();
 
+  // Takes the scene's curtain over: it stays shut, showing the loading bar, until the location is ready.
+  void Inject_Transition_Data(Transition& curtain);
+
   bool IsLocationLast() const;
   // Null on the last location.
   const LocationData* GetNextLocationData() const;
@@ -75,8 +78,11 @@ class Loader : public Component {
   Routine PrepareGame();
   void ChooseLocation();
   void LoadContent();
+  void GetLoadedContent(const LocationData& location);
   void Fill_Load_Bar(float value);
   void RequestLocation(const std::string& id, bool preview);
+
+  Ref<Image> fill;
 };
 
 }  // namespace game

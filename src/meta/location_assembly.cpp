@@ -70,7 +70,7 @@ void Populate(const LocationSet& set, Node& root) {
 
 }  // namespace
 
-LocationStaging AssembleLocation(const LocationData& location, Node& parent) {
+LocationStaging SpawnLocation(const LocationData& location, Node& parent) {
   if (!services().assets.Has(location.objAdress)) throw std::runtime_error(location.objAdress + " is missing");
   // Inactive while it is built, so that no hook runs for a set that turns out to be broken.
   Node& root = parent.AddChild(location.location_id);

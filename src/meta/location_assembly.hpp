@@ -9,6 +9,6 @@ namespace game {
 struct LocationData;
 
 // The props register with the upgrades manager. Throws, leaving nothing behind, when the location will not load.
-LocationStaging AssembleLocation(const LocationData& location, Node& parent);
+LocationStaging SpawnLocation(const LocationData& location, Node& parent);
 
 }  // namespace game

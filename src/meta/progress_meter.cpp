@@ -8,7 +8,7 @@
 namespace game {
 
 void ProgressMeter::Show(int done, int total, float seconds) {
-  _label->SetText(fmt::format("{}/{}", done, total));
+  SetLabel(fmt::format("{}/{}", done, total));
   const float share = total > 0 ? static_cast<float>(done) / static_cast<float>(total) : 0;
   tween::Kill(_fill);
   if (seconds > 0) {
@@ -17,6 +17,8 @@ void ProgressMeter::Show(int done, int total, float seconds) {
     _fill->fill = share;
   }
 }
+
+void ProgressMeter::SetLabel(std::string text) { _label->SetText(std::move(text)); }
 
 Ref<ProgressMeter> BuildProgressMeter(Node& parent, const Place& place) {
   const auto bar = theme::Bar(parent, place);

@@ -15,6 +15,7 @@ class ProgressMeter : public Component {
 
   // The bar slides there over `seconds`; the label changes at once.
   void Show(int done, int total, float seconds = 0);
+  void SetLabel(std::string text);
 
  private:
   Ref<Image> _fill;

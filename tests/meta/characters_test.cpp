@@ -12,8 +12,8 @@ using testing::ElementsAre;
 
 class Walkers : public HomeTest {
  protected:
-  Walkers() : route{.waypoints = std::vector<Waypoints_Data>(4), .randomStart = false} {
-    for (int i = 0; i < 4; ++i) route.waypoints[i].position.x = static_cast<float>(i);
+  Walkers() : route{.waypoints_List = std::vector<Waypoints_Data>(4), .is_Random_Start_Point = false} {
+    for (int i = 0; i < 4; ++i) route.waypoints_List[i].position.x = static_cast<float>(i);
   }
   Ref<Character_Path_Behavior> SetOff() {
     const auto walker = Node::Create("walker").Add<Character_Path_Behavior>(route);
@@ -27,7 +27,7 @@ class Walkers : public HomeTest {
 
 TEST_F(Walkers, TurnBackWhereToldAndForwardsAgainAtTheFirstPoint) {
   Start();
-  route.waypoints[1].go_back = true;
+  route.waypoints_List[1].go_back = true;
   SetOff();
   RunUntil([this] { return visited.size() == 8; });
   EXPECT_THAT(visited, ElementsAre(2, 1, 2, 3, 0, 3, 2, 1));
@@ -35,7 +35,7 @@ TEST_F(Walkers, TurnBackWhereToldAndForwardsAgainAtTheFirstPoint) {
 
 TEST_F(Walkers, AFreezeDuringAStopLeavesOneWalkAfterTheRestart) {
   Start();
-  route.waypoints[3].stand_here_in_idle = true;
+  route.waypoints_List[3].stand_here_in_idle = true;
   const auto walker = SetOff();
   Wait(0.5);
   walker->Stop_Sequence(1, std::nullopt);
@@ -48,7 +48,7 @@ TEST_F(Walkers, AFreezeDuringAStopLeavesOneWalkAfterTheRestart) {
 
 TEST_F(Walkers, StopAtAPropOnlyOnceItIsBought) {
   BootHome();
-  Waypoints_Data& bench = route.waypoints[2];
+  Waypoints_Data& bench = route.waypoints_List[2];
   bench.target_upgrade = 3;
   bench.upgrade_idle_trigger = "cheer1";
   bench.upgrade_idle_time = 10;

@@ -35,7 +35,8 @@ TEST_F(HomeScreen, TheTabsChangeTheViewAndPlayStartsTheLevel) {
     EXPECT_EQ(InApp_Panel::isPanelActive, view == INAPP);
     EXPECT_EQ(widgets::OverflowingTexts(), std::vector<std::string>{});
   }
-  Tap("Level 13");
+  EXPECT_TRUE(Sees("Level 13"));
+  Tap("play");
   WaitForScene("Puzzle");
 }
 

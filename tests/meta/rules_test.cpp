@@ -73,14 +73,15 @@ using Looks = EngineTest;
 TEST_F(Looks, NeighboursNeverShareASkinAndHairLastsUntilAllIsGivenOut) {
   const Wardrobe wardrobe{.skins = {"a", "b", "c"},
                           .hairStyles = {{"bob", {"red", "fair"}}, {"curls", {"dark", "grey"}}}};
-  const auto randomizer = Node::Create("people").Add<Char_Randomizer>();
+  Node::Create("people").Add<Char_Randomizer>();
   std::set<std::string> hair;
   std::string lastSkin;
   for (int i = 0; i < 40; ++i) {
     if (i % 4 == 0) hair.clear();
-    const Outfit outfit = randomizer->Draw(wardrobe, false);
+    const Outfit outfit = Node::Create("boy").Add<Char_Indiv_Randomizer>(wardrobe, false)->outfit;
     EXPECT_TRUE(hair.insert(outfit.hairStyle + outfit.hairTexture).second) << i;
     EXPECT_NE(std::exchange(lastSkin, outfit.skin), outfit.skin) << i;
+    EXPECT_EQ(outfit.eyebrowTexture, outfit.hairTexture);
   }
 }
 
@@ -99,6 +100,15 @@ TEST_F(Prices, EveryLocationListsItsFifteenPropsAndCostsItsShareOfTheCampaign) {
     EXPECT_EQ(gems, gemsNeeded.contains(entry.location_id) ? gemsNeeded.at(entry.location_id) : 250);
   }
   EXPECT_EQ(Upgrades_Manager::Get_UpgradesData("MOON").location_id, "SPORT");
+}
+
+TEST_F(Prices, UntilTheHomeScreenHasPricedTheTasksAnUpgradeCountsAsAffordable) {
+  SetPurse(*this, 2, 0);
+  Launch();
+  RunUntil([] { return Game::IsReady(); });
+  EXPECT_TRUE(Game::Instance()->UpgradesModel().IsCheapestAvailableItemAffordable());
+  WaitForHome(*this);
+  EXPECT_FALSE(Game::Instance()->UpgradesModel().IsCheapestAvailableItemAffordable());
 }
 
 TEST_F(Prices, ALongSessionIsSentHomeOnlyWhenTheDearestUpgradeIsAffordable) {

@@ -1,4 +1,5 @@
 #include "meta/customization/customization_manager.hpp"
+#include "meta/customization/upgrade_item_view.hpp"
 #include "meta/home_fixture.hpp"
 #include "meta/locations/location_progress_bar.hpp"
 
@@ -142,7 +143,7 @@ TEST_F(Upgrades, TheThirdOptionTakesAWholeAdvertAndTheSecondCoins) {
 
   Tap("watch_advert");
   // Whatever is chosen by the time it ends, the advert pays for the option that it was asked for.
-  Customization_Manager::Instance->Choose(1);
+  Customization_Manager::Instance->choices[1]->OnSelectUpgradeButtonClick();
   FinishAdvert();
   EXPECT_EQ(Stars(), 2);
   EXPECT_EQ(Coins(), 500);

@@ -109,7 +109,7 @@ class Preview {
     place(kMainCharacterModel, _set.mainCharacter);
     for (const Spot& spot : _set.queuePoints) place(choice % 2 == 0 ? "boy" : "girl", spot);
     for (const Stroller& each : _set.strollers) {
-      place(each.model, {each.route.waypoints.back().position, each.route.waypoints.back().yaw});
+      place(each.model, {each.route.waypoints_List.back().position, each.route.waypoints_List.back().yaw});
     }
   }
 

@@ -92,8 +92,8 @@ void Camera_Controller::End_Upgrade_Cam_Sequence(float timeZoom) {
   if (show_cheer) SetCheering(true);
   if (std::exchange(isCustom, false)) Confetti_Main_Char();
 
-  ZoomTo(_staging.upgrades.fov, timeZoom).Ease(ease::InOutSine);
-  tween::RotateLocal(node(), kZero, timeZoom).Ease(ease::InOutSine).OnComplete(this, [this] {
+  ZoomTo(defFow, timeZoom).Ease(ease::InOutSine);
+  tween::RotateLocal(node(), defRot, timeZoom).Ease(ease::InOutSine).OnComplete(this, [this] {
     After(show_cheer ? kCheerTime : 0, [this] { FinishCloseUp(); });
   });
 }

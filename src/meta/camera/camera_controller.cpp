@@ -29,7 +29,7 @@ namespace game {
 
 namespace {
 
-constexpr float kPoseTime = 0.5f;
+constexpr float targetTransitionTime = 0.5f;
 constexpr float kArrivalDelay = 0.6f;
 constexpr float kSettleTime = 0.3f;
 constexpr int kUnlockBought = 5;
@@ -50,6 +50,7 @@ void Camera_Controller::InitializeCam(const LocationStaging& staging, bool previ
   is_preview_dots_bought = V::GetInt(Get_Loc_String()) > 0;
   _isPreview = preview_state;
   _staging = staging;
+  defFow = staging.upgrades.fov;
   this_cam->background = staging.sky;
   TakePose(staging.home);
 
@@ -85,11 +86,15 @@ void Camera_Controller::TakePose(const CameraPose& pose) {
   _fov = pose.fov;
 }
 
+CameraPose Camera_Controller::CurrentPose() const {
+  return {CamParent->localPosition(), ToEuler(CamParent->localRotation()), _fov};
+}
+
 void Camera_Controller::MoveToPose(const CameraPose& pose) {
   tween::Kill(CamParent);
-  tween::MoveLocal(*CamParent, pose.position, kPoseTime);
-  tween::RotateLocal(*CamParent, pose.rotation, kPoseTime);
-  ZoomTo(pose.fov, kPoseTime);
+  tween::MoveLocal(*CamParent, pose.position, targetTransitionTime);
+  tween::RotateLocal(*CamParent, pose.rotation, targetTransitionTime);
+  ZoomTo(pose.fov, targetTransitionTime);
 }
 
 Tween Camera_Controller::ZoomTo(float fov, float seconds) {

@@ -43,6 +43,12 @@ class Camera_Controller : public Component {
   void Recheck_Preview_Btn_State();
   static std::string Get_Loc_String();
 
+  // The rig's place and the field of view, as a location would author them.
+  CameraPose CurrentPose() const;
+  // For trying out other poses: what they capture lasts as long as the scene.
+  void Save_New_Home_Cam() { _staging.home = CurrentPose(); }
+  void Save_New_Upgrade_Cam() { _staging.upgrades = CurrentPose(); }
+
   // All three are raised in the call that changes the view, while the camera is only setting off.
   Event<ViewTransitionTypes> onViewTransitionStart;
   Event<ViewTransitionTypes> onViewTransitionEnd;
@@ -81,6 +87,9 @@ class Camera_Controller : public Component {
   LocationStaging _staging;
   // As authored, for a 9:16 screen.
   float _fov = 60;
+  // What a close-up returns to.
+  Vec3 defRot = kZero;
+  float defFow = 60;
   bool transitionActive = false;
   bool _isPreview = false;
 };

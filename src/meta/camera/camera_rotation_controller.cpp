@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kReferenceScreenWidth = 1242;
 constexpr float kCenteringSpeed = 0.4f;
+constexpr std::initializer_list<ViewTransitionTypes> AvailableViewTransitionTypes{ViewTransitionTypes::HOME,
+                                                                                  ViewTransitionTypes::PREVIEW_HOME};
 // Of the way back, per frame.
 constexpr float kSettleShare = 0.2f;
 
@@ -40,7 +42,7 @@ void CameraRotationController::OnDisable() { _swipeController->Swiped.Remove(thi
 
 bool CameraRotationController::TakesSwipes() const {
   return _cameraController && !_isCutsceneActive &&
-         _cameraController->CheckIfInSpecificPanel({ViewTransitionTypes::HOME, ViewTransitionTypes::PREVIEW_HOME});
+         _cameraController->CheckIfInSpecificPanel(AvailableViewTransitionTypes);
 }
 
 void CameraRotationController::OnSwipe(Direction swipeDirection, float value) {
@@ -72,7 +74,7 @@ void CameraRotationController::OnSwipe(Direction swipeDirection, float value) {
 void CameraRotationController::OnUpdate() {
   // The other views' dots and close-ups count on a pivot at rest.
   if (!TakesSwipes()) {
-    _centringStartRotation = glm::slerp(node().localRotation(), kNoRotation, kSettleShare);
+    _centringStartRotation = glm::slerp(node().localRotation(), _initialRotation, kSettleShare);
     _centringTime = 0;
     node().SetLocalRotation(_centringStartRotation);
     return;
@@ -82,9 +84,9 @@ void CameraRotationController::OnUpdate() {
     _centringTime = 0;
     return;
   }
-  if (node().localRotation() == kNoRotation) return;
-  node().SetLocalRotation(glm::slerp(_centringStartRotation, kNoRotation, Clamp01(_centringTime)));
-  _centringTime += AngleBetween(node().localRotation(), kNoRotation) * clocks::Delta() * kCenteringSpeed;
+  if (node().localRotation() == _initialRotation) return;
+  node().SetLocalRotation(glm::slerp(_centringStartRotation, _initialRotation, Clamp01(_centringTime)));
+  _centringTime += AngleBetween(node().localRotation(), _initialRotation) * clocks::Delta() * kCenteringSpeed;
 }
 
 }  // namespace game

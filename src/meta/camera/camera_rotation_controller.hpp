@@ -20,6 +20,7 @@ class CameraRotationController : public Component {
   void OnSwipe(Direction swipeDirection, float value);
 
  private:
+  void OnCreate() override { _initialRotation = node().localRotation(); }
   void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
@@ -30,6 +31,7 @@ class CameraRotationController : public Component {
   Quat _leftRotationBorder = kNoRotation;
   Quat _rightRotationBorder = kNoRotation;
   float _inputSpeedMultiplier = 0;
+  Quat _initialRotation = kNoRotation;
   Quat _centringStartRotation = kNoRotation;
   float _centringTime = 0;
   bool _isCutsceneActive = false;

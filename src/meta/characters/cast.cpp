@@ -49,12 +49,16 @@ void Main_Char_Identity::Play(std::string_view trigger) {
 
 void Main_Char_Identity::BurstConfetti() const { ReplayEffect(_confetti); }
 
+void FaceControl::ChangeEyes(Eyes eyes) const {
+  node().Find("eyes")->SetActive(eyes == Eyes::Open);
+  node().Find("lids")->SetActive(eyes == Eyes::Closed);
+}
+
 Routine FaceControl::Blink() {
-  const Ref<ICharacterModel> face = node().Get<ICharacterModel>();
   while (true) {
-    face->SetEyesClosed(true);
+    ChangeEyes(Eyes::Closed);
     co_await Seconds(kEyesClosedTime);
-    face->SetEyesClosed(false);
+    ChangeEyes(Eyes::Open);
     co_await Seconds(kEyesOpenTime);
   }
 }
@@ -76,18 +80,19 @@ Node& BuildCashier(Node& parent) { return BuildHost(kCashierModel, parent); }
 
 Node& BuildCustomer(std::string_view model, Node& parent) {
   Node& customer = BuildPerson(model, parent);
-  customer.Add<Char_Indiv_Randomizer>(model == "girl");
+  customer.Add<Char_Indiv_Randomizer>(customer.Get<ICharacterModel>()->wardrobe(), model == "girl");
 
   const float radius = HeightOf(customer) / 2;
   const auto actions = customer.Add<CustomerAnimationController>();
-  actions->appear.particle = AddEffectAt(customer, "appear", 0.4f);
-  theme::Puff(*actions->appear.particle, radius);
-  actions->cheer.particle = AddEffectAt(customer, "cheer", 1);
-  theme::SparkleBurst(*actions->cheer.particle, radius);
-  actions->choose.particle = AddEffectAt(customer, "choose", 1.1f);
-  theme::Sparkle(*actions->choose.particle, radius / 2);
-  actions->leave = {AddEffectAt(customer, "leave", 0.4f), kWalkOffTime};
-  theme::Puff(*actions->leave.particle, radius * 1.5f);
+  actions->appearParticle = AddEffectAt(customer, "appear", 0.4f);
+  theme::Puff(*actions->appearParticle, radius);
+  actions->cheerParticle = AddEffectAt(customer, "cheer", 1);
+  theme::SparkleBurst(*actions->cheerParticle, radius);
+  actions->chooseParticle = AddEffectAt(customer, "choose", 1.1f);
+  theme::Sparkle(*actions->chooseParticle, radius / 2);
+  actions->leaveDelay = kWalkOffTime;
+  actions->leaveParticle = AddEffectAt(customer, "leave", 0.4f);
+  theme::Puff(*actions->leaveParticle, radius * 1.5f);
   return customer;
 }
 

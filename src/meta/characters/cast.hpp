@@ -28,6 +28,11 @@ class Main_Char_Identity : public Component {
 
 // Blinks.
 class FaceControl : public Component {
+ public:
+  enum class Eyes { Open, Closed };
+
+  void ChangeEyes(Eyes eyes) const;
+
  private:
   void OnEnable() override { StartRoutine(Blink()); }
   Routine Blink();

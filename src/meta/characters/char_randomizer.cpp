@@ -15,54 +15,72 @@ std::vector<T> Unused(std::vector<T> items, const std::set<std::string>& used, N
 }
 
 template <class T>
-T AnyOf(const std::vector<T>& items) {
-  return items.empty() ? T{} : items[rng::Index(items)];
+const T& AnyOf(const std::vector<T>& items) {
+  return items.at(rng::Index(items));
 }
 
 }  // namespace
 
-Outfit Char_Randomizer::Draw(const Wardrobe& wardrobe, bool isGirl) {
-  Outfit outfit;
-  GetRandomHair(wardrobe, outfit);
-  outfit.skin = GetRandomSkin(wardrobe, isGirl);
-  if (rng::Range(0, 100) < kAccessoryChance) {
-    const Wearable accessory = AnyOf(wardrobe.accessories);
-    outfit.accessory = accessory.name;
-    outfit.accessoryTexture = AnyOf(accessory.textures);
-  }
-  return outfit;
+void Char_Randomizer::Reset_Hair_Skins() {
+  used_hair.clear();
+  used_hair_skins.clear();
 }
 
-void Char_Randomizer::GetRandomHair(const Wardrobe& wardrobe, Outfit& outfit) {
-  auto styles = Unused(wardrobe.hairStyles, used_hair, &Wearable::name);
-  if (styles.empty()) {
-    styles = wardrobe.hairStyles;
-    used_hair.clear();
-    used_hair_skins.clear();
-  }
-  const Wearable style = AnyOf(styles);
-  auto textures = Unused(style.textures, used_hair_skins);
-  if (textures.empty()) textures = style.textures;
+void Char_Hair_System::GetRandomHair(Outfit& outfit) const {
+  Char_Randomizer& given = *Char_Randomizer::Instance;
+  auto textures = Unused(hair_textures, given.used_hair_skins);
+  if (textures.empty()) textures = hair_textures;
 
-  outfit.hairStyle = style.name;
+  outfit.hairStyle = name;
   outfit.hairTexture = AnyOf(textures);
-  used_hair_skins.insert(outfit.hairTexture);
-  if (textures.size() <= 1) used_hair.insert(style.name);
+  Change_Eyebrow(outfit);
+  given.used_hair_skins.insert(outfit.hairTexture);
+  if (textures.size() <= 1) given.used_hair.insert(name);
 }
 
-std::string Char_Randomizer::GetRandomSkin(const Wardrobe& wardrobe, bool isGirl) {
-  std::set<std::string>& used = isGirl ? used_cloth_skins_girl : used_cloth_skins_boy;
-  const auto skins = Unused(wardrobe.skins, used);
-  if (skins.size() <= 1) used.clear();
-  const std::string skin = AnyOf(skins.empty() ? wardrobe.skins : skins);
+void Char_Hair_System::Change_Eyebrow(Outfit& outfit) const {
+  if (change_eyebrows) outfit.eyebrowTexture = outfit.hairTexture;
+}
+
+std::string Char_Cloth_System::GetRandomSkin(bool isGirl) const {
+  Char_Randomizer& given = *Char_Randomizer::Instance;
+  std::set<std::string>& used = isGirl ? given.used_cloth_skins_girl : given.used_cloth_skins_boy;
+  const auto skins = Unused(skin_textures, used);
+  if (skins.size() <= 1) isGirl ? given.Reset_Skins_Girl() : given.Reset_Skins_Boy();
+  const std::string skin = AnyOf(skins.empty() ? skin_textures : skins);
   used.insert(skin);
   return skin;
 }
 
+void Char_accesory_skin_randomizer::PutOn(Outfit& outfit) const {
+  outfit.accessory = name;
+  outfit.accessoryTexture = AnyOf(textures);
+}
+
+void Char_Random_Accesory::PutOn(Outfit& outfit) const {
+  if (rng::Range(0, 100) < no_accesory_chance && !accesories.empty()) AnyOf(accesories).PutOn(outfit);
+}
+
+Char_Indiv_Randomizer::Char_Indiv_Randomizer(const Wardrobe& wardrobe, bool isGirl)
+    : chr_cloth{wardrobe.skins}, is_Girl(isGirl) {
+  for (const Wearable& style : wardrobe.hairStyles) available_hair.push_back({style.name, style.textures});
+  for (const Wearable& each : wardrobe.accessories) _accessory.accesories.push_back({each.name, each.textures});
+}
+
 void Char_Indiv_Randomizer::OnCreate() {
-  const Ref<ICharacterModel> model = node().Get<ICharacterModel>();
-  outfit = Char_Randomizer::Instance->Draw(model->wardrobe(), is_Girl);
-  model->Dress(outfit);
+  GetRandomHair();
+  GetRandomSkin();
+  _accessory.PutOn(outfit);
+  if (const auto model = node().Get<ICharacterModel>()) model->Dress(outfit);
+}
+
+void Char_Indiv_Randomizer::GetRandomHair() {
+  auto styles = Unused(available_hair, Char_Randomizer::Instance->used_hair, &Char_Hair_System::name);
+  if (styles.empty()) {
+    styles = available_hair;
+    Char_Randomizer::Instance->Reset_Hair_Skins();
+  }
+  AnyOf(styles).GetRandomHair(outfit);
 }
 
 }  // namespace game

@@ -25,16 +25,6 @@ bool StopsAnyway(const Waypoints_Data& point) {
   return point.stand_here_in_idle || (!point.upgrade_idle_trigger.empty() && point.target_upgrade == 0);
 }
 
-std::string IdleTrigger(const Waypoints_Data& point) {
-  if (EnjoysProp(point)) return point.upgrade_idle_trigger;
-  return point.custom_idle_trigger.empty() ? "idle" : point.custom_idle_trigger;
-}
-
-std::string WalkTrigger(const Waypoints_Data& point) {
-  if (!point.upgrade_walk_trigger.empty() && IsPropBought(point)) return point.upgrade_walk_trigger;
-  return point.custom_walk_trigger.empty() ? "walk" : point.custom_walk_trigger;
-}
-
 }  // namespace
 
 void Character_Path_Behavior::OnAttach() {
@@ -42,22 +32,23 @@ void Character_Path_Behavior::OnAttach() {
   const Node* parent = node().parent();
   if (!parent) return;
   _parentYaw = ToEuler(parent->rotation()).y;
-  for (Waypoints_Data& point : _route.waypoints) point.position = parent->ToLocal(point.position);
+  for (Waypoints_Data& point : _route.waypoints_List) point.position = parent->ToLocal(point.position);
 }
 
 void Character_Path_Behavior::OnCreate() {
-  const int last = static_cast<int>(_route.waypoints.size()) - 1;
-  Restart_Sequence(_route.randomStart ? rng::Range(0, last) : last);
+  target_animator = node().Get<CustomerAnimationController>();
+  const int last = static_cast<int>(_route.waypoints_List.size()) - 1;
+  Restart_Sequence(_route.is_Random_Start_Point ? rng::Range(0, last) : last);
 }
 
-void Character_Path_Behavior::Stop_Sequence(int start_point, std::optional<float> customYaw) {
+void Character_Path_Behavior::Stop_Sequence(int start_point, std::optional<float> custom_rot) {
   CancelSteps();
   _stopped = true;
-  Act("idle");
+  IdleAnimNoDelay();
   node().SetLocalPosition(At(start_point).position);
   node().SetLocalScale(0);
   tween::Scale(node(), _restScale, kPopTime).Ease(ease::OutBack{});
-  tween::RotateLocal(node(), {0, customYaw.value_or(At(start_point).yaw) - _parentYaw, 0}, kPopTime);
+  tween::RotateLocal(node(), {0, custom_rot.value_or(At(start_point).yaw) - _parentYaw, 0}, kPopTime);
 }
 
 void Character_Path_Behavior::Restart_Sequence(int start_point) {
@@ -75,25 +66,22 @@ void Character_Path_Behavior::CancelSteps() {
 }
 
 void Character_Path_Behavior::Move_Character(int from, Way way) {
-  const int count = static_cast<int>(_route.waypoints.size());
+  const int count = static_cast<int>(_route.waypoints_List.size());
   const int to = (from + (way == Way::Forwards ? count - 1 : 1)) % count;
   const Waypoints_Data& here = At(from);
   if (!EnjoysProp(here) && !StopsAnyway(here)) {
     Walk(from, to, way);
     return;
   }
-  Act(IdleTrigger(here));
+  IdleAnim(here);
   _pause = After(EnjoysProp(here) ? here.upgrade_idle_time : here.idle_time, [=, this] { Walk(from, to, way); });
 }
 
 void Character_Path_Behavior::Walk(int from, int to, Way way) {
-  Act(WalkTrigger(At(from)));
+  WalkAnim(At(from));
   const Waypoints_Data& target = At(to);
   const float seconds = EnjoysProp(target) ? target.upgrade_transition_to_next_time : target.transition_to_next_time;
-  float yaw = target.yaw + (way == Way::Backwards && !target.do_not_rotate ? kHalfTurn : 0);
-  if (target.custom_rotation && target.target_upgrade != 0 && !IsPropBought(target)) yaw = *target.custom_rotation;
-
-  tween::RotateLocal(node(), {0, yaw - _parentYaw, 0}, seconds).Ease(kTurnEase);
+  RotateCharacter(target, seconds, way);
   tween::MoveLocal(node(), target.position, seconds).Ease(ease::Linear).OnComplete(this, [=, this] {
     Move_On(to, way);
   });
@@ -105,10 +93,27 @@ void Character_Path_Behavior::Move_On(int at, Way way) {
   Move_Character(at, backwards ? Way::Backwards : Way::Forwards);
 }
 
-void Character_Path_Behavior::Act(const std::string& trigger) const {
-  const auto actions = node().Get<CustomerAnimationController>();
-  if (!actions) return;
-  trigger == "idle" ? actions->DoIdle() : actions->DoCustom(trigger);
+void Character_Path_Behavior::RotateCharacter(const Waypoints_Data& target, float seconds, Way way) {
+  float yaw = target.yaw + (way == Way::Backwards && !target.do_not_rotate ? kHalfTurn : 0);
+  if (target.custom_rotation && target.target_upgrade != 0 && !IsPropBought(target)) yaw = *target.custom_rotation;
+  tween::RotateLocal(node(), {0, yaw - _parentYaw, 0}, seconds).Ease(kTurnEase);
+}
+
+void Character_Path_Behavior::IdleAnim(const Waypoints_Data& point) const {
+  if (!target_animator) return;
+  const std::string& trigger = EnjoysProp(point) ? point.upgrade_idle_trigger : point.custom_idle_trigger;
+  trigger.empty() ? target_animator->DoIdle() : target_animator->DoCustom(trigger);
+}
+
+void Character_Path_Behavior::IdleAnimNoDelay() const {
+  if (target_animator) target_animator->DoIdleNoDelay();
+}
+
+void Character_Path_Behavior::WalkAnim(const Waypoints_Data& point) const {
+  if (!target_animator) return;
+  const bool upgraded = !point.upgrade_walk_trigger.empty() && IsPropBought(point);
+  const std::string& trigger = upgraded ? point.upgrade_walk_trigger : point.custom_walk_trigger;
+  trigger.empty() ? target_animator->DoWalk() : target_animator->DoCustom(trigger);
 }
 
 }  // namespace game

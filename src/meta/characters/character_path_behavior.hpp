@@ -8,13 +8,15 @@
 
 namespace game {
 
+class CustomerAnimationController;
+
 // A `CustomerAnimationController` on the same node acts out the walks and stops.
 class Character_Path_Behavior : public Component {
  public:
   explicit Character_Path_Behavior(Route route) : _route(std::move(route)) {}
 
   // Pops up at the waypoint and stays there.
-  void Stop_Sequence(int start_point, std::optional<float> customYaw);
+  void Stop_Sequence(int start_point, std::optional<float> custom_rot);
   void Restart_Sequence(int start_point);
   bool path_stop() const { return _stopped; }
 
@@ -30,12 +32,17 @@ class Character_Path_Behavior : public Component {
   void Move_Character(int from, Way way);
   void Walk(int from, int to, Way way);
   void Move_On(int at, Way way);
-  void Act(const std::string& trigger) const;
+  void RotateCharacter(const Waypoints_Data& target, float seconds, Way way);
+  void IdleAnim(const Waypoints_Data& point) const;
+  void IdleAnimNoDelay() const;
+  void WalkAnim(const Waypoints_Data& point) const;
   void CancelSteps();
-  const Waypoints_Data& At(int index) const { return _route.waypoints.at(index); }
+  const Waypoints_Data& At(int index) const { return _route.waypoints_List.at(index); }
 
   // In the parent's space, since a prop is scaled while its walker moves.
   Route _route;
+  // A vehicle or an animal has none.
+  Ref<CustomerAnimationController> target_animator;
   float _parentYaw = 0;
   Vec3 _restScale = kOne;
   Tween _pause;

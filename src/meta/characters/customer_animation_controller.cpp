@@ -5,8 +5,8 @@
 #include "audio/the.hpp"
 #include "engine/motion/tweens.hpp"
 #include "engine/scene/random.hpp"
+#include "meta/characters/que_system.hpp"
 #include "meta/characters/state_behaviours.hpp"
-#include "meta/diorama/location_set.hpp"
 #include "meta/effects.hpp"
 
 namespace game {
@@ -21,35 +21,44 @@ constexpr float kWalkOffTime = 1.3f;
 
 }  // namespace
 
+void CustomerAnimationController::OnLateUpdate() {
+  if (std::exchange(testIdleAnim, false)) DoIdle();
+  if (std::exchange(testAppearAnim, false)) DoAppear();
+  if (std::exchange(testReceiveAnim, false)) DoReceiveO();
+  if (std::exchange(testChooseAnim, false)) DoChoose();
+  if (std::exchange(testLeaveAnim, false)) DoLeave();
+  if (std::exchange(testSadAnim, false)) DoSad();
+}
+
 void CustomerAnimationController::DoIdle() {
   DoIdleNoDelay();
-  Show(idle, Lasting::Briefly, true);
+  Show(idleParticle, idleDelay, Lasting::Briefly, true);
 }
 
 void CustomerAnimationController::DoAppear() {
   TrySetAnimTrigger("appear");
-  Show(appear, Lasting::Briefly, true);
+  Show(appearParticle, appearDelay, Lasting::Briefly, true);
 }
 
 void CustomerAnimationController::DoReceiveO() {
   TrySetAnimTrigger("receiveo");
-  Show(receiveo, Lasting::UntilNextAction, true);
+  Show(receiveoParticle, receiveoDelay, Lasting::UntilNextAction, true);
 }
 
 void CustomerAnimationController::DoChooseAfterCheer() {
   DoChoose();
-  Show(choose, Lasting::UntilNextAction, true);
+  Show(chooseParticle, chooseDelay, Lasting::UntilNextAction, true);
 }
 
 void CustomerAnimationController::DoSad() {
   TrySetAnimTrigger("sad");
-  Show(sad, Lasting::Briefly, false);
+  Show(sadParticle, sadDelay, Lasting::Briefly, false);
 }
 
 void CustomerAnimationController::DoCheer() {
   TrySetAnimTrigger(kCheers[rng::Index(kCheers)]);
-  if (const auto anim = node().Get<StateMachine>()) anim->SetFloat("speedCheer", RandomPace());
-  Show(cheer, Lasting::Briefly, false);
+  TrySetAnimFloat("speedCheer", RandomPace());
+  Show(cheerParticle, cheerDelay, Lasting::Briefly, false);
 }
 
 void CustomerAnimationController::DoCustom(std::string_view trigger) {
@@ -57,19 +66,20 @@ void CustomerAnimationController::DoCustom(std::string_view trigger) {
   TrySetAnimTrigger(trigger);
 }
 
-void CustomerAnimationController::DoLeave(const Spot& exit) {
+void CustomerAnimationController::DoLeave() {
+  const Spot& exit = Que_System::Instance->leavePoint();
   TrySetAnimTrigger("leave");
   if (leave_Sfx) leave_Sfx->Play();
   tween::Kill(node());
   tween::Rotate(node(), {0, exit.yaw, 0}, kTurnTime).Delay(kThanksTime);
   tween::Move(node(), exit.position, kWalkOffTime).Ease(ease::Linear).Delay(kThanksTime);
-  if (leave.particle) After(leave.delay, [this] { LeaveEffectBehind(); });
+  if (leaveParticle) After(leaveDelay, [this] { LeaveEffectBehind(); });
 }
 
 void CustomerAnimationController::LeaveEffectBehind() {
   The::Sounds().customer_disappear.Play();
   DisableOldParticles();
-  const Ref<Node> effect = leave.particle;
+  const Ref<Node> effect = leaveParticle;
   effect->SetParent(node().parent(), KeepWorld::Yes);
   effect->SetActive(true);
   tween::DelayedCall(effect, leaveDelayDestroy, [effect] { effect->Destroy(); });
@@ -79,9 +89,13 @@ void CustomerAnimationController::TrySetAnimTrigger(std::string_view name) {
   if (const auto anim = node().Get<StateMachine>()) anim->SetTrigger(name);
 }
 
-void CustomerAnimationController::Show(const Cue& cue, Lasting lasting, bool replacesOld) {
-  if (!cue.particle) return;
-  After(cue.delay, [this, effect = cue.particle, lasting, replacesOld] {
+void CustomerAnimationController::TrySetAnimFloat(std::string_view name, float value) {
+  if (const auto anim = node().Get<StateMachine>()) anim->SetFloat(name, value);
+}
+
+void CustomerAnimationController::Show(Ref<Node> effect, float delay, Lasting lasting, bool replacesOld) {
+  if (!effect) return;
+  After(delay, [this, effect, lasting, replacesOld] {
     if (replacesOld) DisableOldParticles();
     ReplayEffect(effect);
     if (lasting == Lasting::UntilNextAction) {

@@ -16,15 +16,8 @@ namespace {
 
 constexpr float kFirstCustomerDelay = 2.8f;
 constexpr float kSpawningDelay = 1.5f;
-constexpr float kSpawnInterval = 1.2f;
 constexpr float kShortestStay = 5;
 constexpr float kLongestStay = 10;
-constexpr float kMoveUpDelay = 1.1f;
-// Long enough to walk to the leave point.
-constexpr float kLeaveTime = 2.35f;
-constexpr float kStagger = 0.3f;
-constexpr float kStaggerSpread = 0.15f;
-constexpr float kMoveTime = 0.5f;
 constexpr float kStepOffDelay = 0.15f;
 constexpr Easing kTurnEase = ease::InOutBack{0.05f};
 
@@ -43,8 +36,8 @@ void Que_System::Initialize_Que(const LocationData& location) {
 void Que_System::OnUpdate() {
   if (!isStarted) return;
   if (targetTime >= 0) targetTime -= clocks::Delta();
-  if (targetTime > 0 || !HasRoom()) return;
-  targetTime = kSpawnInterval;
+  if (targetTime > 0 || isQueActive || !HasRoom()) return;
+  targetTime = defTargetTime;
   Create_New_Character(false);
 }
 
@@ -53,20 +46,20 @@ bool Que_System::HasRoom() const {
          customersInQue.size() < _parts.quePoints.size();
 }
 
-void Que_System::Create_New_Character(bool walksUp) {
+void Que_System::Create_New_Character(bool ignoreFirstI) {
   if (!HasRoom()) return;
   const std::string& model = rng::Range(0, 100) >= 50 ? _location->girl_char_path : _location->boy_char_path;
   Node& person = Instantiate([&model](Node& parent) -> Node& { return BuildCustomer(model, parent); }, node());
   const auto customer = person.Get<CustomerAnimationController>();
   const std::size_t place = customersInQue.size();
   customersInQue.push_back(customer);
-  StandAt(person, _parts.quePoints[std::min(place + (walksUp ? 1 : 0), _parts.quePoints.size() - 1)]);
+  StandAt(person, _parts.quePoints[std::min(place + (ignoreFirstI ? 1 : 0), _parts.quePoints.size() - 1)]);
 
   if (cheerSeq) {
     customer->DoCheer();
     return;
   }
-  if (place == 0 && !walksUp) {
+  if (place == 0 && !ignoreFirstI) {
     customer->DoChoose();
     Leave_Timer();
   }
@@ -91,18 +84,19 @@ void Que_System::Customization_Seq_Toggle(bool value) {
 
 void Que_System::Kill_Char() {
   if (customersInQue.empty()) return;
-  targetTime = 2 * kSpawnInterval;
+  targetTime = 2 * defTargetTime;
   const auto customer = customersInQue.front();
   customersInQue.erase(customersInQue.begin());
-  customer->DoLeave(_parts.leavePoint);
-  After(kMoveUpDelay, [this] { Reorganize_Que(); });
-  After(kLeaveTime, [customer] { customer->node().Destroy(); });
+  customer->DoLeave();
+  After(charMoveToFirst, [this] { Reorganize_Que(); });
+  After(leaveCharDelete, [customer] { customer->node().Destroy(); });
 }
 
 void Que_System::Reorganize_Que() {
-  targetTime = kSpawnInterval;
+  targetTime = defTargetTime;
   for (const auto& customer : customersInQue) {
-    const float delay = static_cast<float>(PlaceOf(customer)) * (kStagger + rng::Range(0.0f, kStaggerSpread));
+    const float spread = isQueDelayRandomized ? rng::Range(0.0f, queDelayRandomizedMax) : 0;
+    const float delay = queDelay ? static_cast<float>(PlaceOf(customer)) * (queDelaytime + spread) : 0;
     After(delay, [this, customer] { Char_Movement(customer); });
   }
 }
@@ -110,13 +104,13 @@ void Que_System::Reorganize_Que() {
 void Que_System::Char_Movement(Ref<CustomerAnimationController> customer) {
   const int place = PlaceOf(customer);
   if (place < 0) return;
-  targetTime = kSpawnInterval;
+  targetTime = defTargetTime;
   customer->DoWalk();
   const Spot& target = _parts.quePoints[place];
   Node& person = customer->node();
   tween::Kill(person);
-  tween::Move(person, target.position, kMoveTime - kStepOffDelay).Delay(kStepOffDelay);
-  tween::Rotate(person, {0, target.yaw, 0}, kMoveTime).Ease(kTurnEase).OnComplete(this, [this, customer, place] {
+  tween::Move(person, target.position, queMoveTime - kStepOffDelay).Delay(kStepOffDelay);
+  tween::Rotate(person, {0, target.yaw, 0}, queMoveTime).Ease(kTurnEase).OnComplete(this, [this, customer, place] {
     if (cheerSeq) {
       customer->DoCheer();
     } else if (place > 0) {

@@ -32,18 +32,33 @@ class Que_System : public Component {
   void Customization_Seq_Toggle(bool value);
   // Starts or ends the cheer, as `cheerSeq` says.
   void Cheer_Seq();
+  const Spot& leavePoint() const { return _parts.leavePoint; }
 
   // The first is at the counter.
   Refs<CustomerAnimationController> customersInQue;
   bool cheerSeq = false;
+  // While set, nobody new comes.
+  bool isQueActive = false;
+
+  // Moving up: each customer sets off `queDelaytime`, and a random little more, after the one ahead.
+  bool queDelay = true;
+  float queDelaytime = 0.3f;
+  bool isQueDelayRandomized = true;
+  float queDelayRandomizedMax = 0.15f;
+  float queMoveTime = 0.5f;
+  // From the moment a customer is served: until the others move up, and until it has walked off and is gone.
+  float charMoveToFirst = 1.1f;
+  float leaveCharDelete = 2.35f;
 
  private:
+  static constexpr float defTargetTime = 1.2f;
+
   void OnCreate() override { Instance = this; }
   void OnUpdate() override;
 
   bool HasRoom() const;
-  // With `walksUp` it starts one point behind its place.
-  void Create_New_Character(bool walksUp);
+  // With `ignoreFirstI` it starts one point behind its place.
+  void Create_New_Character(bool ignoreFirstI);
   void Leave_Timer();
   void Kill_Char();
   void Reorganize_Que();
@@ -54,7 +69,7 @@ class Que_System : public Component {
   Parts _parts;
   const LocationData* _location = nullptr;
   // Until the next customer comes.
-  float targetTime = 0;
+  float targetTime = defTargetTime;
   bool isStarted = false;
   bool customization_happening = false;
   // A leave fell due during a close-up.

@@ -15,20 +15,24 @@ constexpr std::array kIdleTriggers{"idle1", "idle2", "idle3", "idle4"};
 constexpr char kIdleSpeed[] = "IdleSpeed";
 constexpr float kIdleMinTime = 1;
 constexpr float kIdleMaxTime = 3;
+constexpr float kMinRandomValue = 0.85f;
+constexpr float kMaxRandomValue = 1.15f;
 constexpr int kPlainGreetings = 3;
 
 }  // namespace
 
-float RandomPace() { return rng::Range(0.85f, 1.15f); }
+float RandomPace() { return rng::Range(kMinRandomValue, kMaxRandomValue); }
 
-void Idle_Randomizer::OnEnter(StateMachine& machine) { machine.SetFloat(kIdleSpeed, RandomPace()); }
+void Idle_Randomizer::OnEnter(StateMachine& machine) {
+  if (is_idle_speed_randomized) machine.SetFloat(kIdleSpeed, RandomPace());
+}
 
 void Idle_Randomizer::OnUpdate(StateMachine& machine) {
   if (_timer > 0) {
     _timer -= clocks::Delta();
     return;
   }
-  machine.SetFloat(kIdleSpeed, RandomPace());
+  if (is_idle_speed_randomized) machine.SetFloat(kIdleSpeed, RandomPace());
   machine.SetTrigger(kIdleTriggers[rng::Index(kIdleTriggers)]);
   _timer = rng::Range(kIdleMinTime, kIdleMaxTime);
 }

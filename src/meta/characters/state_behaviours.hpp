@@ -18,6 +18,8 @@ class Idle_Randomizer : public StateBehaviour {
   void OnEnter(StateMachine& machine) override;
   void OnUpdate(StateMachine& machine) override;
 
+  bool is_idle_speed_randomized = true;
+
  private:
   float _timer = 0;
 };

@@ -41,30 +41,29 @@ void AddArt(Node& face, UpgradeItemView::Parts& parts) {
   parts.icon = theme::Icon(art, "meta/palette", 100);
 
   Node& stars = AddRow(art, "stars", place::On(anchor::kBottom, {200, 60}, {0, 16}), {.spacing = -8});
-  for (int i = 0; i <= parts.index; ++i) parts.stars.emplace_back(theme::Icon(stars, "meta/star", 60)->node());
+  for (int i = 0; i <= parts.itemIndex; ++i) parts.stars.emplace_back(theme::Icon(stars, "meta/star", 60)->node());
 }
 
 void AddPriceTag(Node& face, UpgradeItemView::Parts& parts) {
   Node& tag = theme::RoundBox(face, place::BottomBand(84, 38, 30), theme::kCream, 30)->node();
   parts.ownedMark = theme::Icon(tag, "meta/owned", 64)->node();
   parts.priceTag = AddRow(tag, "price", place::Fill(), {.spacing = 16});
-  if (parts.index == kAdvertOption) theme::Icon(*parts.priceTag, "ui/advert", 68);
+  if (parts.itemIndex == kAdvCustomizationIndex) theme::Icon(*parts.priceTag, "ui/advert", 68);
 
   parts.cost = AddRow(*parts.priceTag, "cost", place::Tall(0), {.spacing = 8, .fit = true});
-  const ResourceType currency = Upgrade_Individual_Module::GetCustomizationResourceType(parts.index);
+  const ResourceType currency = Upgrade_Individual_Module::GetCustomizationResourceType(parts.itemIndex);
   AddImage(*parts.cost, "currency", place::Centre({64, 64}), theme::PictureOf(currency));
   parts.price = theme::Label(*parts.cost, "0", {.hug = true});
 }
 
-Ref<UpgradeItemView> AddCard(Node& cards, int index, Ref<Customization_Manager> manager) {
+Ref<UpgradeItemView> AddCard(Node& cards, int index) {
   const CardStyle& style = kCardStyles.at(index);
   const Place spot = place::Centre(kCardSize, {static_cast<float>(index - 1) * kCardPitch, 0});
   const auto button = theme::BareButton(cards, "option_" + std::to_string(index), spot, Behaviour::General);
   button.general->simple_click = false;
-  button.OnPress([manager, index] { manager->Choose(index); });
   Node& face = *button.face;
 
-  UpgradeItemView::Parts parts{.index = index, .button = button.general};
+  UpgradeItemView::Parts parts{.itemIndex = index, .selectUpgradeButton = button.general};
   parts.highlight = theme::RoundBox(face, place::Fill(Insets::All(-14)), theme::kGreen, theme::kRadius + 14)->node();
   theme::Slab(face, place::Fill(), style.tone);
   AddArt(face, parts);
@@ -125,7 +124,7 @@ Ref<Customization_Manager> BuildCustomizationPanel(Node& panels) {
   Node& cards = AddRect(sheet, "cards", place::BottomBand(kCardSize.y, 272));
   manager->higlightHeight = 44;
   for (int i = 0; i < kOptionCount; ++i) {
-    manager->choices.push_back(AddCard(cards, i, manager));
+    manager->choices.push_back(AddCard(cards, i));
     manager->choicesRt.emplace_back(RectOf(manager->choices.back()->node()));
   }
   AddTitle(sheet, *manager);

@@ -6,6 +6,7 @@
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/rect.hpp"
 #include "engine/widgets/text.hpp"
+#include "meta/customization/upgrade_animated_holder.hpp"
 #include "meta/customization/upgrade_item_view.hpp"
 #include "meta/effects.hpp"
 #include "meta/upgrades/upgrade_dot.hpp"
@@ -42,44 +43,61 @@ void Customization_Manager::Open(Upgrade_Dot& dot) {
   current_dot = dot;
   Upgrade_Individual_Module& prop = *dot.assigned_item;
   prop.customization_state = prop.old_State;
-  prop.HoldStill(true);
+  prop.Holder().Start_Customize();
 
   title->SetText(prop.upgrade_data.upgrade_name);
   for (const auto& card : choices) {
     card->Init(prop);
     tween::Kill(card->node());
     Rect& rect = RectOf(card->node());
-    rect.SetAnchoredPosition({rect.anchoredPosition().x, customization_height});
+    rect.SetAnchoredPosition({rect.anchoredPosition().x, Get_Custom_Height()});
   }
   ToggleStarsRaiting(prop.Owned().Stars(), false);
-
-  acceptButtonLabel->SetText(kAccept);
-  accept_btn->isLogicEnabled = true;
-  accept_btn->node().SetActive(true);
-  decline_btn->node().SetActive(true);
-  watchAdButton->SetActive(false);
+  EnableUiObjects();
   if (prop.Owned().flags[prop.old_State]) Choose_This_Obj(choicesRt[prop.old_State]);
+  Recheck_Active();
 
   _nextStep = After(kOpenDelay, [this] {
-    holder_obj->SetActive(true);
+    HolderToggle(true);
     CommonAnimations::PopIn(*holder_obj, 0, kPopTime);
   });
 }
 
+void Customization_Manager::EnableUiObjects() {
+  for (const auto& card : choices) card->node().SetActive(true);
+  accept_btn->isLogicEnabled = true;
+  accept_btn->node().SetActive(true);
+  decline_btn->node().SetActive(true);
+  watchAdButton->SetActive(false);
+}
+
+void Customization_Manager::AnimationCustomizationEnd() {
+  for (const auto& card : choices) card->node().SetActive(false);
+  AnimationCustomizationEndButtons();
+}
+
+void Customization_Manager::AnimationCustomizationEndButtons() {
+  for (Node* button : {&accept_btn->node(), &decline_btn->node(), watchAdButton.get()}) button->SetActive(false);
+}
+
 void Customization_Manager::HolderToggle(bool value) {
-  holder_obj->SetActive(value);
-  if (value) return;
-  _nextStep.Kill();
-  acceptButtonLabel->SetText(kAccept);
+  if (value) {
+    holder_obj->SetActive(true);
+    return;
+  }
+  Hide();
   chosenObject = nullptr;
   current_dot = nullptr;
 }
 
-void Customization_Manager::Choose(int index) {
-  HapticManager::Haptics(0);
-  CurrentProp()->Unlock_Customization(index);
-  Choose_This_Obj(choicesRt.at(index));
+void Customization_Manager::Hide() {
+  holder_obj->SetActive(false);
+  _nextStep.Kill();
+  ResetButtonText();
+  Game::Instance()->UpgradesModel().AdCallbackReceived.Remove(this);
 }
+
+void Customization_Manager::ResetButtonText() { acceptButtonLabel->SetText(kAccept); }
 
 void Customization_Manager::Choose_This_Obj(Ref<Rect> card) {
   if (card == chosenObject) return;
@@ -104,9 +122,10 @@ void Customization_Manager::Decline() {
 }
 
 void Customization_Manager::RefreshButtonsText(bool changeButtonActivity) {
-  const bool available = !CurrentProp()->IsLocked();
+  const UpgradeItemView& card = *choices.at(Get_Chosen_Customization_Index());
+  const bool available = !card.IsLocked();
   accept_btn->isLogicEnabled = available;
-  acceptButtonLabel->SetText(CurrentProp()->selected_upgrade().is_unlocked == 1 ? kAccept : kBuy);
+  acceptButtonLabel->SetText(card.IsBought() ? kAccept : kBuy);
   if (!changeButtonActivity) return;
   accept_btn->node().SetActive(available && !NeedToShowAdButton());
   watchAdButton->SetActive(available && NeedToShowAdButton());
@@ -116,7 +135,7 @@ void Customization_Manager::ItemBought() {
   const Upgrade_Individual_Module& prop = *CurrentProp();
   const int stars = prop.Owned().Stars();
   ToggleStarsRaiting(stars, stars == prop.customization_state + 1);
-  choices[prop.customization_state]->ShowPurchase();
+  choices[prop.customization_state]->HideStarsWithAnimation();
   ToggleButtons(true);
   RefreshButtonsText(false);
   _nextStep = After(kUnlockDelay, [this] {
@@ -127,12 +146,12 @@ void Customization_Manager::ItemBought() {
 
 void Customization_Manager::ToggleButtons(bool isDisabled) {
   for (const auto& card : choices) card->EnableButton(!isDisabled);
-  accept_btn->node().SetActive(!isDisabled && !NeedToShowAdButton());
-  watchAdButton->SetActive(!isDisabled && NeedToShowAdButton());
-  decline_btn->node().SetActive(!isDisabled);
+  AnimationCustomizationEndButtons();
   if (isDisabled) return;
-  CommonAnimations::PlayButtonAppearance(decline_btn->node(), 0);
-  CommonAnimations::PlayButtonAppearance(NeedToShowAdButton() ? *watchAdButton : accept_btn->node(), 0);
+  for (Node* button : {&decline_btn->node(), NeedToShowAdButton() ? watchAdButton.get() : &accept_btn->node()}) {
+    button->SetActive(true);
+    CommonAnimations::PlayButtonAppearance(*button, 0);
+  }
 }
 
 // The cards that a purchase has opened up lose their locks one after another.
@@ -159,23 +178,21 @@ void Customization_Manager::ToggleStarsRaiting(int count, bool playAnimation) {
 void Customization_Manager::OnWatchAdButtonClick() {
   IUpgradesModel& model = Game::Instance()->UpgradesModel();
   model.AdCallbackReceived.Remove(this);
-  model.AdCallbackReceived.Add(this, [this, asked = CurrentProp()](bool success) {
-    Game::Instance()->UpgradesModel().AdCallbackReceived.Remove(this);
-    if (success && asked == CurrentProp()) OnAdvertWatched();
-  });
+  model.AdCallbackReceived.Add(this, &Customization_Manager::OnAdvCallbackReceived);
   model.TryUnlockCustomizationWithRewardedAd();
 }
 
 // Short of gems after the advert, the player may still buy the option without watching another.
-void Customization_Manager::OnAdvertWatched() {
-  if (!NeedToShowAdButton()) return;
+void Customization_Manager::OnAdvCallbackReceived(bool success) {
+  Game::Instance()->UpgradesModel().AdCallbackReceived.Remove(this);
+  if (!success || !NeedToShowAdButton()) return;
   watchAdButton->SetActive(false);
   accept_btn->node().SetActive(true);
 }
 
 bool Customization_Manager::NeedToShowAdButton() const {
   const auto prop = CurrentProp();
-  return prop && prop->customization_state == kAdvertOption && !prop->Owned().flags[kAdvertOption];
+  return prop && prop->customization_state == kAdvCustomizationIndex && !prop->Owned().flags[kAdvCustomizationIndex];
 }
 
 bool Customization_Manager::IsCustomizationPurchasable(int index) const {

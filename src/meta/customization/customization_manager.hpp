@@ -20,20 +20,25 @@ class Customization_Manager : public Component {
   static int GetStarRewardCount(const Upgrade_Individual_Module& upgrade);
 
   void Open(Upgrade_Dot& dot);
+  void Choose_This_Obj(Ref<Rect> card);
+  void Recheck_Active() { is_disabled = !chosenObject; }
   // The buttons' actions.
-  void Choose(int index);
   void Accept();
   void Decline();
   void OnWatchAdButtonClick();
   // Plays the purchase of the chosen option, with the buttons away meanwhile.
   void ItemBought();
+  // Takes the cards and the buttons away.
+  void AnimationCustomizationEnd();
   void HolderToggle(bool value);
+  void Hide();
 
   bool NeedToShowAdButton() const;
   bool IsCustomizationPurchasable(int index) const;
   // -1 when no card is chosen.
   int Get_Chosen_Customization_Index() const;
   Ref<UpgradeItemView> GetCustomizationCardView(int index) const { return choices.at(index); }
+  float Get_Custom_Height() const { return customization_height; }
   // Null while the panel is closed.
   Ref<Upgrade_Individual_Module> CurrentProp() const;
 
@@ -54,17 +59,21 @@ class Customization_Manager : public Component {
 
   Ref<Upgrade_Dot> current_dot;
   Ref<Rect> chosenObject;
+  // No card is chosen.
+  bool is_disabled = true;
 
  private:
   void OnCreate() override;
   void OnDestroy() override;
 
-  void Choose_This_Obj(Ref<Rect> card);
+  void EnableUiObjects();
+  void AnimationCustomizationEndButtons();
+  void ResetButtonText();
   void RefreshButtonsText(bool changeButtonActivity);
   void ToggleButtons(bool isDisabled);
   void CheckLockedStates();
   void ToggleStarsRaiting(int count, bool playAnimation);
-  void OnAdvertWatched();
+  void OnAdvCallbackReceived(bool success);
 
   // Closing the panel cancels it.
   Tween _nextStep;

@@ -8,7 +8,7 @@ namespace game {
 
 inline constexpr int kOptionCount = 3;
 inline constexpr int kCoinOption = 1;
-inline constexpr int kAdvertOption = 2;
+inline constexpr int kAdvCustomizationIndex = 2;
 
 struct OwnedOptions {
   std::array<bool, kOptionCount> flags{};
@@ -24,8 +24,8 @@ struct OwnedOptions {
   bool IsLocked(int option) const { return Count() < option && !flags[0]; }
   // Asked before the option is owned.
   int StarsFor(int option) const {
-    if (option == kCoinOption) return flags[kAdvertOption] ? 0 : 1;
-    if (option == kAdvertOption) return flags[kCoinOption] ? 1 : 2;
+    if (option == kCoinOption) return flags[kAdvCustomizationIndex] ? 0 : 1;
+    if (option == kAdvCustomizationIndex) return flags[kCoinOption] ? 1 : 2;
     return 1;
   }
 };

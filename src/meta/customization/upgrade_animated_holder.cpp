@@ -5,7 +5,7 @@
 
 namespace game {
 
-void Upgrade_Animated_Holder::Start_Customize() {
+void Upgrade_Animated_Holder::Do_Stuff() {
   const auto walker = _parts.char_path_behav;
   if (walker && !walker->path_stop()) walker->Stop_Sequence(_parts.target_point_freeze, _parts.custom_rot);
   if (_parts.anim) _parts.anim->SetTrigger("freeze");

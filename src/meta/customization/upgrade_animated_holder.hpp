@@ -26,7 +26,9 @@ class Upgrade_Animated_Holder : public Component {
 
   explicit Upgrade_Animated_Holder(Parts parts) : _parts(parts) {}
 
-  void Start_Customize();
+  // As the panel opens on this look, and as a card brings it on.
+  void Start_Customize() { Do_Stuff(); }
+  void Do_Stuff();
   void End_Customize();
 
  private:

@@ -11,8 +11,8 @@ class Upgrade_Individual_Module;
 class UpgradeItemView : public Component {
  public:
   struct Parts {
-    int index = 0;
-    Ref<UI_BUTTON> button;
+    int itemIndex = 0;
+    Ref<UI_BUTTON> selectUpgradeButton;
     Ref<Node> highlight;
     Ref<Image> icon;
     // Show the option's main colours.
@@ -31,16 +31,23 @@ class UpgradeItemView : public Component {
   explicit UpgradeItemView(Parts parts) : _parts(std::move(parts)) {}
 
   void Init(Upgrade_Individual_Module& prop);
+  // Previews the option and makes this the chosen card.
+  void OnSelectUpgradeButtonClick();
   void EnableButton(bool enabled) const;
   void ShowChosen(bool chosen) const { _parts.highlight->SetActive(chosen); }
   bool IsBought() const;
+  // Whether the prop's chosen option still waits for the first.
+  bool IsLocked() const;
   bool IsShownLocked() const { return _parts.veil->activeSelf(); }
   void ShowLocked(bool locked);
   // The lock springs open after `delay`, and the card clears at `clearAfter`.
   void PlayUnlock(float delay, float clearAfter);
-  void ShowPurchase();
+  // The option has been bought: its stars go, and so does its price.
+  void HideStarsWithAnimation();
 
  private:
+  void OnCreate() override;
+  void StarsSetActiveInstantly(bool active) const;
   void ShowOwnership() const;
 
   Parts _parts;

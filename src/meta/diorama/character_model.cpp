@@ -39,6 +39,10 @@ class Cast {
       for (const Option& option : palette.options)
         scope.Set(option.name, Reader(palette, scope).Evaluate(option.value));
     }
+    if (!outfit.eyebrowTexture.empty()) {
+      const Statement& palette = Named(_palettes, outfit.eyebrowTexture);
+      scope.Set("brow", Reader(palette, scope).Evaluate(palette.options.at(0).value));
+    }
     scope.Set("hair_style", {.text = outfit.hairStyle});
     scope.Set("accessory", {.text = outfit.accessory});
     const Statement call{.place = kPeopleFile, .verb = model + "_figure", .options = {{"yaw", "180"}}};
@@ -93,11 +97,6 @@ class Figure : public Component, public ICharacterModel {
     _height = dressed.max.y;
   }
 
-  void SetEyesClosed(bool closed) override {
-    node().Find("eyes")->SetActive(!closed);
-    node().Find("lids")->SetActive(closed);
-  }
-
  private:
   std::string _model;
   Ref<MeshRenderer> _renderer;
@@ -136,8 +135,11 @@ Node& BuildCharacter(std::string_view model, Node& parent) {
   const Wearable& hair = wardrobe.hairStyles.front();
   Node& node = parent.AddChild(std::string(model));
   const auto figure = node.Add<Figure>(model);
-  figure->Dress({.skin = wardrobe.skins.front(), .hairStyle = hair.name, .hairTexture = hair.textures.front()});
-  figure->SetEyesClosed(false);
+  figure->Dress({.skin = wardrobe.skins.front(),
+                 .hairStyle = hair.name,
+                 .hairTexture = hair.textures.front(),
+                 .eyebrowTexture = hair.textures.front()});
+  node.Find("lids")->SetActive(false);
   if (const Ref<Node> popper = node.Find("popper")) popper->SetActive(false);
   node.Add<StateMachine>(GraphFor(model));
   return node;

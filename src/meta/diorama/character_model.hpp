@@ -22,13 +22,15 @@ struct Wardrobe {
   std::vector<Wearable> accessories;
 };
 
-// Names out of a wardrobe. An empty `accessory` is none; the eyebrows take the hair's colouring.
+// Names out of a wardrobe. An empty `accessory` is none.
 struct Outfit {
   std::string skin;
   std::string hairStyle;
   std::string hairTexture;
   std::string accessory;
   std::string accessoryTexture;
+  // A hair colouring; empty for the plain brown.
+  std::string eyebrowTexture;
 };
 
 class ICharacterModel {
@@ -36,7 +38,6 @@ class ICharacterModel {
   virtual ~ICharacterModel() = default;
   virtual const Wardrobe& wardrobe() const = 0;
   virtual void Dress(const Outfit& outfit) = 0;
-  virtual void SetEyesClosed(bool closed) = 0;
   // From the feet to the top of the head.
   virtual float Height() const = 0;
 };
@@ -45,7 +46,8 @@ inline constexpr std::string_view kCashierModel = "cashier";
 inline constexpr std::string_view kMainCharacterModel = "main";
 
 // Builds "boy", "girl", "cashier" or "main", dressed, feet at the returned node's origin and facing +z. The node
-// carries an `ICharacterModel` and a `StateMachine`; the game moves, turns and scales it. Throws for an unknown model.
+// carries an `ICharacterModel` and a `StateMachine`; the game moves, turns and scales it, and blinks by swapping
+// its nodes "eyes" and "lids". Throws for an unknown model.
 //
 // Every trigger leads, from any state, to the state of the same name; one-off states then return to "idle".
 //   all:        "idle" (loop), "idle1" to "idle4" (fidgets, at the speed of the float "IdleSpeed"), "walk" (loop),

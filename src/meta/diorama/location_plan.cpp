@@ -49,14 +49,14 @@ Route ReadRoute(const Reader& reader, std::string_view points, const Mat4& toWor
   };
   Route route;
   for (int step = steps - 1; step >= 0; --step) {
-    route.waypoints.push_back({.position = pointAt(step),
-                               .yaw = YawOf(pointAt(step + 1) - pointAt(step - 1)),
-                               .transition_to_next_time = length / static_cast<float>(steps) / speed});
+    route.waypoints_List.push_back({.position = pointAt(step),
+                                    .yaw = YawOf(pointAt(step + 1) - pointAt(step - 1)),
+                                    .transition_to_next_time = length / static_cast<float>(steps) / speed});
   }
   if (const std::string* rests = reader.line.Find("rest")) {
     for (const Vec3 place : reader.Places(*rests)) {
       const Vec3 there = TransformPoint(toWorld, place);
-      std::ranges::min_element(route.waypoints, {}, [there](const Waypoints_Data& each) {
+      std::ranges::min_element(route.waypoints_List, {}, [there](const Waypoints_Data& each) {
         return glm::distance(each.position, there);
       })->stand_here_in_idle = true;
     }
@@ -159,7 +159,7 @@ class LocationReader {
       const auto prop = std::ranges::find(plan.props, static_cast<int>(id), &PropPlan::id);
       if (prop == plan.props.end()) reader.line.Fail(fmt::format("there is no prop {}", id));
       Waypoints_Data& nearest = *std::ranges::min_element(
-          stroller.route.waypoints, {},
+          stroller.route.waypoints_List, {},
           [&prop](const Waypoints_Data& each) { return glm::distance(each.position, prop->position); });
       nearest.target_upgrade = prop->id;
       nearest.upgrade_idle_trigger = fmt::format("cheer{}", 1 + prop->id % 3);
@@ -212,7 +212,7 @@ class LocationReader {
     const glm::mat3 facingForward = glm::mat3_cast(FromEuler({0, kAboutTurn, 0})) * glm::length(Vec3(toWorld[0]));
     look.traveller = _kit.Build(reader.line.body, reader.scope, Mat4(facingForward));
     const Vec3 reach{look.traveller->max.x, 0, look.traveller->max.x};
-    for (const Waypoints_Data& each : look.route.waypoints) {
+    for (const Waypoints_Data& each : look.route.waypoints_List) {
       Include(bounds, each.position - reach, each.position + reach + kUp * look.traveller->max.y);
     }
   }

@@ -23,9 +23,9 @@ PropLook AssembleLook(const LookPlan& plan, Node& node) {
     look.traveller = node.AddChild("traveller");
     Assemble(*plan.traveller, *look.traveller);
     // A route starts at its last waypoint.
-    look.freezePoint = static_cast<int>(plan.route.waypoints.size()) - 1;
-    look.traveller->SetPosition(plan.route.waypoints.back().position);
-    look.traveller->SetLocalEuler({0, plan.route.waypoints.back().yaw, 0});
+    look.freezePoint = static_cast<int>(plan.route.waypoints_List.size()) - 1;
+    look.traveller->SetPosition(plan.route.waypoints_List.back().position);
+    look.traveller->SetLocalEuler({0, plan.route.waypoints_List.back().yaw, 0});
   }
   return look;
 }

@@ -31,8 +31,8 @@ struct Bounds {
 
 struct Route {
   // At least two.
-  std::vector<Waypoints_Data> waypoints;
-  bool randomStart = true;
+  std::vector<Waypoints_Data> waypoints_List;
+  bool is_Random_Start_Point = true;
 };
 
 // One look of a prop. A look that moves by itself has a `StateMachine` on `node` with the triggers "freeze" and

@@ -17,13 +17,19 @@ class Location_Progress_Bar : public Component {
   void CheckCompletedCondition();
   int CalculateUpgrades() const;
 
-  // Every bar that shows the count.
-  Refs<ProgressMeter> meters;
+  // In the header, and on the upgrades panel's ribbon.
+  Ref<ProgressMeter> slide;
+  Ref<ProgressMeter> slide_clone;
+  // While set, both labels read `oldv` as a percentage.
+  bool update = false;
+  float oldv = 0;
   int currentValue = 0;
   int maximumValue = 0;
 
  private:
   void OnCreate() override;
+  void OnUpdate() override;
+  void UpdateSlider(int done, int total);
 
   Ref<Upgrades_Manager> _manager;
 };

@@ -31,7 +31,7 @@ void LocationRewardView::OnStateChanged(ProgressionRewardSourceState state) {
   if (state == ProgressionRewardSourceState::Initializing) {
     _parts.graphic->SetLocalScale(0);
     _parts.locationImage->node().SetLocalScale(0);
-    _parts.locationImage->picture = _parts.dark;
+    _parts.locationImage->picture = _parts.locationImageDark;
     _parts.lockAnimation->Play("NewIslandReward_Default");
   } else if (state == ProgressionRewardSourceState::Appearing) {
     Appear();
@@ -49,7 +49,7 @@ void LocationRewardView::Appear() {
     ReplayEffect(_parts.unlockParticles);
   });
   After(kLightDelay, [this] {
-    _parts.locationImage->picture = _parts.light;
+    _parts.locationImage->picture = _parts.locationImageLight;
     tween::PunchScale(_parts.locationImage->node(), kPunch, kPunchTime, 0, 0).Delay(kPunchDelay);
   });
 }
@@ -69,8 +69,8 @@ Ref<LocationRewardView> BuildLocationRewardView(Node& source) {
                                          .locationImage = image,
                                          .lockAnimation = graphic.Add<ClipPlayer>(LoadClips("location_reward")),
                                          .unlockParticles = particles,
-                                         .dark = dark,
-                                         .light = Picture(first.locationIcon)});
+                                         .locationImageDark = dark,
+                                         .locationImageLight = Picture(first.locationIcon)});
 }
 
 }  // namespace game

@@ -17,8 +17,8 @@ class LocationRewardView : public Component, public IRewardViewSource {
     Ref<Image> locationImage;
     Ref<ClipPlayer> lockAnimation;
     Ref<Node> unlockParticles;
-    Picture dark;
-    Picture light;
+    Picture locationImageDark;
+    Picture locationImageLight;
   };
 
   explicit LocationRewardView(Parts parts) : _parts(parts) {}

@@ -26,10 +26,13 @@ void LocationUnlockedDialog::Init(LocationsTempUIController& uiController, ILoca
   _parts.icon->picture = last ? _parts.lockedLocation : locationIcon;
   _parts.description->SetText(last ? "NEXT LOCATION COMING SOON" : "NEXT LOCATION UNLOCKED");
   _parts.lock->SetActive(last);
-  _parts.startButton->SetActive(!last);
+  _parts.startNewLocationButton->SetActive(!last);
+  StartAnimation();
+}
 
+void LocationUnlockedDialog::StartAnimation() {
   CommonAnimations::PopInOneByOne(_parts.popIn);
-  CommonAnimations::PopIn(*_parts.startButton, 2 * UIAnimationSettings::kStagger);
+  CommonAnimations::PopIn(*_parts.startNewLocationButton, 2 * UIAnimationSettings::kStagger);
 }
 
 void LocationUnlockedDialog::OnCloseButtonClick() { _uiController->HideLocationUnlockedDialog(); }

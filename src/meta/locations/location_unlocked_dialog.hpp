@@ -14,7 +14,7 @@ class LocationUnlockedDialog : public Component {
  public:
   struct Parts {
     Refs<Node> popIn;
-    Ref<Node> startButton;
+    Ref<Node> startNewLocationButton;
     Ref<Text> name;
     Ref<Text> description;
     Ref<Image> icon;
@@ -33,6 +33,7 @@ class LocationUnlockedDialog : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+  void StartAnimation();
   void OnFlightComplete();
 
   Parts _parts;

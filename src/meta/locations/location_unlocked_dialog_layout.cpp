@@ -16,7 +16,7 @@ Node& BuildLocationUnlockedDialog(Node& parent) {
   const auto start = theme::TextButton(*view.footer, "Let's go!", {.name = "start_location"});
 
   const auto dialog = view.root->Add<LocationUnlockedDialog>({.popIn = view.parts,
-                                                              .startButton = start.root,
+                                                              .startNewLocationButton = start.root,
                                                               .name = name,
                                                               .description = description,
                                                               .icon = icon,

@@ -9,12 +9,20 @@ namespace game {
 
 Ref<LocationUnlockedDialog> LocationsTempUIController::ShowLocationUnlockedDialog() {
   if (_dialog) return _dialog;
-  Node& parent = *Loader::instance->FullScreenCanvasRoot();
-  Node& root = Instantiate(_entities.LocationUnlockedDialog, parent);
-  root.SetSiblingIndex(std::max(parent.childCount() - 2, 0));
+  Node& root = Instantiate(_entities.LocationUnlockedDialog, *GetSafeAreaTransform());
+  SetupRectTransform(root);
   _dialog = root.Get<LocationUnlockedDialog>();
   Loader::instance->tempMenuPanelsController->PanelOpened<LocationUnlockedDialog>();
   return _dialog;
+}
+
+Ref<Node> LocationsTempUIController::GetSafeAreaTransform() {
+  return Loader::instance ? Loader::instance->FullScreenCanvasRoot() : nullptr;
+}
+
+// The layout already fills its parent; it only has to go under whatever is on top there.
+void LocationsTempUIController::SetupRectTransform(Node& dialog) {
+  dialog.SetSiblingIndex(std::max(dialog.parent()->childCount() - 2, 0));
 }
 
 void LocationsTempUIController::HideLocationUnlockedDialog() {

@@ -17,6 +17,9 @@ class LocationsTempUIController : public Object {
   void HideLocationUnlockedDialog();
 
  private:
+  static Ref<Node> GetSafeAreaTransform();
+  static void SetupRectTransform(Node& dialog);
+
   const UIEntitiesCollection& _entities;
   Ref<LocationUnlockedDialog> _dialog;
 };

@@ -37,7 +37,7 @@ void AddReachedLook(Map_Object_Holder& card, const Place& island, float side) {
   Node& sheet = theme::Sheet(holder, place::Centre(kSheetSize, {-side * kSheetOffset, -30}));
   card.locationNameText = AddName(sheet, Tone::Blue);
 
-  card.upgradesProgres = BuildProgressMeter(sheet, place::Centre({270, 70}, {-88, 80}));
+  card.upgradesProgresSlider = BuildProgressMeter(sheet, place::Centre({270, 70}, {-88, 80}));
   theme::Icon(sheet, "ui/star", place::Centre({84, 84}, {104, 84}));
   card.starCountText = theme::Label(sheet, "0", {.place = place::Centre({84, 80}, {190, 80})});
 

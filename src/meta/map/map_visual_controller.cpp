@@ -15,25 +15,7 @@ namespace game {
 
 namespace {
 
-void ShowStars(Map_Object_Holder& card, int stars) {
-  card.starsCollected = stars;
-  card.starCountText->SetText(std::to_string(stars));
-}
-
-void ShowSavedProgress(Map_Object_Holder& card, const UpgradesData& entry) {
-  const std::vector<int> ids = entry.PropIds();
-  const int total = static_cast<int>(ids.size());
-  int customised = 0;
-  int stars = 0;
-  for (const auto& record : Upgrades_Manager::GetSpecificLocationUpgradesData(entry.location_id, ids)) {
-    const int owned = record ? record->Owned().Count() : 0;
-    customised += owned > 0 ? 1 : 0;
-    stars += owned;
-  }
-  card.upgradesProgres->Show(customised, total);
-  card.totalStars = total * kOptionCount;
-  ShowStars(card, stars);
-}
+int OwnedCount(const std::optional<Upgrade_Save_Data>& record) { return record ? record->Owned().Count() : 0; }
 
 void ShowWayThere(Map_Object_Holder& card, Loader& loader) {
   const std::string& id = card.locationDataThis->location_id;
@@ -68,22 +50,25 @@ void Describe(Map_Object_Holder& card, const LocationData& location) {
 
 void Map_Visual_Controller::OnStart() {
   if (!Loader::instance) return;
-  std::vector<const LocationData*> locations;
   for (const std::string& id : Loader::instance->loc_data.location_old_list) {
-    if (const LocationData* location = FindLocation(id)) locations.push_back(location);
+    if (const LocationData* location = FindLocation(id)) locations_av.push_back(location);
   }
+  SpawnCards();
+  Recheck_Location_Progress();
+  CheckLocationsCustomizationProgress();
+  Camera_Controller::Instance->onViewTransitionStart.Add(this, &Map_Visual_Controller::OnViewTransition);
+}
 
+void Map_Visual_Controller::SpawnCards() {
   Node& content = _scrollReactPanel->content().node();
-  const int count = static_cast<int>(locations.size());
+  const int count = static_cast<int>(locations_av.size());
   for (int i = 0; i < count; ++i) {
     const auto card = Build([&] { return BuildMapCard(content, i, i == count - 1); });
-    Describe(*card, *locations[i]);
+    Describe(*card, *locations_av[i]);
     card->mapButton->_parentScrollRect = _scrollReactPanel;
     card->node().MoveToFirst();
     spawned_objs.push_back(card);
   }
-  Recheck_Location_Progress();
-  Camera_Controller::Instance->onViewTransitionStart.Add(this, &Map_Visual_Controller::OnViewTransition);
 }
 
 void Map_Visual_Controller::OnViewTransition(ViewTransitionTypes type) {
@@ -95,17 +80,45 @@ void Map_Visual_Controller::OnViewTransition(ViewTransitionTypes type) {
 }
 
 void Map_Visual_Controller::Recheck_Location_Progress() {
-  const Upgrades_Data_Hld table = Upgrades_Data_Hld::Configured();
+  _upgradesDataHolder = Upgrades_Data_Hld::Configured();
   for (const auto& card : spawned_objs) {
-    const std::string& id = card->locationDataThis->location_id;
-    if (id == Loader::instance->currentLvl) _activeLocationMapView = card;
+    if (card->locationDataThis->location_id == Loader::instance->currentLvl) _activeLocationMapView = card;
     ShowWayThere(*card, *Loader::instance);
-    if (const UpgradesData* entry = table.Find(id)) {
-      ShowSavedProgress(*card, *entry);
-    } else {
-      Logger::Error("Upgrade data for level " + id + " is null");
-    }
+    UpdateCurrentLocationUpgrades(*card);
   }
+}
+
+void Map_Visual_Controller::UpdateCurrentLocationUpgrades(Map_Object_Holder& card) const {
+  const std::string& id = card.locationDataThis->location_id;
+  if (!_upgradesDataHolder.Find(id)) {
+    Logger::Error("Upgrade data for level " + id + " is null");
+    return;
+  }
+  const Records records = GetLocationTasksData(card);
+  const auto customised = std::ranges::count_if(records, [](const auto& each) { return OwnedCount(each) > 0; });
+  card.upgradesProgresSlider->Show(static_cast<int>(customised), static_cast<int>(records.size()));
+}
+
+void Map_Visual_Controller::CheckLocationsCustomizationProgress() const {
+  for (const auto& card : spawned_objs) CheckLocationCustomizationProgress(*card);
+}
+
+void Map_Visual_Controller::CheckLocationCustomizationProgress(Map_Object_Holder& card) const {
+  card.locationUpgradesData = GetLocationTasksData(card);
+  const StarCount stars = GetLocationStarData(card.locationUpgradesData);
+  card.totalStars = stars.required;
+  UpdateCustomizationStarValues(stars.collected, card);
+}
+
+Map_Visual_Controller::Records Map_Visual_Controller::GetLocationTasksData(const Map_Object_Holder& card) const {
+  const UpgradesData* entry = _upgradesDataHolder.Find(card.locationDataThis->location_id);
+  return entry ? Upgrades_Manager::GetSpecificLocationUpgradesData(entry->location_id, entry->PropIds()) : Records{};
+}
+
+Map_Visual_Controller::StarCount Map_Visual_Controller::GetLocationStarData(const Records& records) {
+  StarCount stars{.required = static_cast<int>(records.size()) * kOptionCount};
+  for (const auto& record : records) stars.collected += OwnedCount(record);
+  return stars;
 }
 
 // The location on show counts each prop's finest option, as its dots do.
@@ -113,7 +126,12 @@ void Map_Visual_Controller::UpdateCurrentLocationCustomizations() {
   if (!_activeLocationMapView) return;
   int stars = 0;
   for (const auto& prop : Upgrades_Manager::Instance->upgrades_list) stars += prop->Owned().Stars();
-  ShowStars(*_activeLocationMapView, stars);
+  UpdateCustomizationStarValues(stars, *_activeLocationMapView);
+}
+
+void Map_Visual_Controller::UpdateCustomizationStarValues(int current, Map_Object_Holder& card) {
+  card.starsCollected = current;
+  card.starCountText->SetText(std::to_string(current));
 }
 
 }  // namespace game

@@ -1,8 +1,13 @@
 // The map: a card for every location, with its progress and stars and the way to it.
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "core/prelude.hpp"
 #include "meta/camera/view_transition_types.hpp"
+#include "meta/upgrades/upgrade_save_data.hpp"
+#include "meta/upgrades/upgrades_data.hpp"
 
 namespace game {
 
@@ -23,8 +28,10 @@ class Map_Object_Holder : public Component {
   Ref<Text> locationNameTextLocked;
   // Takes the button's place on the card of the location on show.
   Ref<Node> hereMark;
-  Ref<ProgressMeter> upgradesProgres;
+  Ref<ProgressMeter> upgradesProgresSlider;
   Ref<Text> starCountText;
+  // An entry for each prop, empty where nothing is saved.
+  std::vector<std::optional<Upgrade_Save_Data>> locationUpgradesData;
   int starsCollected = 0;
   int totalStars = 0;
 };
@@ -35,16 +42,31 @@ class Map_Visual_Controller : public Component {
 
   explicit Map_Visual_Controller(Ref<ScrollView> scroll) : _scrollReactPanel(scroll) {}
 
-  void Recheck_Location_Progress();
-
   // In the order of play; on screen the first is at the bottom.
   Refs<Map_Object_Holder> spawned_objs;
 
  private:
-  void OnStart() override;
-  void OnViewTransition(ViewTransitionTypes type);
-  void UpdateCurrentLocationCustomizations();
+  using Records = std::vector<std::optional<Upgrade_Save_Data>>;
+  struct StarCount {
+    int collected = 0;
+    int required = 0;
+  };
 
+  void OnStart() override;
+  void SpawnCards();
+  void OnViewTransition(ViewTransitionTypes type);
+  void Recheck_Location_Progress();
+  void UpdateCurrentLocationUpgrades(Map_Object_Holder& card) const;
+
+  void CheckLocationsCustomizationProgress() const;
+  void CheckLocationCustomizationProgress(Map_Object_Holder& card) const;
+  Records GetLocationTasksData(const Map_Object_Holder& card) const;
+  static StarCount GetLocationStarData(const Records& records);
+  void UpdateCurrentLocationCustomizations();
+  static void UpdateCustomizationStarValues(int current, Map_Object_Holder& card);
+
+  std::vector<const LocationData*> locations_av;
+  Upgrades_Data_Hld _upgradesDataHolder;
   Ref<ScrollView> _scrollReactPanel;
   Ref<Map_Object_Holder> _activeLocationMapView;
 };

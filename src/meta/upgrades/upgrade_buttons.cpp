@@ -13,11 +13,13 @@
 namespace game {
 
 void Upgrade_Button_Func::Toggle_Upgr() {
-  Upgrades_Manager& manager = *Upgrades_Manager::Instance;
-  manager.Recheck_All_UI_States();
+  Fetch_Upgrades_Manager();
+  _manager->Recheck_All_UI_States();
   Camera_Controller::Instance->ViewTransitionFunction(ViewTransitionTypes::UPGRADES);
-  manager.Toggle_Upgrades_Panel(true);
+  _manager->Toggle_Upgrades_Panel(true);
 }
+
+void Upgrade_Button_Func::Fetch_Upgrades_Manager() { _manager = Upgrades_Manager::Instance; }
 
 void UpgradesReminder::OnEnable() {
   if (Game::IsReady()) Init();

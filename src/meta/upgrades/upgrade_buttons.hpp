@@ -6,9 +6,16 @@
 
 namespace game {
 
+class Upgrades_Manager;
+
 class Upgrade_Button_Func : public Component {
  public:
   void Toggle_Upgr();
+
+ private:
+  void Fetch_Upgrades_Manager();
+
+  Ref<Upgrades_Manager> _manager;
 };
 
 // Points at the upgrade button during the first levels, until it is pressed.

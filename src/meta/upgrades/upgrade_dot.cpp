@@ -31,9 +31,7 @@ void Upgrade_Dot::On_Dot_Select() {
 }
 
 void Upgrade_Dot::Appear() {
-  // The dots slide in with their page, whose centre a notch pushes below the screen's.
-  const Vec2 place = assigned_item->upgrade_data.dot_pos;
-  node().SetLocalPosition({place.x, place.y - node().parent()->position().y, 0});
+  assigned_item->Inject_Dot_Data();
   node().SetActive(true);
   CommonAnimations::PopIn(node(), 0, kPopTime);
 }

@@ -31,17 +31,29 @@ constexpr Easing kRevealEase = ease::OutElastic{1, 0.45f};
 
 void Upgrade_Individual_Module::OnCreate() {
   upgr_manag = Upgrades_Manager::Instance;
-  if (!upgr_manag) return;
+  if (upgr_manag) InitializeUpgrade();
+}
+
+void Upgrade_Individual_Module::InitializeUpgrade() {
   upgr_manag->upgrades_list.emplace_back(this);
   _locationId = Loader::instance->currentLvl;
 
   ui_itm = Instantiate(BuildUpgradeRow, *upgr_manag->upgrade_ui_objects_container).Get<Upgrade_UI_Item>();
   ui_itm->Describe(upgrade_data);
-  dedicated_dot = Instantiate(BuildUpgradeDot, *upgr_manag->upgrade_ui_dots_container).Get<Upgrade_Dot>();
-  dedicated_dot->Attach(*this);
-
+  Create_Dot_Object();
   Load_This_Upgrade_Data();
   Recheck_Item_Ui_State();
+}
+
+void Upgrade_Individual_Module::Create_Dot_Object() {
+  dedicated_dot = Instantiate(BuildUpgradeDot, *upgr_manag->upgrade_ui_dots_container).Get<Upgrade_Dot>();
+  dedicated_dot->Attach(*this);
+}
+
+// The dots slide in with their page, whose centre a notch pushes below the screen's.
+void Upgrade_Individual_Module::Inject_Dot_Data() const {
+  Node& dot = dedicated_dot->node();
+  dot.SetLocalPosition({upgrade_data.dot_pos.x, upgrade_data.dot_pos.y - dot.parent()->position().y, 0});
 }
 
 void Upgrade_Individual_Module::Load_This_Upgrade_Data() {
@@ -119,16 +131,23 @@ void Upgrade_Individual_Module::Recheck_Item_Ui_State() {
   Event<>& press = ui_itm->button->buttonPress;
   press.RemoveAll();
   if (is_unlocked == 0) {
-    ui_itm->ShowBuy(price);
+    RefreshPrice(false);
     press.Add(this, &Upgrade_Individual_Module::Buy_Upgrade);
   } else if (is_painted == 0) {
-    ui_itm->ShowCustomize(Customization_Options.front().price);
+    RefreshPrice(true);
     press.Add(this, [this] { Camera_Controller::Instance->Upgrades_Transition_From_Panel(this, true); });
   } else {
     ui_itm->node().SetActive(false);
   }
   dedicated_dot->ShowCustomised(is_painted == 1);
   RecheckStarsIndicators();
+}
+
+void Upgrade_Individual_Module::RefreshPrice(bool paintTr) {
+  if (paintTr) ui_itm->Restore();
+  ui_itm->buy_text->SetText(paintTr ? "Upgrade" : "Buy");
+  ui_itm->price_text->SetText(std::to_string(paintTr ? Customization_Options.front().price : price));
+  ui_itm->target_Counter->tone = paintTr ? Upgrade_UI_Item::customize_State : Upgrade_UI_Item::buy_State;
 }
 
 void Upgrade_Individual_Module::RecheckStarsIndicators() { dedicated_dot->ShowStars(Owned().Stars()); }

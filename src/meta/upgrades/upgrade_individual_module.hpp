@@ -13,6 +13,7 @@
 namespace game {
 
 enum class ResourceType;
+class Upgrade_Animated_Holder;
 class Upgrade_Dot;
 class Upgrade_UI_Item;
 class Upgrades_Manager;
@@ -52,6 +53,7 @@ class Upgrade_Individual_Module : public Component {
   void Unlock_This_Item();
   void Recheck_Item_Ui_State();
   void RecheckStarsIndicators();
+  void Inject_Dot_Data() const;
   void Save_This_Upgrade_Data();
   bool IsDone() const { return is_unlocked == 1 && is_painted == 1; }
 
@@ -63,8 +65,8 @@ class Upgrade_Individual_Module : public Component {
   // The reward of an advert, whichever card is chosen by the time it ends.
   void Buy_Advert_Option();
   void Cancel_Customize();
-  // Stops and releases whatever moves in the look on show.
-  void HoldStill(bool hold);
+  // Of the look on show.
+  Upgrade_Animated_Holder& Holder() const;
 
   static ResourceType GetCustomizationResourceType(int index);
   OwnedOptions Owned() const;
@@ -72,6 +74,12 @@ class Upgrade_Individual_Module : public Component {
   bool CanBeBought() const { return Owned().CanBuy(customization_state); }
   bool IsLocked() const { return Owned().IsLocked(customization_state); }
   Customization_Class& selected_upgrade() { return Customization_Options.at(customization_state); }
+
+  // For trying out another dot or close-up: what they capture lasts as long as the scene.
+  // The dot follows the pointer until the return key puts it down.
+  void Start_Creation_Of_Dot();
+  void Save_New_Dot_Data();
+  void Save_New_Camera_Data();
 
   Upgrade_Individual_Data upgrade_data;
   // Holds the looks; hidden until the prop is bought.
@@ -95,7 +103,12 @@ class Upgrade_Individual_Module : public Component {
 
  private:
   void OnCreate() override;
+  void OnLateUpdate() override;
+  void InitializeUpgrade();
+  void Create_Dot_Object();
   void Load_This_Upgrade_Data();
+  // With `paintTr` the row offers the first option in place of the prop.
+  void RefreshPrice(bool paintTr);
   void RefuseUpgrade();
   void Rebuy_Sequence();
   void Commit();
@@ -104,11 +117,13 @@ class Upgrade_Individual_Module : public Component {
   void Buy_Function();
   void LeaveCloseUp() const;
   void DoToolTipNoResource(ResourceType resourceType);
+  void Set_To_Default_State();
   void ShowLook(Ref<Node> look);
   void Punch() const;
 
   std::string _locationId;
   bool wait_for_rebuy = false;
+  bool _isDraggingDot = false;
   Ref<Node> _shownLook;
 };
 

@@ -7,6 +7,7 @@
 #include "meta/camera/camera_controller.hpp"
 #include "meta/customization/customization_manager.hpp"
 #include "meta/customization/upgrade_animated_holder.hpp"
+#include "meta/customization/upgrade_item_view.hpp"
 #include "meta/effects.hpp"
 #include "meta/upgrades/upgrade_individual_module.hpp"
 #include "meta/upgrades/upgrades_manager.hpp"
@@ -49,8 +50,13 @@ void Upgrade_Individual_Module::View_Customization(const Customization_Class& op
                                                    bool isInitialize) {
   ShowLook(option.mesh_to_show);
   // Only the panel ever lets go again.
-  if (!isInitialize && OptionsPanel().CurrentProp() == this) HoldStill(true);
+  if (!isInitialize && OptionsPanel().CurrentProp() == this) Holder().Do_Stuff();
   if (!isCancel) Punch();
+}
+
+void Upgrade_Individual_Module::Set_To_Default_State() {
+  ShowLook(mesh_to_hide);
+  Punch();
 }
 
 void Upgrade_Individual_Module::ShowLook(Ref<Node> look) {
@@ -65,27 +71,27 @@ void Upgrade_Individual_Module::Punch() const {
   tween::PunchScale(*model, kPunch, kPunchTime);
 }
 
-void Upgrade_Individual_Module::HoldStill(bool hold) {
-  const auto holder = _shownLook->Get<Upgrade_Animated_Holder>();
-  hold ? holder->Start_Customize() : holder->End_Customize();
+Upgrade_Animated_Holder& Upgrade_Individual_Module::Holder() const {
+  return *_shownLook->Get<Upgrade_Animated_Holder>();
 }
 
 void Upgrade_Individual_Module::Buy_Customize() {
-  if (!OptionsPanel().chosenObject) {
+  if (OptionsPanel().is_disabled) {
     PointAtAccept(TooltipType::CUSTOMIZATION_ACCEPT);
   } else if (selected_upgrade().is_unlocked == 1) {
     Buy_Function();
   } else if (!wait_for_rebuy && CanBeBought()) {
     TryBuyOption();
   }
-  HoldStill(false);
+  Holder().End_Customize();
 }
 
 void Upgrade_Individual_Module::Buy_Advert_Option() {
-  if (Owned().flags[kAdvertOption] || !Owned().CanBuy(kAdvertOption)) return;
-  if (customization_state != kAdvertOption) OptionsPanel().Choose(kAdvertOption);
+  if (Owned().flags[kAdvCustomizationIndex] || !Owned().CanBuy(kAdvCustomizationIndex)) return;
+  if (customization_state != kAdvCustomizationIndex)
+    OptionsPanel().choices[kAdvCustomizationIndex]->OnSelectUpgradeButtonClick();
   TryBuyOption();
-  HoldStill(false);
+  Holder().End_Customize();
 }
 
 void Upgrade_Individual_Module::TryBuyOption() {
@@ -117,6 +123,7 @@ void Upgrade_Individual_Module::Buy_Function() {
     ReplayEffect(buy_customization_particle);
     OptionsPanel().ItemBought();
   } else {
+    OptionsPanel().AnimationCustomizationEnd();
     LeaveCloseUp();
   }
 }
@@ -128,10 +135,9 @@ void Upgrade_Individual_Module::Cancel_Customize() {
     View_Customization(selected_upgrade(), true, false);
     Recheck_Item_Ui_State();
   } else {
-    ShowLook(mesh_to_hide);
-    Punch();
+    Set_To_Default_State();
   }
-  HoldStill(false);
+  Holder().End_Customize();
   LeaveCloseUp();
 }
 

@@ -45,22 +45,13 @@ void Upgrade_UI_Item::Fly_Away() {
   button->node().SetActive(false);
 }
 
-void Upgrade_UI_Item::ShowBuy(int price) { ShowOffer("Buy", price, theme::Tone::Green); }
-
-void Upgrade_UI_Item::ShowCustomize(int price) {
+void Upgrade_UI_Item::Restore() {
   is_hidden = false;
   tween::Kill(move_target);
   move_target->SetLocalScale(1);
   SetTouchable(true);
   dissapear_particle->SetActive(false);
   button->node().SetActive(true);
-  ShowOffer("Upgrade", price, theme::Tone::Gold);
-}
-
-void Upgrade_UI_Item::ShowOffer(std::string label, int price, theme::Tone tone) {
-  buy_text->SetText(std::move(label));
-  price_text->SetText(std::to_string(price));
-  target_Counter->tone = tone;
 }
 
 void Upgrade_UI_Item::SetTouchable(bool touchable) { move_target->GetOrAdd<CanvasGroup>()->blocksTouch = touchable; }

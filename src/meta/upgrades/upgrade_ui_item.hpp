@@ -11,13 +11,17 @@ struct Upgrade_Individual_Data;
 
 class Upgrade_UI_Item : public Component {
  public:
+  // The price plate's looks.
+  static constexpr theme::Tone buy_State = theme::Tone::Green;
+  static constexpr theme::Tone customize_State = theme::Tone::Gold;
+
   void Describe(const Upgrade_Individual_Data& prop);
   // Shrinks the row to nothing until the panel next opens.
   void Hide();
   void Appear();
   void Fly_Away();
-  void ShowBuy(int price);
-  void ShowCustomize(int price);
+  // Undoes both `Hide` and `Fly_Away` at once.
+  void Restore();
   void SetTouchable(bool touchable);
 
   int item_id = 0;
@@ -31,9 +35,6 @@ class Upgrade_UI_Item : public Component {
   Ref<Node> move_target;
   Ref<Node> dissapear_particle;
   bool is_hidden = false;
-
- private:
-  void ShowOffer(std::string label, int price, theme::Tone tone);
 };
 
 Node& BuildUpgradeRow(Node& parent);

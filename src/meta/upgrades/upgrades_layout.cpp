@@ -41,7 +41,7 @@ void AddLocationBanner(Node& body, Upgrades_Manager& manager) {
   Node& banner = manager.ribbon_Text->node();
   manager.locationTitle =
       theme::Heading(banner, "", {.size = theme::type::kHeading, .place = place::Centre({520, 100}, {0, 44})});
-  manager.locationProgressBar->meters.push_back(BuildProgressMeter(banner, place::Centre({440, 68}, {0, -60})));
+  manager.locationProgressBar->slide_clone = BuildProgressMeter(banner, place::Centre({440, 68}, {0, -60}));
 }
 
 void AddCompleteBlock(Node& body, Upgrade_Panel_Holder& panel) {
@@ -148,7 +148,7 @@ void BuildLocationProgress(Node& headerElement, Upgrades_Manager& manager) {
   Node& row = AddRow(headerElement, "progress", place::Fill(), {.spacing = theme::kGap});
   const auto stars = theme::CounterPill(row, "ui/star", {.name = "stars", .place = place::Centre({250, 96})});
   stars.root->Add<ShowResource>({.text = stars.amount, .showValueOfResource = ResourceType::Star});
-  manager.locationProgressBar->meters.push_back(BuildProgressMeter(row, place::Centre({440, 76})));
+  manager.locationProgressBar->slide = BuildProgressMeter(row, place::Centre({440, 76}));
 }
 
 void BuildEyeButtons(Node& hud, Upgrades_Manager& manager) {

@@ -81,7 +81,7 @@ void Upgrades_Manager::Get_Upgrades_Prices() {
     prop->price = row[UpgradeGemPriceIndex];
     prop->Customization_Options[0].price = row[CustomizeGemPriceIndex];
     prop->Customization_Options[kCoinOption].price = row[CustomizeCoinPriceIndex];
-    prop->Customization_Options[kAdvertOption].price = row[CustomizePuzzlePriceIndex];
+    prop->Customization_Options[kAdvCustomizationIndex].price = row[CustomizePuzzlePriceIndex];
     prop->Recheck_Item_Ui_State();
   }
   Reorganize_Upgrades_Ui();

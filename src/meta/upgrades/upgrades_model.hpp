@@ -45,6 +45,7 @@ class UpgradesModel final : public Object, public IUpgradesModel {
   IResourcesModel& _resources;
   const EndLevelSettings& _settings;
   IUserProfile& _profile;
+  // Until the home screen has priced the tasks, a visit there counts as worth it but is never forced.
   int _priceOfCheapestAvailableItem = 0;
   int _priceOfMostExpenciveAvailableItem = 0;
 };

@@ -26,12 +26,10 @@ Ref<Loader> AddLoader(const ScreenFrame& frame) {
   Node& root = Node::Create("location");
   const auto loader = root.Add<Loader>();
   loader->location_spawn_parent = root;
-  loader->transition_manag = frame.curtain;
+  loader->Inject_Transition_Data(*frame.curtain);
   loader->canvas_UI_SafeArea = frame.dialogs;
   loader->fullScreenCanvasRoot = frame.dialogs;
   loader->tempMenuPanelsController = root.Add<TempMenuPanelsController>();
-  // The loader opens it, once the location is ready.
-  frame.curtain->on_enable = false;
   return loader;
 }
 
@@ -45,8 +43,11 @@ void AddPageDimming(Node& hud, Camera_Controller& camera) {
   };
   const auto dimming = root.Add<Scroll_Overlay_Manager>(addOverlay("settings"), addOverlay("map"));
   camera.onViewTransitionStart.Bind(dimming, [dimming](ViewTransitionTypes view) {
-    dimming->Toggle_Settings(view == SETTINGS);
-    dimming->Toggle_Map(view == LOCATIONS);
+    if (view == SETTINGS || view == LOCATIONS) {
+      dimming->On_Center(view == SETTINGS ? Scroll_Overlay_Manager::kSettingsPage : Scroll_Overlay_Manager::kMapPage);
+    } else {
+      dimming->On_Selecting();
+    }
   });
 }
 

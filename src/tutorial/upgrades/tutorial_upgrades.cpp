@@ -69,7 +69,7 @@ int FirstOptionNotOwned(const Prop& prop) {
 
 // The advert's option never counts as within reach.
 bool CanPurchaseCustomization(const Prop& prop, int index) {
-  if (index == kNoOption || index == kAdvertOption || (index == kCoinOption && !IsUpgradeCustomized(prop)))
+  if (index == kNoOption || index == kAdvCustomizationIndex || (index == kCoinOption && !IsUpgradeCustomized(prop)))
     return false;
   const Customization_Class& option = prop.Customization_Options.at(index);
   return option.is_unlocked == 0 && Wallet().IsEnough(Prop::GetCustomizationResourceType(index), option.price);
