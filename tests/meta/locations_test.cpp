@@ -8,6 +8,7 @@
 #include "meta/characters/que_system.hpp"
 #include "meta/customization/customization_manager.hpp"
 #include "meta/home_fixture.hpp"
+#include "meta/upgrades/upgrade_ui_item.hpp"
 
 namespace game {
 namespace {
@@ -66,6 +67,15 @@ TEST_P(Location, EveryDotLiesOnItsPropAndOpensACloseUpAboveThePanel) {
     Tap("decline");
     WaitForHome(*this);
   }
+}
+
+TEST_P(Location, EveryPropsNameFitsItsRow) {
+  SetLocationsReached(*this, {GetParam()});
+  BootHome();
+  Tap("upgrade");
+  for (const auto& prop : Upgrades_Manager::Instance->upgrades_list) prop->ui_itm->node().SetActive(true);
+  Wait(1);
+  EXPECT_EQ(widgets::OverflowingTexts(), std::vector<std::string>{});
 }
 
 TEST_P(Location, FinishedWithAFullQueueItStaysInsideTheBudget) {

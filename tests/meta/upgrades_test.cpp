@@ -111,6 +111,7 @@ TEST_F(Upgrades, OnlyTheFirstOptionIsForSaleAtFirstAndDecliningRestoresThePlainL
   Tap("option_1");
   EXPECT_EQ(OptionOnShow(3), 1);
   EXPECT_FALSE(CanTap("accept"));
+  EXPECT_TRUE(Sees("Buy Classic first"));
 
   Tap("decline");
   WaitForButton("upgrade_3");

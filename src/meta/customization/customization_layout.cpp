@@ -107,6 +107,11 @@ void AddButtons(Node& sheet, Ref<Customization_Manager> manager) {
                                          .behaviour = Behaviour::General});
   advert.general->isOneTimePush = true;
 
+  manager->lockedText = theme::Well(sheet, right);
+  theme::Icon(*manager->lockedText, "ui/lock", place::Inside(anchor::kLeft, {100, 100}, {30, 0}));
+  theme::Label(*manager->lockedText, std::string("Buy ") + kCardStyles.front().name + " first",
+               {.place = place::Fill({140, 0, 30, 0})});
+
   manager->decline_btn = decline.OnPress(manager, &Customization_Manager::Decline).general;
   manager->accept_btn = accept.OnPress(manager, &Customization_Manager::Accept).general;
   manager->acceptButtonLabel = accept.label;

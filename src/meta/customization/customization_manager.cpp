@@ -69,6 +69,7 @@ void Customization_Manager::EnableUiObjects() {
   accept_btn->node().SetActive(true);
   decline_btn->node().SetActive(true);
   watchAdButton->SetActive(false);
+  lockedText->SetActive(false);
 }
 
 void Customization_Manager::AnimationCustomizationEnd() {
@@ -129,6 +130,7 @@ void Customization_Manager::RefreshButtonsText(bool changeButtonActivity) {
   if (!changeButtonActivity) return;
   accept_btn->node().SetActive(available && !NeedToShowAdButton());
   watchAdButton->SetActive(available && NeedToShowAdButton());
+  lockedText->SetActive(!available);
 }
 
 void Customization_Manager::ItemBought() {

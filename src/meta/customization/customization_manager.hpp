@@ -54,6 +54,8 @@ class Customization_Manager : public Component {
   Ref<UI_BUTTON> decline_btn;
   Ref<Text> acceptButtonLabel;
   Ref<Node> watchAdButton;
+  // Stands in for the accept button while the chosen card is locked.
+  Ref<Node> lockedText;
   float customization_height = 0;
   float higlightHeight = 60;
 

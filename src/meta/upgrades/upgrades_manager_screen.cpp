@@ -16,6 +16,7 @@
 #include "ui/buttons/btn_controller.hpp"
 #include "ui/effects/ui_animations.hpp"
 #include "ui/frame/header_controls.hpp"
+#include "ui/theme/order.hpp"
 
 namespace game {
 
@@ -24,7 +25,6 @@ namespace {
 using enum ViewTransitionTypes;
 
 constexpr int kHeaderBehind = -10;
-constexpr int kHeaderInFront = 999;
 constexpr float kPopTime = 0.25f;
 
 }  // namespace
@@ -50,7 +50,7 @@ void Upgrades_Manager::OnViewTransitionEndUprades(ViewTransitionTypes type) {
 
   if (type == HOME || type == UPGRADES || type == PREVIEW_HOME) HeaderControls::Reset();
   if (type == SETTINGS || type == LOCATIONS) HeaderControls::Shift(kHeaderBehind);
-  if (type == PREVIEW_UPGRADES) HeaderControls::Shift(kHeaderInFront);
+  if (type == PREVIEW_UPGRADES) HeaderControls::Shift(order::kLiftedHeader);
   HeaderControls::ToggleElement(HeaderControls::kLocationProgress, IsUpgradesView(type));
 }
 
