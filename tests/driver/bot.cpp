@@ -11,13 +11,11 @@
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/data/json.hpp"
 #include "engine/scene/clock.hpp"
-#include "engine/widgets/canvas.hpp"
 #include "meta/customization/customization_manager.hpp"
 #include "meta/loader.hpp"
 #include "meta/locations/location_progress_bar.hpp"
 #include "meta/upgrades/upgrade_individual_module.hpp"
 #include "meta/upgrades/upgrades_manager.hpp"
-#include "tutorial/hints/coroutine_animations.hpp"
 
 namespace driver {
 namespace {
@@ -98,7 +96,8 @@ void Bot::Audit() {
 
 void Bot::Step() {
   _buttons = Buttons();
-  const bool acted = AnswerOffers() || (game::TilesBelt::instance ? PlayPuzzle() : PlayHome()) || FollowFinger();
+  const bool acted = AnswerOffers() || (game::TilesBelt::instance ? PlayPuzzle() : PlayHome()) ||
+                     (_idleLooks >= kPatientLooks / 3 && FollowFinger());
   _idleLooks = acted ? 0 : _idleLooks + 1;
   if (!acted) Frames(kFramesPerLook);
   if (onStep) onStep();
@@ -181,15 +180,6 @@ bool Bot::Decorate() {
   }
   const auto prop = AffordableProp();
   return prop && TapFirst({"upgrade_" + std::to_string(prop->upgrade_data.upgrade_id)});
-}
-
-bool Bot::FollowFinger() {
-  const auto finger = game::CoroutineAnimations::Instance;
-  if (_idleLooks < kPatientLooks / 3 || !finger || !finger->animStarted) return false;
-  const engine::Ref<engine::Node> target = finger->GetStartingPoint();
-  if (!target || !target->GetInParents<engine::Canvas>()) return false;
-  TapAt(FromScreen(engine::CanvasToPixel(target->position())));
-  return true;
 }
 
 bool Bot::TapFirst(std::initializer_list<std::string_view> names) {

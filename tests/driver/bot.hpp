@@ -36,7 +36,6 @@ class Bot : public Player {
   bool AnswerFullBelt();
   bool PlayHome();
   bool Decorate();
-  bool FollowFinger();
   bool TapFirst(std::initializer_list<std::string_view> names);
   bool Shows(std::string_view name) const;
   bool Chance(double share);

@@ -16,6 +16,8 @@
 #include "level/scenario/scenario_runner.hpp"
 #include "perks/cards/element_item_perk.hpp"
 #include "perks/offer/panel_reward_selection.hpp"
+#include "tutorial/hints/coroutine_animations.hpp"
+#include "tutorial/tutorial_master.hpp"
 
 namespace driver {
 namespace {
@@ -85,6 +87,14 @@ bool Player::TapIfThere(std::string_view button) {
   return seen.has_value();
 }
 
+bool Player::FollowFinger() {
+  const auto finger = game::CoroutineAnimations::Instance;
+  const auto target = finger && finger->animStarted ? finger->GetStartingPoint() : nullptr;
+  if (!target || !target->GetInParents<engine::Canvas>()) return false;
+  TapAt(FromScreen(engine::CanvasToPixel(target->position())));
+  return true;
+}
+
 void Player::WaitForPerkPick() {
   RunUntil([this] {
     Frames(kFramesPerLook);
@@ -103,10 +113,15 @@ void Player::PickPerk(int card) {
 }
 
 void Player::ClearTheWay() {
-  if (IsPerkPickOpen()) return PickPerk();
-  for (const char* button : {"close_introduction", "continue", "play_on"}) {
+  if (IsPerkPickOpen()) {
+    const auto& cards = ScenarioRunner::Instance->panelRewardSelection->perksSlots();
+    const auto forAll = std::ranges::find_if(cards, [](const auto& card) { return !card->isVipPerk(); });
+    return PickPerk(static_cast<int>(forAll - cards.begin()));
+  }
+  for (const char* button : {"close_introduction", "continue", "play_on", "no_ads_close"}) {
     if (TapIfThere(button)) return;
   }
+  if (game::TutorialMaster::IsPuzzleTutorial() && !TapIfThere("close")) FollowFinger();
   Frames(kFramesPerLook);
 }
 

@@ -43,6 +43,8 @@ class Player : public GameDriver {
 
  protected:
   bool IsPerkPickOpen() const;
+  // Taps the button that a hint's finger points at, if there is one.
+  bool FollowFinger();
 
  private:
   // Taps whatever stands between the player and the board, if anything does.

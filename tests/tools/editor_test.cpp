@@ -192,6 +192,10 @@ TEST_F(Editor, TheSurfaceTakesOneTileATouchAndSavesASnapshot) {
   WaitForText("Saved");
   EXPECT_TRUE(Sees("Tiles: 61"));
   EXPECT_EQ(BodyOf(1).tiles.size(), 60);
+
+  TapAll({"save_layout", "close_layout", "editor_home"});
+  WaitForScene("MainMenu");
+  EXPECT_EQ(BodyOf(1).tiles.size(), 61);
 }
 
 TEST_F(Editor, PagesAndFiltersShowOnlyRowsThatHoldARecord) {
@@ -208,6 +212,7 @@ TEST_F(Editor, PagesAndFiltersShowOnlyRowsThatHoldARecord) {
   TapAll({"previous_page", "previous_page"});
   EXPECT_TRUE(Sees("1/2"));
   EXPECT_EQ(rows(), 10);
+  Choose("filter", 0);
   TapAll({"next_page", "next_page", "apply_filter"});
   EXPECT_TRUE(Sees("2/2"));
   EXPECT_EQ(rows(), 1);

@@ -1,6 +1,7 @@
 #include "perks/bar/booster_bar_layout.hpp"
 
 #include "board/hints/board_conditions.hpp"
+#include "level/scenario/condition_scenario_step_index.hpp"
 #include "perks/backpack/backpack_controller.hpp"
 #include "perks/backpack/backpack_layout.hpp"
 #include "perks/bar/booster_conditions.hpp"
@@ -40,6 +41,7 @@ Ref<Text> AddPriceBadge(Node& parent, Booster_label& label) {
 // The quiet refusals are asked first, so that a tooltip or the shop only answers a press that could have worked.
 void AddGuards(const ButtonView& button, Ref<Booster_label> label, const BoosterLook& look) {
   const auto tip = [&](TooltipType type) { return button.root->Add<Btn_Tooltip_Call>(type); };
+  button.Guard<Condition_ScenarioStepIndex>(4, kPerkPickStep);
   button.Guard<Condition_NoBoosterInAction>(3).Guard<Condition_NoRecentlyAddedTilesToBelt>(2);
   if (look.type == BoosterType::SHUFFLE) button.Guard<Condition_NonShelvedTilesExists>(1);
   button.root->Add<Condition_Booster_EnoughMoney>({.booster = label,

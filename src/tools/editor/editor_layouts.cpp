@@ -47,18 +47,19 @@ Ref<DataLedgerItem> AddRecordRow(Node& rows, int index) {
   const auto copy = key("Copy", "copy", Tone::Violet);
   const auto remove = key("Delete", "delete", Tone::Red);
 
-  const auto item = row.Add<DataLedgerItem>({.name = Caption(first, "", Cell(0, 60)),
-                                             .difficulty = detail(250),
-                                             .group = detail(220),
-                                             .creationdate = detail(260),
-                                             .version = detail(0),
-                                             .inRelease = AddMark(first, "release", theme::kGreen),
-                                             .inBuild = AddMark(first, "build", theme::kBlue),
-                                             .error = AddMark(first, "error", theme::kRed),
-                                             .btnEdit = edit.root,
-                                             .btnCopy = copy.root,
-                                             .btnDelete = remove.root,
-                                             .notification = BuildNotification(row, "Copied to the clipboard", {}, theme::kViolet)});
+  const auto item =
+      row.Add<DataLedgerItem>({.name = Caption(first, "", Cell(0, 60)),
+                               .difficulty = detail(250),
+                               .group = detail(220),
+                               .creationdate = detail(260),
+                               .version = detail(0),
+                               .inRelease = AddMark(first, "release", theme::kGreen),
+                               .inBuild = AddMark(first, "build", theme::kBlue),
+                               .error = AddMark(first, "error", theme::kRed),
+                               .btnEdit = edit.root,
+                               .btnCopy = copy.root,
+                               .btnDelete = remove.root,
+                               .notification = BuildNotification(row, "Copied to the clipboard", {}, theme::kViolet)});
   edit.OnPress(item, &DataLedgerItem::Edit);
   copy.OnPress(item, &DataLedgerItem::Copy);
   remove.OnPress(item, &DataLedgerItem::Delete);
@@ -72,15 +73,22 @@ Node& Labelled(Node& page, std::string label) {
   return line;
 }
 
-void AddTitle(Node& line, std::string title) { Caption(line, std::move(title), Cell(), Align::Start, theme::type::kBody); }
+void AddTitle(Node& line, std::string title) {
+  Caption(line, std::move(title), Cell(), Align::Start, theme::type::kBody);
+}
 
-void AddNote(Node& page, std::string text) { Caption(page, std::move(text), Cell(0, 120), Align::Start, theme::type::kTiny); }
+void AddNote(Node& page, std::string text) {
+  Caption(page, std::move(text), Cell(0, 120), Align::Start, theme::type::kTiny);
+}
 
 Ref<Create_Result_Message> AddResultLine(Node& page) {
   const Ref<Image> background = theme::RoundBox(page, place::Wide(0), theme::kViolet, theme::kRadius / 2);
   Node& line = background->node();
-  const auto text = [&line](std::string words) { return &Caption(line, std::move(words), Cell(), Align::Centre)->node(); };
-  return line.Add<Create_Result_Message>({.background = background, .success = text("The record is saved"), .fail = text("The record no longer exists")});
+  const auto text = [&line](std::string words) {
+    return &Caption(line, std::move(words), Cell(), Align::Centre)->node();
+  };
+  return line.Add<Create_Result_Message>(
+      {.background = background, .success = text("The record is saved"), .fail = text("The record no longer exists")});
 }
 
 }  // namespace
@@ -91,6 +99,7 @@ Ref<Controller_ShowDataLedger> BuildRecordList(Node& parent) {
   Node& filter = Labelled(page, "On this page");
   const auto difficulty = theme::DropdownField(filter, "filter", {}, Cell());
   UtilityDataFill::CreareDropDownOptions<PuzzleDifficulty>(*difficulty, true);
+  difficulty->Show(static_cast<int>(PuzzleDifficulty::ALL));
   const auto apply = Key(filter, "Filter", {.name = "apply_filter", .width = 200});
   const auto clear = Key(filter, "Clear", {.name = "clear_filter", .tone = Tone::Violet, .width = 200});
 
@@ -159,26 +168,40 @@ Node& BuildToolsPage(Node& parent) {
   const auto simulate = Key(simulation, "Simulate", {.tone = Tone::Green, .width = 240});
 
   AddTitle(Line(page), "Batch");
-  AddNote(page, "Redates, sorts and renumbers the patterns of one version, or of all when it is left empty. It reads the exported file, or else the shipped package, and changes neither.");
+  AddNote(page,
+          "Redates, sorts and renumbers the patterns of one version, or of all when it is left empty. It reads the "
+          "exported file, or else the shipped package, and changes neither.");
   Node& batch = Labelled(page, "Version");
   const auto version = theme::TextField(batch, "batch_version", "All", Cell());
   version->Show(std::string(PuzzleDataEditor::kDefaultVersion));
   const auto run = Key(batch, "Run", {.name = "run_batch", .tone = Tone::Green, .width = 240});
   const auto combine = Key(batch, "Combine", {.width = 240});
 
-  const auto outcome = Caption(theme::Well(page, place::Wide(200)), "No tool has run yet", place::Fill(Insets::All(kSpacing)), Align::Centre, theme::type::kTiny);
-  simulate.OnPress([=] { outcome->SetText(Simulate_Puzzle_Gameplay::Run(std::clamp(StringExtension::StringToInt(levels->text()), 0, kMostLevels))); });
-  run.OnPress([=] { outcome->SetText(PuzzleDataEditor::StartEditor(services().files.Read(kPackageExchangeFile).value_or(""), version->text())); });
+  const auto outcome = Caption(theme::Well(page, place::Wide(200)), "No tool has run yet",
+                               place::Fill(Insets::All(kSpacing)), Align::Centre, theme::type::kTiny);
+  simulate.OnPress([=] {
+    outcome->SetText(
+        Simulate_Puzzle_Gameplay::Run(std::clamp(StringExtension::StringToInt(levels->text()), 0, kMostLevels)));
+  });
+  run.OnPress([=] {
+    outcome->SetText(
+        PuzzleDataEditor::StartEditor(services().files.Read(kPackageExchangeFile).value_or(""), version->text()));
+  });
   combine.OnPress([=] { outcome->SetText(PuzzleDataEditor::CombineIndividual()); });
 
   AddTitle(Line(page), "Stored scenarios");
-  Node& scenarios = theme::ScrollList(theme::Well(page, place::Fill()), "scenarios", place::Fill(Insets::All(kSpacing)), 0)->content().node();
-  page.Add<Controller_ShowScenariosLedger>([](Node& list) -> Node& { return Caption(list, "Scenario")->node(); }, scenarios);
+  Node& scenarios =
+      theme::ScrollList(theme::Well(page, place::Fill()), "scenarios", place::Fill(Insets::All(kSpacing)), 0)
+          ->content()
+          .node();
+  page.Add<Controller_ShowScenariosLedger>([](Node& list) -> Node& { return Caption(list, "Scenario")->node(); },
+                                           scenarios);
   return page;
 }
 
 Node& AddEditorFooter(Node& parent, std::string name) {
-  return AddRow(parent, std::move(name), place::BottomBand(kEditorFooterHeight, 0, theme::kMargin), {.spacing = kSpacing});
+  return AddRow(parent, std::move(name), place::BottomBand(kEditorFooterHeight, 0, theme::kMargin),
+                {.spacing = kSpacing});
 }
 
 Node& BuildEditorFooter(Node& parent, Ref<PuzzleEditor> editor) {

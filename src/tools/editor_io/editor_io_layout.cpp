@@ -23,15 +23,13 @@ void AddBackKey(Node& row, Node& panel, Ref<IOTools> io) {
   Key(row, "Back", {.tone = Tone::Red}).OnPress([io, &panel] { io->ComeBackFrom(panel); });
 }
 
-// Covers the list.
+// In the list's place.
 Ref<Controller_SaveOptions> AddSaveOptions(Node& parent, Node& page, Ref<IOTools> io) {
   Node& root = AddRect(parent, "save_options");
   root.SetActive(false);
-  const Ref<Image> cover = AddImage(root, "cover", {}, {}, theme::kCream);
-  cover->blocksTouch = true;
-  cover->rect().SetPlace(RectOf(page).place());
-  Node& column = Column(cover->node(), "lines");
-  const auto options = root.Add<Controller_SaveOptions>({.summary = Scroller(column, place::Fill()), .exported = Caption(column, "")});
+  Node& column = Column(root, "lines", RectOf(page).place());
+  const auto options =
+      root.Add<Controller_SaveOptions>({.summary = Scroller(column, place::Fill()), .exported = Caption(column, "")});
 
   Node& footer = AddEditorFooter(root, "footer");
   AddBackKey(footer, root, io);
@@ -49,7 +47,8 @@ void AddToasts(Node& parent) {
   BuildNotification(spot, "Imported the file", IMPORTFROMFILE, theme::kGreen);
   BuildNotification(spot, "Failed: that record is already listed", PASTEFROMCLIPBOARDFAILED, theme::kRed);
   BuildNotification(spot, "Failed: not a valid record", IMPORTFAILED, theme::kRed);
-  BuildNotification(spot, fmt::format("Failed: {} is missing or holds no package", kPackageExchangeFile), IMPORTFROMFILEFAILED, theme::kRed);
+  BuildNotification(spot, fmt::format("Failed: {} is missing or holds no package", kPackageExchangeFile),
+                    IMPORTFROMFILEFAILED, theme::kRed);
   BuildNotification(spot, "Failed: nothing was exported", EXPORTFAILED, theme::kRed);
 }
 
@@ -66,8 +65,12 @@ Node& BuildEditorIO(Node& parent, Node& page, PuzzleEditor& editor) {
   const auto paste = Key(footer, "Paste");
   const auto importKey = Key(footer, "Import", {.tone = Tone::Green});
   const auto exportKey = Key(footer, "Export", {.tone = Tone::Green, .guarded = true});
-  const auto io = footer.Add<IOTools>({.ledger = editor.list, .btnCopy = copy.controller, .btnExport = exportKey.controller,
-                                       .panelImport = importChoice, .panelExport = exportChoice, .footer = editor.footer});
+  const auto io = footer.Add<IOTools>({.ledger = editor.list,
+                                       .btnCopy = copy.controller,
+                                       .btnExport = exportKey.controller,
+                                       .panelImport = importChoice,
+                                       .panelExport = exportChoice,
+                                       .footer = editor.footer});
   back.OnPress(io, &IOTools::Return);
   remove.OnPress(io, &IOTools::Delete);
   copy.OnPress(io, &IOTools::Copy);
@@ -79,9 +82,11 @@ Node& BuildEditorIO(Node& parent, Node& page, PuzzleEditor& editor) {
   const auto importer = editor.node().Add<Import>(progress);
   paste.OnPress(importer, &Import::Paste);
   AddBackKey(importChoice, importChoice, io);
-  Key(importChoice, fmt::format("From {}", kPackageExchangeFile), {.name = "from_file", .tone = Tone::Green}).OnPress(importer, &Import::FromFile);
+  Key(importChoice, fmt::format("From {}", kPackageExchangeFile), {.name = "from_file", .tone = Tone::Green})
+      .OnPress(importer, &Import::FromFile);
 
-  const auto exporter = editor.node().Add<Export>({.choice = exportChoice, .progress = progress, .saveOptions = saveOptions});
+  const auto exporter =
+      editor.node().Add<Export>({.choice = exportChoice, .progress = progress, .saveOptions = saveOptions});
   AddBackKey(exportChoice, exportChoice, io);
   Key(exportChoice, "For the build", {.tone = Tone::Blue}).OnPress(exporter, &Export::ExportForBuild);
   Key(exportChoice, "For the release", {.tone = Tone::Green}).OnPress(exporter, &Export::ExportForRelease);

@@ -4,6 +4,7 @@
 #include "engine/data/records.hpp"
 #include "engine/widgets/text.hpp"
 #include "level/content/data_utilities.hpp"
+#include "tools/editor/controller_show_data_ledger.hpp"
 #include "tools/editor/puzzle_editor.hpp"
 #include "tools/editor_io/io_tools.hpp"
 #include "tools/editor_io/notification.hpp"
@@ -31,7 +32,7 @@ void Controller_SaveOptions::ToClipboard() {
   Notification::show(Notification::TYPE::COPYTOCLIPBOARD);
 }
 
-Routine Export::Gather(int Data_Puzzle::*mark) {
+Routine Export::Gather(int Data_Puzzle::* mark) {
   const auto ledger = DataUtilities::ReadLedger();
   if (!ledger) {
     Notification::show(Notification::TYPE::EXPORTFAILED);
@@ -39,6 +40,7 @@ Routine Export::Gather(int Data_Puzzle::*mark) {
   }
 
   _parts.choice->SetActive(false);
+  PuzzleEditor::Instance->list->node().SetActive(false);
   _parts.progress.Begin("Gathering");
   std::vector<Data_Puzzle> headers;
   for (std::size_t i = 0; i < ledger->items.size(); ++i) {

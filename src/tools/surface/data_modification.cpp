@@ -1,6 +1,7 @@
 #include "tools/surface/data_modification.hpp"
 
 #include "board/items/deal.hpp"
+#include "core/game.hpp"
 #include "core/text/string_extension.hpp"
 #include "engine/motion/tweens.hpp"
 #include "engine/widgets/image.hpp"
@@ -29,6 +30,11 @@ void ReadStackField(const InputField& field, int& value) {
 
 void DataModification::OnCreate() {
   Region::tileChange.Add(this, [this](int change) { change == 0 ? ShowCounts() : OnEdited(); });
+}
+
+// Leaving the scene must not lose a save that has begun.
+void DataModification::OnDisable() {
+  if (Game::IsReady()) FinishSaving();
 }
 
 void DataModification::Prepare(const Data_Puzzle& header) {
@@ -90,7 +96,7 @@ void DataModification::Save() {
   _snapshot = _entity;
   Data_Puzzle_Content& body = _snapshot->puzzleDataContent;
   body.tiles = _parts.region->Slots();
-  for (int index = 0; Data_Tile& slot : body.tiles) slot.index = index++;
+  for (int index = 0; Data_Tile & slot : body.tiles) slot.index = index++;
   body.tilesCount = TotalTiles();
   body.knots = body.tilesCount / kMatchSize;
 

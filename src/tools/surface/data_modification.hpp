@@ -41,6 +41,7 @@ class DataModification : public Component {
   enum class SaveLook { Disabled, Enabled, Progress, Complete };
 
   void OnCreate() override;
+  void OnDisable() override;
   Routine Load(std::vector<Data_Tile> slots);
   Routine SavingTiles();
   void FinishSaving();
