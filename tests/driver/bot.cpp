@@ -78,7 +78,10 @@ void Bot::OpenBooks() {
 
 void Bot::Audit() {
   for (const AnalyticsEvent& event : Analytics()) {
-    if (event.name == "custom_error") throw std::runtime_error("Reported: " + event.texts.at(0));
+    if (event.name == "custom_error" &&
+        !(expectedReport && event.texts.at(0).find(*expectedReport) != std::string::npos)) {
+      throw std::runtime_error("Reported: " + event.texts.at(0));
+    }
     if (event.name != "resource_movement") continue;
     const engine::Json movement = engine::Json::Parse(event.texts.at(0));
     const auto account = _books.find(movement.At("resource").AsString());

@@ -23,6 +23,8 @@ class Bot : public Player {
 
   // The share of stages that it plays badly on purpose, to fail, pay and give up as players do.
   double carelessness = 0.08;
+  // A reported error that contains this does not stop the bot.
+  std::optional<std::string> expectedReport;
   // How often it has done each thing, by button name.
   std::map<std::string, int> tally;
   // Called after every look at the screen.

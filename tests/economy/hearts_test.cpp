@@ -14,8 +14,9 @@ TEST(Regeneration, AnAbsenceFinishesTheRunningHeartAndThenWholePeriods) {
     int hearts;
     float left;
   };
-  for (const Case& each : {Case{0, 100, 0, 100}, Case{50, 100, 0, 50}, Case{100, 100, 1, 1800}, Case{1900, 100, 2, 1800},
-                           Case{2000, 100, 2, 1700}, Case{1000, 0, 0, 800}, Case{3600, 0, 2, 1800}}) {
+  for (const Case& each :
+       {Case{0, 100, 0, 100}, Case{50, 100, 0, 50}, Case{100, 100, 1, 1800}, Case{1900, 100, 2, 1800},
+        Case{2000, 100, 2, 1700}, Case{1000, 0, 0, 800}, Case{3600, 0, 2, 1800}, Case{2000, 1e30f, 1, 1600}}) {
     const Regenerated gained = Regenerate(each.away, each.cooldown, kPeriod);
     EXPECT_EQ(gained.hearts, each.hearts) << each.away;
     EXPECT_EQ(gained.cooldown, each.left) << each.away;

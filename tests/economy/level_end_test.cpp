@@ -7,6 +7,8 @@
 #include "engine/widgets/text.hpp"
 #include "level/master/master_mode.hpp"
 #include "level/scenario/scenario_stages_data.hpp"
+#include "perks/bar/booster_label.hpp"
+#include "perks/bar/panel_boosters.hpp"
 
 namespace game {
 namespace {
@@ -131,6 +133,52 @@ TEST_F(LevelEnd, TheKeyTheBackpackAndAChestAreClaimed) {
     EXPECT_EQ(Progression().ProgressionRewardsGiven, ++claims);
     Quit();
   }
+}
+
+TEST_F(LevelEnd, TheFooterKeepsTheBarsOrderAndALockedBoosterGetsNoFlier) {
+  BootAtLevel(30);
+  WaitForBoard();
+  std::vector<std::string> boosters{"undo", "shuffle", "move"};
+  std::ranges::sort(boosters, {},
+                    [this](const std::string& name) { return WaitForButton("booster_" + name).centre.x; });
+  WinAtOnce();
+  WaitForText("1/10");
+  EXPECT_TRUE(std::ranges::is_sorted(
+      boosters, {}, [](const std::string& name) { return SceneRoot().Find("footer_" + name)->position().x; }));
+  Quit();
+
+  BootAtLevel(31);
+  WaitForBoard();
+  Pack(PERKS::PERK_BOOSTER_UNDO, 1);
+  WinAtOnce();
+  for (const auto& label : Panel_boosters::Instance->Boosters) label->isUnlocked = false;
+  WaitForText("Complete!");
+}
+
+TEST_F(LevelEnd, OnlyTheMatchingTutorialIsCelebratedBriefly) {
+  Boot();
+  WinLevel();
+  EXPECT_TRUE(Within(5, [this] { return CanTap("next"); }));
+  EXPECT_TRUE(Shows("+10"));
+  EXPECT_TRUE(Shows("1/3"));
+  EXPECT_FALSE(Sees("Complete!"));
+
+  Tap("next");
+  WaitForReload();
+  WinAtOnce();
+  WaitForText("Level 2 Complete!");
+}
+
+TEST_F(LevelEnd, DamagedTalliesStillPayTheChest) {
+  Own(0, 5);
+  for (const auto key : {A::PROGRESSION_REWARDS_GIVEN, A::PROGRESSION_REWARDS_VARIANT}) {
+    Preferences().SetInt(key, std::numeric_limits<int>::max());
+  }
+  BootAtLevel(kChestLevel);
+  WinAtOnce();
+  EXPECT_EQ(Coins(), 10 + 50);
+  EXPECT_GT(Progression().ProgressionRewardsGiven, 0);
+  EXPECT_EQ(Progression().ProgressionRewardsVariant, 1);
 }
 
 TEST_F(LevelEnd, AChestTableThatHasShrunkPaysItsFirstRow) {

@@ -2,9 +2,12 @@
 
 #include "economy/economy_fixture.hpp"
 #include "economy/flights/pending_resource_model.hpp"
+#include "economy/flights/reward_panel.hpp"
 #include "economy/level_end/session_record.hpp"
 #include "economy/wallet/currency.hpp"
 #include "economy/wallet/resources_model.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/image.hpp"
 #include "engine/widgets/text.hpp"
 #include "ui/frame/header_controls.hpp"
 
@@ -54,6 +57,24 @@ TEST_F(WalletRules, AStoredCountIsNeitherSavedNorCalledBackBelowZero) {
   Currency::Add(-5, "tokens", [&] { ++calls; });
   EXPECT_EQ(Currency::Get("tokens"), 3);
   EXPECT_EQ(calls, 1);
+}
+
+using RewardHeader = EngineTest;
+
+TEST_F(RewardHeader, AGradientSwitchedOnAgainWhileFadingOutStays) {
+  Node& header = AddCanvas(SceneRoot(), "header", 0);
+  const auto panel = header.Add<Reward_Panel>();
+  panel->gradient = AddImage(header, "gradient", place::Fill(), {});
+  panel->Gradient_Toggle(false);
+  Wait(0.2);
+  panel->Gradient_Toggle(true);
+  Wait(0.5);
+  EXPECT_TRUE(panel->gradient->node().IsActive());
+  EXPECT_EQ(panel->gradient->color.a, 1);
+
+  panel->Gradient_Toggle(false);
+  Wait(0.5);
+  EXPECT_FALSE(panel->gradient->node().IsActive());
 }
 
 class Flights : public EconomyTest {

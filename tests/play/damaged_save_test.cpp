@@ -84,6 +84,8 @@ TEST_P(DamagedSave, BootsPlaysAndKeepsTheRest) {
     std::filesystem::copy(folder, copy.path());
     driver::Bot player(copy.path());
     Apply(damage, player.Preferences(), key);
+    if (damage == Damage::Negative)
+      player.expectedReport = "= 0, delta is " + std::to_string(std::numeric_limits<int>::min());
     try {
       player.Boot();
       if (key != A::CURRENT_LEVEL) EXPECT_EQ(Game::Instance()->Data().Profile().CampaignLevel(), kLevel);

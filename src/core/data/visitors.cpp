@@ -46,7 +46,7 @@ std::string PurchasesKey(ProductType type) { return A::BUY_OPTION_INDEX + std::t
 
 void LoadFromPreferencesVisitor::Visit(ResourcesModel& wallet) {
   for (const ResourceType type : kResourceTypes) {
-    wallet.Add(type, std::max(V::GetInt(ResourcesHelper::ResourceTypeToSaveKey(type)), 0), ResourceFlow::INITIAL_VALUE);
+    wallet.Add(type, V::GetInt(ResourcesHelper::ResourceTypeToSaveKey(type)), ResourceFlow::INITIAL_VALUE);
   }
 }
 
@@ -147,8 +147,8 @@ void SaveToPreferencesVisitor::Visit(StoreData& store) {
 
 void LoadFromPreferencesVisitor::Visit(ProgressionRewardsData& rewards) {
   rewards.RewardData = V::GetRecord<RewardData>(A::PROGRESSION_REWARD_DATA);
-  rewards.ProgressionRewardsGiven = V::GetInt(A::PROGRESSION_REWARDS_GIVEN);
-  rewards.ProgressionRewardsVariant = V::GetInt(A::PROGRESSION_REWARDS_VARIANT);
+  rewards.ProgressionRewardsGiven = V::GetCount(A::PROGRESSION_REWARDS_GIVEN);
+  rewards.ProgressionRewardsVariant = V::GetCount(A::PROGRESSION_REWARDS_VARIANT);
 }
 
 void SaveToPreferencesVisitor::Visit(ProgressionRewardsData& rewards) {

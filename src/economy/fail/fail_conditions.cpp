@@ -11,22 +11,22 @@
 namespace game {
 
 bool Condition_EnoughMoney::IsValid() {
-  if (_tableIsFull->IsClosing()) return false;
+  if (pnl_tableIsFull->IsClosing()) return false;
   if (Wallet().IsEnough(ResourceType::Coin, Panel_TableIsFull::ContinueCost())) return true;
   if (MayOfferShop()) {
-    VisitShop(this, [this] { _tableIsFull->Show(); });
-  } else if (_tip) {
-    _tip->StartTooltip();
+    VisitShop(this, [this] { pnl_tableIsFull->Show(); });
+  } else if (tip) {
+    tip->StartTooltip();
   }
   return false;
 }
 
 bool Condition_RestartHasEnoughHearts::IsValid() {
-  if (_puzzleQuit->HasDecided()) return false;
-  if (TheHearts().Hearts() > 1 || !_puzzleQuit->CostsHeart()) return true;
+  if (_panel_puzzleQuit->HasDecided()) return false;
+  if (TheHearts().Hearts() > 1 || !_panel_puzzleQuit->CostsHeart()) return true;
   // The way back to the belt-full panel, if there is one, now leads from the refill.
-  _buyHearts->returnTo = std::exchange(_puzzleQuit->_panel_to_open, _buyHearts->node());
-  _puzzleQuit->Dismiss();
+  _panel_buyHearts->returnTo = std::exchange(_panel_puzzleQuit->_panel_to_open, _panel_buyHearts->node());
+  _panel_puzzleQuit->Dismiss();
   return false;
 }
 

@@ -13,26 +13,27 @@ class Panel_TableIsFull;
 // Short of coins, it offers the shop, or else explains.
 class Condition_EnoughMoney final : public BaseCondition {
  public:
-  Condition_EnoughMoney(Ref<Panel_TableIsFull> panel, Ref<Btn_Tooltip_Call> tip) : _tableIsFull(panel), _tip(tip) {}
+  Condition_EnoughMoney(Ref<Panel_TableIsFull> panel, Ref<Btn_Tooltip_Call> tooltip)
+      : pnl_tableIsFull(panel), tip(tooltip) {}
 
   bool IsValid() override;
 
  private:
-  Ref<Panel_TableIsFull> _tableIsFull;
-  Ref<Btn_Tooltip_Call> _tip;
+  Ref<Panel_TableIsFull> pnl_tableIsFull;
+  Ref<Btn_Tooltip_Call> tip;
 };
 
 // A restart never spends the last heart: it offers a refill instead.
 class Condition_RestartHasEnoughHearts final : public BaseCondition {
  public:
   Condition_RestartHasEnoughHearts(Ref<Panel_PuzzleQuit> puzzleQuit, Ref<Panel_BuyHearts> buyHearts)
-      : _puzzleQuit(puzzleQuit), _buyHearts(buyHearts) {}
+      : _panel_puzzleQuit(puzzleQuit), _panel_buyHearts(buyHearts) {}
 
   bool IsValid() override;
 
  private:
-  Ref<Panel_PuzzleQuit> _puzzleQuit;
-  Ref<Panel_BuyHearts> _buyHearts;
+  Ref<Panel_PuzzleQuit> _panel_puzzleQuit;
+  Ref<Panel_BuyHearts> _panel_buyHearts;
 };
 
 }  // namespace game

@@ -43,7 +43,7 @@ Ref<Panel_TableIsFull> BuildTableIsFull(Node& canvas) {
   const auto playOn =
       theme::PriceButton(*dialog.footer, "Play on", ResourceType::Coin, {.place = place::Centre({720, 190})});
 
-  const auto panel = dialog.root->Add<Panel_TableIsFull>({.price = playOn.price, .tilePictures = pictures});
+  const auto panel = dialog.root->Add<Panel_TableIsFull>({.btn_continue_cost = playOn.price, .tilePictures = pictures});
   panel->closeable = true;
   panel->animation_target = dialog.parts;
   const auto tip = playOn.root->Add<Btn_Tooltip_Call>(TooltipType::CONTINUE_NO_COINS);
@@ -101,7 +101,7 @@ Ref<Panel_PuzzleQuit> BuildPuzzleQuit(Node& canvas, Ref<Panel_BuyHearts> buyHear
   const auto buttons = row.Add<CanvasGroup>();
 
   const auto panel = dialog.root->Add<Panel_PuzzleQuit>(
-      {.loseLife = BuildLoseLife(stage, buttons), .saveLife = BuildSaveLife(stage, buttons), .exitButton = exit.root});
+      {.loseLife = BuildLoseLife(stage, buttons), .saveLife = BuildSaveLife(stage, buttons), .btnExit = exit.root});
   panel->closeable = true;
   panel->animation_target = dialog.parts;
   exit.OnPress(panel, &Panel_PuzzleQuit::Exit);
@@ -116,7 +116,7 @@ Ref<Panel_PuzzleQuit> BuildPuzzleQuit(Node& canvas, Ref<Panel_BuyHearts> buyHear
 FailDialogs BuildFailDialogs(Node& canvas) {
   FailDialogs dialogs{.tableIsFull = BuildTableIsFull(canvas), .buyHearts = BuildBuyHeartsInLevel(canvas)};
   dialogs.quit = BuildPuzzleQuit(canvas, dialogs.buyHearts);
-  dialogs.tableIsFull->panelPuzzleQuit = dialogs.quit;
+  dialogs.tableIsFull->_panel_puzzleQuit = dialogs.quit;
   return dialogs;
 }
 

@@ -36,7 +36,7 @@ void Panel_PuzzleQuit::OnEnable() {
 
   // The first levels come before the player has seen the map.
   const int level = Game::Instance()->Data().Profile().CampaignLevel();
-  _parts.exitButton->SetActive(level >= Tutorial_Upgrades::GetUpgradeTutorialStartLevel());
+  _parts.btnExit->SetActive(level >= Tutorial_Upgrades::GetUpgradeTutorialStartLevel());
   const bool saved = Holds(rewardPanel->selected, PERKS::PERK_LIFE_ON_LOOSE);
   _parts.loseLife->SetActive(false);
   _parts.saveLife->SetActive(false);

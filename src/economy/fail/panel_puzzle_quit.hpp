@@ -12,7 +12,7 @@ class Panel_PuzzleQuit final : public Panel_Extended {
   struct Parts {
     Ref<Node> loseLife;
     Ref<Node> saveLife;
-    Ref<Node> exitButton;
+    Ref<Node> btnExit;
   };
   explicit Panel_PuzzleQuit(Parts parts) : _parts(parts) {}
 

@@ -53,7 +53,7 @@ void Panel_TableIsFull::OnEnable() {
 
 void Panel_TableIsFull::OpenAnimation() {
   Panel::OpenAnimation();
-  _parts.price->SetText(std::to_string(ContinueCost()));
+  _parts.btn_continue_cost->SetText(std::to_string(ContinueCost()));
   ShowTiles();
   The::Switcher().OnPanelFullOpen();
 }
@@ -73,8 +73,8 @@ void Panel_TableIsFull::Continue() {
 void Panel_TableIsFull::GiveUp() {
   if (IsClosing()) return;
   // Chained only now, so that no way back to this panel is left over after playing on.
-  panelPuzzleQuit->Open(node());
-  Open(panelPuzzleQuit->node());
+  _panel_puzzleQuit->Open(node());
+  Open(_panel_puzzleQuit->node());
   Close();
 }
 

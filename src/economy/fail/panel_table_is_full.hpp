@@ -13,7 +13,7 @@ class TilesBelt;
 class Panel_TableIsFull final : public Panel_Extended {
  public:
   struct Parts {
-    Ref<Text> price;
+    Ref<Text> btn_continue_cost;
     // Show the tiles that playing on would take off the belt.
     Refs<Image> tilePictures;
   };
@@ -35,7 +35,7 @@ class Panel_TableIsFull final : public Panel_Extended {
   static int TilesToMove();
 
   Ref<TilesBelt> belt;
-  Ref<Panel_PuzzleQuit> panelPuzzleQuit;
+  Ref<Panel_PuzzleQuit> _panel_puzzleQuit;
 
   // Pays, clears the belt's end and resumes the level.
   void Continue();

@@ -11,21 +11,29 @@ namespace game {
 namespace {
 
 constexpr float kFadeTime = 0.15f;
-constexpr float kTextTime = 0.25f;
-constexpr float kMoveTime = 0.45f;
 
+// Each step's delay counts from the end of the initial one.
 namespace lose {
-constexpr float kIconAt = 0.35f;
-constexpr float kExpandAt = kIconAt + 0.4f;
-constexpr float kTextAt = kIconAt + 0.65f;
-constexpr float kBreakAt = kIconAt + 0.8f;
-constexpr float kButtonsAt = kIconAt + 1;
+constexpr float initial_delay = 0.35f;
+constexpr float step_1_delay = 0;
+constexpr float icon_fadein_duration = 0.15f;
+constexpr float icon_scalein_duration = 0.15f;
+constexpr float icon_appear_overshoot_amplitude = 5;
+constexpr float step_2_delay = 0.4f;
+constexpr float container_expand_duration = 0.45f;
+constexpr float step_3_delay = 0.65f;
+constexpr float text_appear_duration = 0.25f;
+constexpr float step_4_delay = 1;
+constexpr float step_5_delay = 0.8f;
 constexpr Vec2 kClosedSize{250, 235};
 }  // namespace lose
 
 namespace save {
-constexpr float kTextAt = 0.58f;
-constexpr float kButtonsAt = 1;
+constexpr float step_1 = 0;
+constexpr float icon_scale_duration = 0.45f;
+constexpr float step_2 = 0.58f;
+constexpr float text_fadein_duration = 0.25f;
+constexpr float step_3 = 1;
 constexpr float kIconScale = 0.4f;
 constexpr Vec3 kIconOffset{0, -25, 0};
 constexpr Vec3 kTextOffset{0, 10, 0};
@@ -47,26 +55,31 @@ void Panel_PuzzleQuit_LoseLife::OnCreate() {
 }
 
 void Panel_PuzzleQuit_LoseLife::OnEnable() {
+  using namespace lose;
   const auto& [container, icon, heartbreak, text, caption, buttons] = _parts;
   const bool costsHeart = Penalty::penaltySize < 0;
   text->SetText(Penalty::penaltyText);
   caption->SetText(costsHeart ? "You will lose a heart\nand this level's progress"
                               : "Hearts are unlimited for now,\nbut the level starts over");
   container->color.a = icon->color.a = text->color.a = 0;
-  container->rect().SetSizeDelta(lose::kClosedSize);
+  container->rect().SetSizeDelta(kClosedSize);
   icon->node().SetLocalPosition({0, _iconPlace.y, 0});
   icon->node().SetLocalScale(0);
   heartbreak->SetActive(false);
 
+  const float appear = initial_delay + step_1_delay;
+  const float expand = initial_delay + step_2_delay;
   const Sequence timeline(this);
-  timeline.Insert(lose::kIconAt, tween::Fade(*icon, 1, kFadeTime))
-      .Insert(lose::kIconAt, tween::Scale(icon->node(), 1, kFadeTime).Ease(ease::OutBack{5}))
-      .Insert(lose::kExpandAt, tween::Fade(*container, 1, kFadeTime))
-      .Insert(lose::kExpandAt, tween::SizeDelta(container->node(), _containerSize, kMoveTime).Ease(ease::InOutQuad))
-      .Insert(lose::kExpandAt, tween::MoveLocal(icon->node(), _iconPlace, kMoveTime).Ease(ease::InOutQuad))
-      .Insert(lose::kTextAt, tween::Fade(*text, 1, kTextTime));
-  if (costsHeart) timeline.InsertCallback(lose::kBreakAt, [this] { Break(); });
-  HoldBack(buttons, timeline, lose::kButtonsAt);
+  timeline.Insert(appear, tween::Fade(*icon, 1, icon_fadein_duration))
+      .Insert(appear,
+              tween::Scale(icon->node(), 1, icon_scalein_duration).Ease(ease::OutBack{icon_appear_overshoot_amplitude}))
+      .Insert(expand, tween::Fade(*container, 1, kFadeTime))
+      .Insert(expand,
+              tween::SizeDelta(container->node(), _containerSize, container_expand_duration).Ease(ease::InOutQuad))
+      .Insert(expand, tween::MoveLocal(icon->node(), _iconPlace, container_expand_duration).Ease(ease::InOutQuad))
+      .Insert(initial_delay + step_3_delay, tween::Fade(*text, 1, text_appear_duration));
+  if (costsHeart) timeline.InsertCallback(initial_delay + step_5_delay, [this] { Break(); });
+  HoldBack(buttons, timeline, initial_delay + step_4_delay);
 }
 
 void Panel_PuzzleQuit_LoseLife::OnDisable() { tween::Kill(this); }
@@ -82,21 +95,22 @@ void Panel_PuzzleQuit_PerkSaveLife::OnCreate() {
 }
 
 void Panel_PuzzleQuit_PerkSaveLife::OnEnable() {
+  using namespace save;
   const auto& [icon, particles, text, buttons] = _parts;
   icon->alpha = text->color.a = 0;
-  icon->node().SetLocalScale(save::kIconScale);
-  icon->node().SetLocalPosition(_iconPlace + save::kIconOffset);
-  text->node().SetLocalPosition(_textPlace + save::kTextOffset);
+  icon->node().SetLocalScale(kIconScale);
+  icon->node().SetLocalPosition(_iconPlace + kIconOffset);
+  text->node().SetLocalPosition(_textPlace + kTextOffset);
   particles->SetLocalScale(0);
 
   const Sequence timeline(this);
-  timeline.Insert(0, tween::MoveLocal(icon->node(), _iconPlace, kMoveTime).Ease(ease::OutBack{10}))
-      .Insert(0, tween::Scale(icon->node(), 1, kMoveTime).Ease(ease::OutBack{3}))
-      .Insert(0, tween::Fade(*icon, 1, kFadeTime))
-      .Insert(0, tween::Scale(*particles, 1, kMoveTime).Ease(ease::OutBack{5}))
-      .Insert(save::kTextAt, tween::Fade(*text, 1, kTextTime))
-      .Insert(save::kTextAt, tween::MoveLocal(text->node(), _textPlace, kTextTime));
-  HoldBack(buttons, timeline, save::kButtonsAt);
+  timeline.Insert(step_1, tween::MoveLocal(icon->node(), _iconPlace, icon_scale_duration).Ease(ease::OutBack{10}))
+      .Insert(step_1, tween::Scale(icon->node(), 1, icon_scale_duration).Ease(ease::OutBack{3}))
+      .Insert(step_1, tween::Fade(*icon, 1, kFadeTime))
+      .Insert(step_1, tween::Scale(*particles, 1, icon_scale_duration).Ease(ease::OutBack{5}))
+      .Insert(step_2, tween::Fade(*text, 1, text_fadein_duration))
+      .Insert(step_2, tween::MoveLocal(text->node(), _textPlace, text_fadein_duration));
+  HoldBack(buttons, timeline, step_3);
 }
 
 void Panel_PuzzleQuit_PerkSaveLife::OnDisable() { tween::Kill(this); }

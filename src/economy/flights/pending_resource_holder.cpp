@@ -31,7 +31,7 @@ void PendingResourceHolder::Begin(Vec2 finish, double time) {
 void PendingResourceHolder::Advance() {
   using enum PendingResourceHolderStates;
   const double now = clocks::Time();
-  switch (_state) {
+  switch (_pendingResourceHolderState) {
     case init:
       if (_enabled && now > _beginTime) ChangeState(birth);
       break;
@@ -53,8 +53,8 @@ void PendingResourceHolder::Advance() {
 }
 
 void PendingResourceHolder::ChangeState(PendingResourceHolderStates state) {
-  if (state == _state) return;
-  _state = state;
+  if (state == _pendingResourceHolderState) return;
+  _pendingResourceHolderState = state;
   _stateChangeTime = clocks::Time();
   StateChanged(state);
 }

@@ -32,11 +32,11 @@ class PendingResourceHolder final : public Object, public IPendingResourceHolder
   const double value;
   Event<> FlightFinished;
 
-  PendingResourceHolderStates GetState() const override { return _state; }
+  PendingResourceHolderStates GetState() const override { return _pendingResourceHolderState; }
   Vec3 GetPosition() const override;
   bool HasBegun() const { return _enabled; }
   // Not yet landed nor terminated.
-  bool IsPending() const { return _state < PendingResourceHolderStates::death; }
+  bool IsPending() const { return _pendingResourceHolderState < PendingResourceHolderStates::death; }
 
   void SetStart(Vec2 start) { _startPosition = start; }
   void Begin(Vec2 finish, double time);
@@ -46,7 +46,7 @@ class PendingResourceHolder final : public Object, public IPendingResourceHolder
  private:
   void ChangeState(PendingResourceHolderStates state);
 
-  PendingResourceHolderStates _state = PendingResourceHolderStates::init;
+  PendingResourceHolderStates _pendingResourceHolderState = PendingResourceHolderStates::init;
   Vec2 _startPosition{0};
   Vec2 _midPoint{0};
   Vec2 _finishPosition{0};

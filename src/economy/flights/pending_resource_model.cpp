@@ -25,7 +25,7 @@ constexpr std::array kSessionGains{SessionGain{ResourceType::Coin, &SessionRecor
                                    SessionGain{ResourceType::Heart, &SessionRecord::_sessionHearts, {0, 15, 0}}};
 
 const FlyingResourceObjectEnumPair* LooksOf(const GraphicsCollection& graphics, ResourceType type) {
-  const auto& all = graphics.CollectionFlyingResource;
+  const auto& all = graphics._collection_FlyingResource;
   const auto found = std::ranges::find(all, type, &FlyingResourceObjectEnumPair::type);
   return found == all.end() ? nullptr : &*found;
 }

@@ -13,9 +13,9 @@ constexpr float kScaleTime = 0.15f;
 constexpr float kMarkerScale = 2;
 constexpr float kMarkerTime = 0.7f;
 
-void Enter(const PendingResourceView::Stage& stage) {
-  if (stage.shown) stage.shown->SetActive(true);
-  if (stage.sound) stage.sound->Play();
+void Enter(Ref<Node> shown, SoundEffect* sound) {
+  if (shown) shown->SetActive(true);
+  if (sound) sound->Play();
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void PendingResourceCarrier::OnUpdate() {
 void PendingResourceView::Init(Ref<IPendingResourceHolder> holder) {
   _pendingResourceHolder = holder;
   holder->StateChanged.Add(this, &PendingResourceView::OnStateChanged);
-  _parts.model->SetLocalScale(0);
+  _parts._3DObject->SetLocalScale(0);
   Turn(rng::Range(0.0f, kInitialRandomRotation));
 }
 
@@ -48,20 +48,20 @@ void PendingResourceView::OnUpdate() {
 void PendingResourceView::OnStateChanged(PendingResourceHolderStates state) {
   using enum PendingResourceHolderStates;
   if (state == birth) {
-    Enter(_parts.birth);
-    tween::Scale(*_parts.model, 1, kScaleTime).Ease(ease::OutBack{});
+    Enter(_parts._birth, _parts._SFX_birth);
+    tween::Scale(*_parts._3DObject, 1, kScaleTime).Ease(ease::OutBack{});
   } else if (state == life) {
-    Enter(_parts.life);
+    Enter(_parts._life, _parts._SFX_life);
   } else if (state == death) {
-    Enter(_parts.death);
-    tween::Kill(_parts.model);
-    tween::Scale(*_parts.model, 0, kScaleTime);
+    Enter(_parts._death, _parts._SFX_death);
+    tween::Kill(_parts._3DObject);
+    tween::Scale(*_parts._3DObject, 0, kScaleTime);
   }
 }
 
 void PendingResourceView::Turn(float degrees) {
   _angle += degrees;
-  _parts.model->SetLocalEuler({0, 0, _angle});
+  _parts._3DObject->SetLocalEuler({0, 0, _angle});
 }
 
 void ResourceMarker::OnStart() {

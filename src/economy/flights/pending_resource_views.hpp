@@ -20,15 +20,15 @@ class PendingResourceCarrier final : public Component {
 
 class PendingResourceView final : public Component {
  public:
-  struct Stage {
-    Ref<Node> shown;
-    SoundEffect* sound = nullptr;
-  };
+  // All but the spinning model are optional.
   struct Parts {
-    Ref<Node> model;
-    Stage birth;
-    Stage life;
-    Stage death;
+    Ref<Node> _3DObject;
+    Ref<Node> _birth;
+    Ref<Node> _life;
+    Ref<Node> _death;
+    SoundEffect* _SFX_birth = nullptr;
+    SoundEffect* _SFX_life = nullptr;
+    SoundEffect* _SFX_death = nullptr;
   };
   explicit PendingResourceView(Parts parts) : _parts(parts) {}
 

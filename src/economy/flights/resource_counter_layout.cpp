@@ -41,7 +41,7 @@ Node& BuildFlyingResource(Node& carrier, ResourceType type) {
   Node& model = AddImage(unit, "model", place::Fill(), theme::PictureOf(type))->node();
   Node& landing = theme::SparkleBurst(unit, kUnitSize, looks.glow)->node();
   landing.SetActive(false);
-  unit.Add<PendingResourceView>({.model = model, .death = {landing, looks.landing}});
+  unit.Add<PendingResourceView>({._3DObject = model, ._death = landing, ._SFX_death = looks.landing});
   return unit;
 }
 
@@ -57,7 +57,8 @@ Node& BuildMarker(Node& parent, ResourceType type) {
 
 Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options) {
   const std::string name = LooksOf(options.type).name;
-  const auto pill = theme::CounterPill(parent, "ui/" + name, {.name = name + "s", .place = options.place, .plus = bool(options.onPress)});
+  const auto pill = theme::CounterPill(parent, "ui/" + name,
+                                       {.name = name + "s", .place = options.place, .plus = bool(options.onPress)});
   const Ref<Node> plus = pill.button.plate ? &pill.button.plate->node() : nullptr;
   if (options.onPress) pill.button.OnPress(options.onPress);
 
@@ -75,7 +76,7 @@ Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options) 
 
 void AddFlightTemplates(GraphicsCollection& graphics) {
   for (const ResourceType type : kResourceTypes) {
-    graphics.CollectionFlyingResource.push_back({
+    graphics._collection_FlyingResource.push_back({
         .type = type,
         .FlyingResourcePrefab = [type](Node& parent) -> Node& { return BuildFlyingResource(parent, type); },
         .ResourceMarker = [type](Node& parent) -> Node& { return BuildMarker(parent, type); },

@@ -27,7 +27,7 @@ void Hearth_Panel::OnDisable() {
 
 void Hearth_Panel::Appear(bool fromPlay) {
   is_from_play = fromPlay;
-  _price->SetText(std::to_string(HeartsRefillPrice()));
+  txt_price->SetText(std::to_string(HeartsRefillPrice()));
   ShowOverMap();
 }
 

@@ -7,7 +7,7 @@ namespace game {
 
 class Hearth_Panel final : public MapRefillPanel {
  public:
-  explicit Hearth_Panel(Ref<Text> price) : _price(price) {}
+  explicit Hearth_Panel(Ref<Text> price) : txt_price(price) {}
 
   static inline Ref<Hearth_Panel> Instance;
   static inline Global<bool> isPanelActive;
@@ -15,7 +15,6 @@ class Hearth_Panel final : public MapRefillPanel {
   bool is_from_play = false;
 
   void Appear(bool fromPlay);
-  void Hide() { HideAndRestoreMap(); }
   // A refill made on the way to a level goes straight on into it.
   void Recheck_After_Buy();
 
@@ -24,7 +23,7 @@ class Hearth_Panel final : public MapRefillPanel {
   void OnEnable() override;
   void OnDisable() override;
 
-  Ref<Text> _price;
+  Ref<Text> txt_price;
 };
 
 // The header's way into the panel.

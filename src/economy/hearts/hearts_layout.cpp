@@ -50,9 +50,11 @@ HeartsDialog BuildHeartsDialog(Node& canvas, const theme::DialogOptions& options
     if (!MayOfferShop()) TooltipManager::TryStart(TooltipType::HEART_NO_COINS, button);
   });
 
-  const auto advert = theme::PriceButton(*dialog.footer, "Watch", ResourceType::Heart,
-                                         {.name = "watch_advert", .tone = Tone::Gold, .place = wide, .icon = "ui/advert"});
-  const auto view = dialog.root->Add<RefillHeartsForAdView>({.adButton = advert.root, .heartsAmountLabel = advert.price});
+  const auto advert =
+      theme::PriceButton(*dialog.footer, "Watch", ResourceType::Heart,
+                         {.name = "watch_advert", .tone = Tone::Gold, .place = wide, .icon = "ui/advert"});
+  const auto view =
+      dialog.root->Add<RefillHeartsForAdView>({.adButton = advert.root, .heartsAmountLabel = advert.price});
   advert.OnPress(view, &RefillHeartsForAdView::OnClick);
   dialog.root->SetActive(false);
   return {dialog, refill, controller};
@@ -76,8 +78,8 @@ Ref<Panel_BuyHearts> BuildBuyHeartsInLevel(Node& canvas) {
   const auto [dialog, refill, controller] =
       BuildHeartsDialog(canvas, {.name = "buy_hearts", .title = "More hearts", .tone = Tone::Red},
                         "A restart needs a heart to spare.\nRefill to try again!");
-  dialog.root->Add<PanelAnimation_Settings>(dialog.parts);
-  const auto panel = dialog.root->Add<Panel_BuyHearts>(refill.price);
+  const auto animation = dialog.root->Add<PanelAnimation_Settings>(dialog.parts);
+  const auto panel = dialog.root->Add<Panel_BuyHearts>(animation, refill.price);
   panel->closeable = true;
   controller->levelPanel = panel;
   refill.OnPress(controller, &ResourceHeartsRefillController::OnClick_Refill_Restart);

@@ -14,7 +14,7 @@ constexpr int kStepSeconds = 1;
 }
 
 Regenerated Regenerate(std::int64_t seconds, float cooldown, float period) {
-  const double first = cooldown > 0 ? cooldown : period;
+  const double first = cooldown > 0 ? std::min(cooldown, period) : period;
   const double beyond = static_cast<double>(seconds) - first;
   if (beyond < 0) return {0, static_cast<float>(-beyond)};
   return {Saturate(1 + static_cast<std::int64_t>(beyond / period)),

@@ -15,7 +15,7 @@ struct Regenerated {
   float cooldown = 0;
 };
 
-// What that many seconds bring when the next heart was `cooldown` away.
+// What that many seconds bring when the next heart was `cooldown` away, which counts as one period at most.
 Regenerated Regenerate(std::int64_t seconds, float cooldown, float period);
 
 // The saved cooldown and the play session's end time are always written together. Any save thus holds a point from

@@ -10,7 +10,7 @@ namespace game {
 void Panel_BuyHearts::OnEnable() {
   GameAnalytics::TrackScreenDisplay(ScreenType::REFILL_HEARTS);
   _decided = false;
-  _refillPrice->SetText(std::to_string(HeartsRefillPrice()));
+  _refill_Price->SetText(std::to_string(HeartsRefillPrice()));
   Panel_Extended::OnEnable();
 }
 
@@ -25,11 +25,11 @@ void Panel_BuyHearts::Reopen() {
   node().SetActive(true);
 }
 
-void Panel_BuyHearts::OpenAnimation() { node().Get<IPanelAnimationProvider>()->OpenAnimation(); }
+void Panel_BuyHearts::OpenAnimation() { _animationProvider->OpenAnimation(); }
 
 void Panel_BuyHearts::CloseAnimation() {
   _decided = true;
-  node().Get<IPanelAnimationProvider>()->CloseAnimation();
+  _animationProvider->CloseAnimation();
 }
 
 }  // namespace game

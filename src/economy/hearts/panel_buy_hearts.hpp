@@ -7,10 +7,10 @@ namespace game {
 
 class IPanelAnimationProvider;
 
-// Its motion comes from the `IPanelAnimationProvider` on its node.
 class Panel_BuyHearts final : public Panel_Extended {
  public:
-  explicit Panel_BuyHearts(Ref<Text> refillPrice) : _refillPrice(refillPrice) {}
+  Panel_BuyHearts(Ref<IPanelAnimationProvider> animationProvider, Ref<Text> refillPrice)
+      : _animationProvider(animationProvider), _refill_Price(refillPrice) {}
 
   // The belt-full panel while the stage is failed. Not the panel's chain, which a visit to the shop would use up.
   Ref<Node> returnTo;
@@ -27,7 +27,8 @@ class Panel_BuyHearts final : public Panel_Extended {
   void OpenAnimation() override;
   void CloseAnimation() override;
 
-  Ref<Text> _refillPrice;
+  Ref<IPanelAnimationProvider> _animationProvider;
+  Ref<Text> _refill_Price;
   bool _decided = false;
 };
 

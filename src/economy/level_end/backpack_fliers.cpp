@@ -5,7 +5,7 @@
 #include "audio/the.hpp"
 #include "economy/level_end/end_level_footer.hpp"
 #include "economy/level_end/receiver.hpp"
-#include "economy/level_end/tap_wait.hpp"
+#include "economy/level_end/wait_for_tap.hpp"
 #include "economy/wallet/saturate.hpp"
 #include "engine/motion/particle_system.hpp"
 #include "engine/motion/tweens.hpp"
@@ -22,6 +22,8 @@ constexpr int kFliersPerRow = 3;
 constexpr float kRowHeight = 340;
 // How far up the rows may reach; more rows than fit move closer together.
 constexpr float kRowsSpan = 380;
+// With several rows the lowest sinks by this share of a row.
+constexpr float kRowsDrop = 0.4f;
 
 constexpr float kSpawnTime = 0.8f;
 constexpr float kSpawnTimePerFlier = 0.25f;
@@ -48,34 +50,21 @@ constexpr float kShort = 0.2f;
 
 }  // namespace
 
-Routine BackpackFliers::Present(Backpack backpack) {
+bool BackpackFliers::CreateFliers(const Backpack& backpack) {
   _links.clear();
   for (const auto& capsule : backpack) {
-    if (CanDisplayUIFlier(*capsule)) _links.push_back(CreateFlier(*capsule, backpack));
+    const auto row = std::ranges::find(_parts.table, capsule->slot->getPerkType(), &CapsuleFlierPoints::_perk);
+    if (row == _parts.table.end() || capsule->slot->getValue() <= 0 || !CanDisplayUIFlier(*capsule)) continue;
+    const int change = PerkRewardAmount(*capsule, backpack);
+    _links.push_back({._flier = CreateFlier(*capsule, change), ._row = *row, ._change = change});
   }
   const int count = static_cast<int>(_links.size());
-  if (count == 0) co_return;
-  for (int i = 0; i < count; ++i) _links[i].slot = SlotPosition(i, count);
-  co_await SpawnBackpackContent();
-  co_await TapToClaim();
+  for (int i = 0; i < count; ++i) _links[i]._slot = SlotPosition(i, count);
+  return count > 0;
 }
 
-Ref<Receiver> BackpackFliers::CounterOf(PERKS perk) const {
-  switch (perk) {
-    case PERKS::PERK_COINS:
-      return _parts.counters.coins;
-    case PERKS::PERK_GEMS:
-      return _parts.counters.gems;
-    case PERKS::PERK_LIFE:
-      return _parts.counters.heart;
-    default:
-      return _parts.footer->CounterOf(perk);
-  }
-}
-
-bool BackpackFliers::CanDisplayUIFlier(const PerkCapsule& capsule) const {
-  const PERKS type = capsule.slot->getPerkType();
-  return capsule.slot->getValue() > 0 && (IsMultiplier(type) || CounterOf(type));
+bool BackpackFliers::CanDisplayUIFlier(const PerkCapsule& capsule) {
+  return !EndLevelFooter::IsLockedBooster(capsule.basePerk->type);
 }
 
 // The last row stands on the middle points, and any others above it.
@@ -84,26 +73,25 @@ Vec3 BackpackFliers::SlotPosition(int index, int count) const {
   const int lastRow = (count - 1) / kFliersPerRow;
   const auto tags = ScreenPoints::GetMiddlePointsSetup(std::min(count - row * kFliersPerRow, kFliersPerRow));
   const float rise = std::min(kRowHeight, kRowsSpan / static_cast<float>(std::max(lastRow, 1)));
-  const float above = static_cast<float>(lastRow - row) - (lastRow > 0 ? 0.4f : 0);
-  return PointAt(*_parts.points, tags.at(index % kFliersPerRow)).position() + kUp * rise * above;
+  const float above = static_cast<float>(lastRow - row) - (lastRow > 0 ? kRowsDrop : 0);
+  return PointAt(*_parts.screenPoints, tags.at(index % kFliersPerRow)).position() + kUp * rise * above;
 }
 
-BackpackFliers::CapsuleFlierLink BackpackFliers::CreateFlier(const PerkCapsule& capsule, const Backpack& backpack) {
+Ref<FloatingUIObject> BackpackFliers::CreateFlier(const PerkCapsule& capsule, int change) {
   const PERKS type = capsule.slot->getPerkType();
   const bool negative = capsule.basePerk->isNegative;
-  const int change = PerkRewardAmount(capsule, backpack);
 
-  const auto flier = Instantiate(_parts.flier, node()).Get<FloatingUIObject>();
+  const auto flier = Instantiate(_parts.floatingUIObject, node()).Get<FloatingUIObject>();
   flier->node().SetActive(false);
   flier->img_icon->picture = capsule.basePerk->_visual;
   flier->_text->SetText(fmt::format("{}{}", IsMultiplier(type) ? "x" : "+", negative ? 0 : change));
   flier->_text->color.a = 0;
   const auto particles = capsule.slot->isVipPerk() ? flier->_vip : negative ? flier->_negative : flier->_positive;
   particles->node().SetActive(true);
-  return {.flier = flier, .counter = CounterOf(type), .change = change};
+  return flier;
 }
 
-Routine BackpackFliers::SpawnBackpackContent() {
+Routine BackpackFliers::spawn_backpack_content() {
   The::Sounds().winScreenBackPackOpen.Play();
   _parts.footer->OpenBackpack();
   const float duration = kSpawnTime + kSpawnTimePerFlier * static_cast<float>(_links.size());
@@ -113,20 +101,20 @@ Routine BackpackFliers::SpawnBackpackContent() {
     delay += duration * kJumpStagger;
   }
 
-  TapWait wait{.seconds = duration, .deafSeconds = kQuick};
+  WaitForTap wait{.seconds = duration, .deafSeconds = kQuick};
   co_await wait.Run();
   _parts.footer->CloseBackpack();
   if (wait.tapped) {
-    for (const CapsuleFlierLink& link : _links) tween::Complete(link.flier);
+    for (const CapsuleFlierLink& link : _links) tween::Complete(link._flier);
   }
   co_await Seconds(wait.tapped ? kQuick : kBackpackCloseTime);
 }
 
 void BackpackFliers::JumpOut(const CapsuleFlierLink& link, float delay) {
-  const Ref<Node> flier = link.flier->node();
+  const Ref<Node> flier = link._flier->node();
   flier->SetPosition(_parts.footer->BackpackPosition() + kJumpOffset);
   flier->SetLocalScale(kTinyScale);
-  Sequence(link.flier)
+  Sequence(link._flier)
       .InsertCallback(delay,
                       [this, flier] {
                         The::Sounds().winScreenItemFlyFrom.Play();
@@ -134,11 +122,11 @@ void BackpackFliers::JumpOut(const CapsuleFlierLink& link, float delay) {
                         flier->SetActive(true);
                       })
       .Insert(delay, tween::Scale(*flier, kRestScale, kJumpTime).Ease(ease::OutBack{}))
-      .Insert(delay, tween::Move(*flier, link.slot, kJumpTime).Ease(ease::OutBack{}))
-      .Insert(delay + kTextDelay, tween::Fade(*link.flier->_text, 1, kShort));
+      .Insert(delay, tween::Move(*flier, link._slot, kJumpTime).Ease(ease::OutBack{}))
+      .Insert(delay + kTextDelay, tween::Fade(*link._flier->_text, 1, kShort));
 }
 
-Routine BackpackFliers::TapToClaim() {
+Routine BackpackFliers::tap_to_claim() {
   const Ref<CanvasGroup> prompt = _parts.tapToClaim;
   prompt->alpha = 0;
   prompt->node().SetLocalScale(kPromptScale);
@@ -146,7 +134,7 @@ Routine BackpackFliers::TapToClaim() {
   tween::Fade(*prompt, 1, kQuick);
   tween::Scale(prompt->node(), 1, kShort).Ease(ease::OutBack{});
 
-  TapWait claim;
+  WaitForTap claim;
   co_await claim.Run();
   tween::Kill(prompt);
   tween::Kill(prompt->node());
@@ -154,46 +142,55 @@ Routine BackpackFliers::TapToClaim() {
   tween::Scale(prompt->node(), kPromptScale, kShort).OnComplete(this, [prompt] { prompt->node().SetActive(false); });
 
   const int count = static_cast<int>(_links.size());
-  for (int i = 0; i < count; ++i) FlyHome(i, kDepartureStagger * static_cast<float>(i));
-  TapWait flight{.seconds = kDepartureStagger * static_cast<float>(count) + kFlightTime, .deafSeconds = kQuick};
+  for (int i = 0; i < count; ++i) FlyHome(_links[i], kDepartureStagger * static_cast<float>(i));
+  WaitForTap flight{.seconds = kDepartureStagger * static_cast<float>(count) + kFlightTime, .deafSeconds = kQuick};
   co_await flight.Run();
   if (!flight.tapped) co_return;
 
-  for (CapsuleFlierLink& link : _links) {
-    if (!link.flier || !link.counter) continue;
-    tween::Kill(link.flier);
-    tween::Move(link.flier->node(), link.counter->node().position(), kSnapTime).OnComplete(this, [this, &link] {
-      Land(link, true);
-    });
-  }
+  for (CapsuleFlierLink& link : _links) Snap(link);
   co_await Seconds(kShort);
 }
 
-void BackpackFliers::FlyHome(int index, float delay) {
-  const CapsuleFlierLink& link = _links[index];
-  const Ref<Node> flier = link.flier->node();
-  tween::Complete(link.flier);
-  if (!link.counter) {
+Vec3 BackpackFliers::Destination(const CapsuleFlierPoints& row) const {
+  return _parts.footer->GetElementTransformPostion(row._perk, PointAt(*_parts.screenPoints, row._tag))->position();
+}
+
+void BackpackFliers::FlyHome(CapsuleFlierLink& link, float delay) {
+  const Ref<Node> flier = link._flier->node();
+  tween::Complete(link._flier);
+  if (!link._row._receiver) {
     tween::Scale(*flier, 0, kShort).Ease(ease::InBack{}).OnComplete(this, [flier] { flier->Destroy(); });
     return;
   }
-  tween::Fade(*link.flier->_text, 0, kQuick);
-  Sequence(link.flier)
+  tween::Fade(*link._flier->_text, 0, kQuick);
+  Sequence(link._flier)
       .InsertCallback(delay, [] { The::Sounds().winScreenItemFlyTo.Play(); })
       .Insert(delay, tween::Scale(*flier, kLandingScale, kFlightTime).Ease(ease::OutCirc))
-      .Insert(delay, tween::Move(*flier, link.counter->node().position(), kFlightTime).Ease(ease::InBack{}))
-      .OnComplete(this, [this, index] { Land(_links[index], false); });
+      .Insert(delay, tween::Move(*flier, Destination(link._row), kFlightTime).Ease(ease::InBack{}))
+      .OnComplete(this, [this, &link] { Land(link, false); });
+}
+
+void BackpackFliers::Snap(CapsuleFlierLink& link) {
+  const Ref<Receiver> counter = link._row._receiver;
+  if (!counter) return;
+  counter->Show(counter->value());
+  if (!link._flier) return;
+  The::Sounds().winScreenItemFlyTo.Play();
+  tween::Kill(link._flier);
+  Node& flier = link._flier->node();
+  tween::Scale(flier, kLandingScale, kSnapTime);
+  tween::Move(flier, Destination(link._row), kSnapTime).OnComplete(this, [this, &link] { Land(link, true); });
 }
 
 void BackpackFliers::Land(CapsuleFlierLink& link, bool snapped) {
-  std::exchange(link.flier, nullptr)->node().Destroy();
-  Receiver& counter = *link.counter;
+  std::exchange(link._flier, nullptr)->node().Destroy();
+  Receiver& counter = *link._row._receiver;
   counter.Feedback();
   counter.Punch(snapped ? kSnapPunch : kArrivalPunch, kPunchTime);
   if (snapped) {
-    counter.Show(SaturatedSum(counter.value(), link.change));
+    counter.Show(SaturatedSum(counter.value(), link._change));
   } else {
-    counter.CountResource(link.change, kShort);
+    counter.CountResource(link._change, kShort);
   }
 }
 

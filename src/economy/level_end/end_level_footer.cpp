@@ -8,6 +8,7 @@
 #include "perks/backpack/backpack_controller.hpp"
 #include "perks/bar/booster_label.hpp"
 #include "perks/bar/panel_boosters.hpp"
+#include "perks/boosters/boosters_currency.hpp"
 
 namespace game {
 namespace {
@@ -18,43 +19,31 @@ constexpr float kMoveTime = 0.75f;
 constexpr Vec3 kBackpackPunch{-0.1f, 0.5f, -0.1f};
 constexpr float kBackpackPunchTime = 0.1f;
 
-bool IsUnlocked(BoosterType type) {
-  return Panel_boosters::Instance && std::ranges::any_of(Panel_boosters::Instance->Boosters, [type](const auto& label) {
-           return label->type == type && label->isUnlocked;
-         });
-}
-
-bool IsBackpackUnlocked() { return Panel_boosters::Instance && Panel_boosters::Instance->backpackController->isUnlocked; }
+bool IsBackpackUnlocked() { return Panel_boosters::Instance->backpackController->isUnlocked; }
 
 }  // namespace
 
-Node& PointAt(const ScreenPoints& points, PointTag tag) {
-  Ref<Node> found;
-  points.GetPoint(tag, [&found](const ScreenPoint& point) { found = point._point; });
-  return *found;
-}
-
 void EndLevelFooter::Show(const LevelRewards& rewards) {
   bool any = IsBackpackUnlocked();
-  _parts.backpack->SetActive(any);
-  for (const BoosterPart& booster : _parts.boosters) {
-    const bool unlocked = IsUnlocked(booster.type);
-    booster.counter->node().SetActive(unlocked);
-    booster.counter->Show(rewards.StartValue(booster.perk));
+  _parts.footer_backpack->SetActive(any);
+  for (const CapsuleFlierPoints& booster : _parts.boosters) {
+    const bool unlocked = !IsLockedBooster(booster._perk);
+    booster._receiver->node().SetActive(unlocked);
+    booster._receiver->Show(rewards.StartValue(booster._perk));
     any = any || unlocked;
   }
   node().SetActive(any);
-  if (Panel_boosters::Instance) Panel_boosters::Instance->FooterPanelToggle(any, kToggleTime);
+  Panel_boosters::Instance->FooterPanelToggle(any, kToggleTime);
   _parts.group->alpha = 0;
   tween::Fade(*_parts.group, 1, kFadeTime);
   if (!AreAllElementsUnlocked()) return;
 
   const Sequence moves(this);
   const auto send = [&](Node& part, PointTag to) {
-    moves.Insert(0, tween::Move(part, PointAt(*_parts.points, to).position(), kMoveTime).Ease(ease::OutQuint));
+    moves.Insert(0, tween::Move(part, PointAt(*_parts.screenPoints, to).position(), kMoveTime).Ease(ease::OutQuint));
   };
-  send(*_parts.backpack, PointTag::LOWER_LEFT);
-  for (const BoosterPart& booster : _parts.boosters) send(booster.counter->node(), booster.point);
+  send(*_parts.footer_backpack, PointTag::LOWER_LEFT);
+  for (const CapsuleFlierPoints& booster : _parts.boosters) send(booster._receiver->node(), booster._tag);
 }
 
 void EndLevelFooter::Hide() {
@@ -62,21 +51,29 @@ void EndLevelFooter::Hide() {
 }
 
 bool EndLevelFooter::AreAllElementsUnlocked() const {
-  return IsBackpackUnlocked() && std::ranges::all_of(_parts.boosters, IsUnlocked, &BoosterPart::type);
+  return IsBackpackUnlocked() && std::ranges::none_of(_parts.boosters, IsLockedBooster, &CapsuleFlierPoints::_perk);
 }
 
-Ref<Receiver> EndLevelFooter::CounterOf(PERKS perk) const {
-  const auto found = std::ranges::find(_parts.boosters, perk, &BoosterPart::perk);
-  return found != _parts.boosters.end() && IsUnlocked(found->type) ? found->counter : nullptr;
+bool EndLevelFooter::IsLockedBooster(PERKS perk) {
+  const auto booster = Boosters_Currency::PerkToBooster.find(perk);
+  return booster != Boosters_Currency::PerkToBooster.end() &&
+         std::ranges::none_of(Panel_boosters::Instance->Boosters,
+                              [&](const auto& label) { return label->type == booster->second && label->isUnlocked; });
 }
 
-void EndLevelFooter::OpenBackpack() { _parts.backpackAnimation->Play("open_backpack_calm"); }
+Ref<Node> EndLevelFooter::GetElementTransformPostion(PERKS type, Ref<Node> defaultPos) const {
+  const auto booster = std::ranges::find(_parts.boosters, type, &CapsuleFlierPoints::_perk);
+  if (booster == _parts.boosters.end() || AreAllElementsUnlocked()) return defaultPos;
+  return booster->_receiver->node();
+}
+
+void EndLevelFooter::OpenBackpack() { _parts.backpack_animation->Play("open_backpack_calm"); }
 
 void EndLevelFooter::PunchBackpack() {
-  tween::Complete(_parts.backpack);
-  tween::PunchScale(*_parts.backpack, kBackpackPunch, kBackpackPunchTime);
+  tween::Complete(_parts.footer_backpack);
+  tween::PunchScale(*_parts.footer_backpack, kBackpackPunch, kBackpackPunchTime);
 }
 
-void EndLevelFooter::CloseBackpack() { _parts.backpackAnimation->Play("close_backpack"); }
+void EndLevelFooter::CloseBackpack() { _parts.backpack_animation->Play("close_backpack"); }
 
 }  // namespace game

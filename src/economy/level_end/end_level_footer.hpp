@@ -1,10 +1,7 @@
 // The end-level sequence's own copy of the booster bar, out of whose backpack the rewards fly.
 #pragma once
 
-#include "core/prelude.hpp"
-#include "perks/boosters/booster_type.hpp"
-#include "perks/perks.hpp"
-#include "ui/frame/screen_points.hpp"
+#include "economy/level_end/capsule_flier_points.hpp"
 
 namespace engine {
 class ClipPlayer;
@@ -12,23 +9,16 @@ class ClipPlayer;
 
 namespace game {
 
-class Receiver;
 struct LevelRewards;
 
 class EndLevelFooter final : public Component {
  public:
-  struct BoosterPart {
-    BoosterType type;
-    PERKS perk;
-    PointTag point;
-    Ref<Receiver> counter;
-  };
   struct Parts {
-    Ref<ScreenPoints> points;
+    Ref<ScreenPoints> screenPoints;
     Ref<CanvasGroup> group;
-    Ref<Node> backpack;
-    Ref<ClipPlayer> backpackAnimation;
-    std::vector<BoosterPart> boosters;
+    Ref<Node> footer_backpack;
+    Ref<ClipPlayer> backpack_animation;
+    std::vector<CapsuleFlierPoints> boosters;
   };
   explicit EndLevelFooter(Parts parts) : _parts(std::move(parts)) {}
 
@@ -38,10 +28,11 @@ class EndLevelFooter final : public Component {
   void Hide();
 
   bool AreAllElementsUnlocked() const;
-  // Null for a booster that is still locked, and for any other perk.
-  Ref<Receiver> CounterOf(PERKS perk) const;
+  static bool IsLockedBooster(PERKS perk);
+  // The booster's own part while the parts have not spread out; otherwise `defaultPos`.
+  Ref<Node> GetElementTransformPostion(PERKS type, Ref<Node> defaultPos) const;
 
-  Vec3 BackpackPosition() const { return _parts.backpack->position(); }
+  Vec3 BackpackPosition() const { return _parts.footer_backpack->position(); }
   void OpenBackpack();
   void PunchBackpack();
   void CloseBackpack();
@@ -49,8 +40,5 @@ class EndLevelFooter final : public Component {
  private:
   Parts _parts;
 };
-
-// The node at that point, which must be listed.
-Node& PointAt(const ScreenPoints& points, PointTag tag);
 
 }  // namespace game

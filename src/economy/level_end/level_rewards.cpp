@@ -25,11 +25,12 @@ int Multiplied(int amount, const Backpack& backpack, PERKS ownMultiplier) {
 }  // namespace
 
 int LevelRewards::StartValue(PERKS counter) const {
-  const auto found = std::ranges::find(initialData, counter, &EndLevelSequenceInitialData::_perk);
-  return found == initialData.end() ? 0 : found->_value;
+  const auto found = std::ranges::find(initial_data, counter, &EndLevelSequenceInitialData::_perk);
+  return found == initial_data.end() ? 0 : found->_value;
 }
 
-void LevelRewards::AddTo(SessionRecord& record) const {
+void LevelRewards::AddToSession() const {
+  SessionRecord record = SessionRecord::Load().value_or(SessionRecord{});
   const auto gain = [](int& total, int amount) { total = SaturatedSum(total, amount); };
   gain(record._sessionCoins, SaturatedSum(StartValue(PERKS::PERK_COINS), masterBonus));
   gain(record._sessionGems, StartValue(PERKS::PERK_GEMS));
@@ -40,6 +41,7 @@ void LevelRewards::AddTo(SessionRecord& record) const {
     if (type == PERKS::PERK_COINS) gain(record._sessionCoins, amount);
     if (type == PERKS::PERK_GEMS && !level.isMaster) gain(record._sessionGems, amount);
   }
+  record.Save();
 }
 
 int LevelGems(const WonLevel& level, std::span<const int> table) {

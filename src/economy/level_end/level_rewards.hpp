@@ -11,7 +11,6 @@
 namespace game {
 
 class PerkCapsule;
-struct SessionRecord;
 
 using Backpack = std::vector<std::shared_ptr<PerkCapsule>>;
 
@@ -20,6 +19,8 @@ struct WonLevel {
   // From 1.
   int number = 1;
   bool isMaster = false;
+  // The matching tutorial, whose celebration is a short one.
+  bool isTutorial = false;
 };
 
 // Where one of the sequence's counters stands before the backpack's fliers reach it.
@@ -31,14 +32,15 @@ struct EndLevelSequenceInitialData {
 struct LevelRewards {
   WonLevel level;
   // Coins, gems, life, undo, shuffle and erase.
-  std::vector<EndLevelSequenceInitialData> initialData;
+  std::vector<EndLevelSequenceInitialData> initial_data;
   int masterBonus = 0;
   Backpack perksCopy;
   ProgressionStep progression;
 
   // 0 for a counter that is not listed.
   int StartValue(PERKS counter) const;
-  void AddTo(SessionRecord& record) const;
+  // Adds the gains to the stored session record.
+  void AddToSession() const;
 };
 
 // Levels past the table's end get its last entry; master levels and an empty table give none.

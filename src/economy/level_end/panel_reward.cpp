@@ -5,6 +5,7 @@
 #include "core/config/settings.hpp"
 #include "core/data/data.hpp"
 #include "core/game.hpp"
+#include "core/logger.hpp"
 #include "economy/level_end/end_level_sequence.hpp"
 #include "economy/level_end/end_level_settings.hpp"
 #include "economy/level_end/session_record.hpp"
@@ -65,23 +66,15 @@ LevelRewards RewardsOf(const WonLevel& level, Backpack backpack) {
   std::erase_if(backpack, [](const auto& capsule) { return !capsule || !capsule->basePerk; });
   return {
       .level = level,
-      .initialData = {{PERKS::PERK_COINS, settings.Remote().Lvl_complete_reward_coins()},
-                      {PERKS::PERK_GEMS, LevelGems(level, settings.GemReward().GemReward)},
-                      {PERKS::PERK_LIFE, 0},
-                      {PERKS::PERK_BOOSTER_UNDO, Charges(BoosterType::UNDO)},
-                      {PERKS::PERK_BOOSTER_SHUFFLE, Charges(BoosterType::SHUFFLE)},
-                      {PERKS::PERK_BOOSTER_ERASE, Charges(BoosterType::ERASE)}},
+      .initial_data = {{PERKS::PERK_COINS, settings.Remote().Lvl_complete_reward_coins()},
+                       {PERKS::PERK_GEMS, LevelGems(level, settings.GemReward().GemReward)},
+                       {PERKS::PERK_LIFE, 0},
+                       {PERKS::PERK_BOOSTER_UNDO, Charges(BoosterType::UNDO)},
+                       {PERKS::PERK_BOOSTER_SHUFFLE, Charges(BoosterType::SHUFFLE)},
+                       {PERKS::PERK_BOOSTER_ERASE, Charges(BoosterType::ERASE)}},
       .masterBonus = level.isMaster ? settings.Remote().Lvl_complete_reward_coins_master() : 0,
       .perksCopy = std::move(backpack),
   };
-}
-
-void RecordSession(const LevelRewards& rewards) {
-  SessionRecord record = SessionRecord::Load().value_or(SessionRecord{});
-  record._endCoins = Wallet().Get(ResourceType::Coin);
-  record._endGems = Wallet().Get(ResourceType::Gem);
-  rewards.AddTo(record);
-  record.Save();
 }
 
 }  // namespace
@@ -108,7 +101,15 @@ void Panel_Reward::Change(int index, std::shared_ptr<PerkCapsule> capsule) {
 
 void Panel_Reward::ResetPerks() {
   Game::Instance()->PerksCore().DidCompleteLevel();
+  Logger::Log("Panel_Reward: Reset Perks Called");
   BackpackPerksChanged();
+}
+
+void Panel_Reward::SaveSessionEndResources() {
+  SessionRecord record = SessionRecord::Load().value_or(SessionRecord{});
+  record._endCoins = Wallet().Get(ResourceType::Coin);
+  record._endGems = Wallet().Get(ResourceType::Gem);
+  record.Save();
 }
 
 void Panel_Reward::GrantRewards(const WonLevel& level) {
@@ -122,7 +123,8 @@ void Panel_Reward::GrantRewards(const WonLevel& level) {
   Wallet().Add(ResourceType::Coin, rewards.StartValue(PERKS::PERK_COINS), ResourceFlow::LEVEL_COMPLETE);
   Wallet().Add(ResourceType::Coin, rewards.masterBonus, ResourceFlow::LEVEL_COMPLETE);
   PayBackpack(rewards.perksCopy);
-  RecordSession(rewards);
+  SaveSessionEndResources();
+  rewards.AddToSession();
 
   selected.clear();
   ResetPerks();

@@ -36,6 +36,7 @@ class Panel_Reward final : public Panel, public IScenarioElement {
   void Change(int index, std::shared_ptr<PerkCapsule> capsule);
   void ResetCollectedPerksSlots() { selected.clear(); }
   void ResetPerks();
+  static void SaveSessionEndResources();
 
   // Pays the level and saves. Called in the frame that advances the profile, so that no save holds one without the
   // other; opening the panel then only presents the rewards.

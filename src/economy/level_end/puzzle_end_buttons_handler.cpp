@@ -15,13 +15,13 @@ void PuzzleEndButtonsHandler::OnEnable() {
   const bool showHome = !showNext || (upgrades.IsUpgradeTutorialCompleted() && !upgrades.ForceUserToGoNextPuzzle());
   _parts.homeButton->SetActive(showHome);
   _parts.nextLevelButton->SetActive(showNext);
-  _parts.upgradeRedDot->SetActive(false);
-  if (showHome && upgrades.IsCheapestAvailableItemAffordable()) StartRoutine(RemindOfUpgrade());
+  ActivateHomeReminder(false);
+  if (showHome && upgrades.IsCheapestAvailableItemAffordable()) _reminder = StartRoutine(RemindOfUpgrade());
 }
 
 Routine PuzzleEndButtonsHandler::RemindOfUpgrade() {
   co_await Seconds(kReminderAppearanceDelay);
-  _parts.upgradeRedDot->SetActive(true);
+  ActivateHomeReminder(true);
 }
 
 }  // namespace game

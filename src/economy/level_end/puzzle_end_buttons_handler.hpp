@@ -14,11 +14,16 @@ class PuzzleEndButtonsHandler final : public Component {
   };
   explicit PuzzleEndButtonsHandler(Parts parts) : _parts(parts) {}
 
+  void ActivateHomeReminder(bool isActive) { _parts.upgradeRedDot->SetActive(isActive); }
+  void TryStopReminderAppearanceCoroutine() { _reminder.Stop(); }
+
  private:
   void OnEnable() override;
+  void OnDisable() override { TryStopReminderAppearanceCoroutine(); }
   Routine RemindOfUpgrade();
 
   Parts _parts;
+  RoutineHandle _reminder;
 };
 
 }  // namespace game

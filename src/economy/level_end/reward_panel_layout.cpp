@@ -1,4 +1,5 @@
 #include "audio/the.hpp"
+#include "economy/level_end/backpack_fliers.hpp"
 #include "economy/level_end/end_level_footer.hpp"
 #include "economy/level_end/end_level_sequence.hpp"
 #include "economy/level_end/panel_reward.hpp"
@@ -7,6 +8,7 @@
 #include "economy/progression/progression_reward_bar_view.hpp"
 #include "economy/reward_clips.hpp"
 #include "engine/motion/particle_system.hpp"
+#include "perks/bar/panel_boosters.hpp"
 #include "ui/effects/floating_ui_object.hpp"
 #include "ui/effects/text_effects.hpp"
 #include "ui/theme/theme.hpp"
@@ -26,7 +28,6 @@ constexpr float kBarY = -250;
 constexpr float kCountingY = -340;
 constexpr float kButtonsY = -660;
 
-constexpr float kFooterHeight = 290;
 constexpr Vec2 kFooterPartSize{200, 200};
 constexpr float kFooterPartY = 150;
 
@@ -44,12 +45,17 @@ Ref<ScreenPoints> BuildPoints(Node& panel) {
       points->points.push_back({AddRect(holder, "point", place::On(from, {0, 0}, {x, y})), tag});
     }
   };
-  row(anchor::kCentre, kDockY, {{UPPER_CENTER_LEFT, -370}, {UPPER_CENTER, 10}, {UPPER_CENTER_RIGHT, 390}});
+  row(anchor::kCentre, kDockY, {{UPPER_CENTER_LEFT, -385}, {UPPER_CENTER, 15}, {UPPER_CENTER_RIGHT, 415}});
   row(anchor::kCentre, kFliersY,
-      {{MIDDLE_LEFT, -370}, {MIDDLE_CENTER_LEFT, -210}, {MIDDLE_CENTER, 0}, {MIDDLE_CENTER_RIGHT, 210}, {MIDDLE_RIGHT, 370}});
+      {{MIDDLE_LEFT, -370},
+       {MIDDLE_CENTER_LEFT, -210},
+       {MIDDLE_CENTER, 0},
+       {MIDDLE_CENTER_RIGHT, 210},
+       {MIDDLE_RIGHT, 370}});
   row(anchor::kCentre, kCountingY,
       {{MIDDLE_LOWER_CENTER_LEFT, -245}, {MIDDLE_LOWER_CENTER, 0}, {MIDDLE_LOWER_CENTER_RIGHT, 275}});
-  row(anchor::kBottom, kFooterPartY, {{LOWER_LEFT, -440}, {LOWER_CENTER, -30}, {LOWER_CENTER_RIGHT, 210}, {LOWER_RIGHT, 450}});
+  row(anchor::kBottom, kFooterPartY,
+      {{LOWER_LEFT, -440}, {LOWER_CENTER, -30}, {LOWER_CENTER_RIGHT, 210}, {LOWER_RIGHT, 450}});
   return points;
 }
 
@@ -60,7 +66,8 @@ Node& BuildBanner(Node& panel) {
   theme::Sparkle(halo, 460);
   for (const float side : {-1.0f, 1.0f}) {
     Node& star = AddImage(banner, side < 0 ? "star_left" : "star_right", place::Centre({250, 250}, {side * 370, -60}),
-                          Picture("rewards/star"))->node();
+                          Picture("rewards/star"))
+                     ->node();
     star.SetLocalEuler({0, 0, -side * 16});
   }
   Node& trophy = AddRect(banner, "trophy", place::Fill().Pivot({0.5f, 0.2f}));
@@ -85,7 +92,8 @@ Ref<Receiver> BuildCounter(Node& panel, std::string name, std::string_view icon,
   theme::RoundBox(counter, place::Fill(), theme::kNight, 65);
   theme::Icon(counter, icon, place::On(anchor::kLeft, {160, 160}, {46, 0}));
   return Hidden(counter).Add<Receiver>({
-      .text = theme::Heading(counter, "", {.size = theme::type::kTitle, .place = place::Fill({.left = 124, .right = 22})}),
+      .text =
+          theme::Heading(counter, "", {.size = theme::type::kTitle, .place = place::Fill({.left = 124, .right = 22})}),
       .prefix = std::move(prefix),
       .particlesObject = particles,
       .soundEffect = &arrival,
@@ -96,13 +104,14 @@ Ref<Receiver> BuildCounter(Node& panel, std::string name, std::string_view icon,
 EndLevelCounters BuildCounters(Node& panel) {
   Sounds& sounds = The::Sounds();
   const auto bonus = BuildCounter(panel, "bonus_coins", "ui/coin", "+", theme::kYellow, sounds.winScreenCoinCount);
-  theme::Heading(bonus->node(), "Master bonus",
-                 {.size = theme::type::kSmall, .place = place::On(anchor::kBottom, {330, 60}, {0, -44}), .color = theme::kYellow});
+  theme::Heading(
+      bonus->node(), "Master bonus",
+      {.size = theme::type::kSmall, .place = place::On(anchor::kBottom, {330, 60}, {0, -44}), .color = theme::kYellow});
   return {
-      .coins = BuildCounter(panel, "won_coins", "ui/coin", "+", theme::kYellow, sounds.winScreenCoinCount),
-      .extraCoins = bonus,
-      .gems = BuildCounter(panel, "won_gems", "ui/gem", "+", kWhite, sounds.winScreenGemSecondCount),
-      .heart = BuildCounter(panel, "won_hearts", "ui/heart", "", theme::kRed, sounds.winScreenHeartCount),
+      .object_coins = BuildCounter(panel, "won_coins", "ui/coin", "+", theme::kYellow, sounds.winScreenCoinCount),
+      .object_coins_extra = bonus,
+      .object_gems = BuildCounter(panel, "won_gems", "ui/gem", "+", kWhite, sounds.winScreenGemSecondCount),
+      .object_heart = BuildCounter(panel, "won_hearts", "ui/heart", "", theme::kRed, sounds.winScreenHeartCount),
   };
 }
 
@@ -117,22 +126,47 @@ Ref<Receiver> BuildFooterBooster(Node& row, const std::string& booster) {
   });
 }
 
-Ref<EndLevelFooter> BuildFooter(Node& panel, Ref<ScreenPoints> points) {
+struct Footer {
+  Ref<EndLevelFooter> view;
+  std::vector<CapsuleFlierPoints> boosters;
+};
+
+// The boosters stand in the same order as on the bar in play.
+Footer BuildFooter(Node& panel, Ref<ScreenPoints> points) {
   Node& footer = AddRect(panel, "footer");
-  theme::FooterBar(footer, kFooterHeight);
-  Node& row = AddRow(footer, "parts", place::On(anchor::kBottom, {kCanvasWidth, 200}, {0, kFooterPartY}), {.spacing = 50});
+  theme::FooterBar(footer, Panel_boosters::kHeight);
+  Node& row =
+      AddRow(footer, "parts", place::On(anchor::kBottom, {kCanvasWidth, 200}, {0, kFooterPartY}), {.spacing = 50});
   Node& backpack = AddRect(row, "footer_backpack", place::Centre(kFooterPartSize));
   theme::Slab(backpack, place::Fill(), Tone::Gold);
-  Node& bag = theme::Icon(backpack, "perks/backpack/closed", place::Centre({160, 160}, {0, 12}).Pivot({0.5f, 0.1f}))->node();
-  return Hidden(footer).Add<EndLevelFooter>({
-      .points = points,
+  Node& bag =
+      theme::Icon(backpack, "perks/backpack/closed", place::Centre({160, 160}, {0, 12}).Pivot({0.5f, 0.1f}))->node();
+  const std::vector<CapsuleFlierPoints> boosters{
+      {PointTag::LOWER_CENTER, PERKS::PERK_BOOSTER_UNDO, BuildFooterBooster(row, "undo")},
+      {PointTag::LOWER_CENTER_RIGHT, PERKS::PERK_BOOSTER_SHUFFLE, BuildFooterBooster(row, "shuffle")},
+      {PointTag::LOWER_RIGHT, PERKS::PERK_BOOSTER_ERASE, BuildFooterBooster(row, "move")},
+  };
+  const auto view = Hidden(footer).Add<EndLevelFooter>({
+      .screenPoints = points,
       .group = footer.Add<CanvasGroup>(),
-      .backpack = backpack,
-      .backpackAnimation = PlayRewardClip(bag),
-      .boosters = {{BoosterType::UNDO, PERKS::PERK_BOOSTER_UNDO, PointTag::LOWER_CENTER, BuildFooterBooster(row, "undo")},
-                   {BoosterType::SHUFFLE, PERKS::PERK_BOOSTER_SHUFFLE, PointTag::LOWER_CENTER_RIGHT, BuildFooterBooster(row, "shuffle")},
-                   {BoosterType::ERASE, PERKS::PERK_BOOSTER_ERASE, PointTag::LOWER_RIGHT, BuildFooterBooster(row, "move")}},
+      .footer_backpack = backpack,
+      .backpack_animation = PlayRewardClip(bag),
+      .boosters = boosters,
   });
+  return {view, boosters};
+}
+
+std::vector<CapsuleFlierPoints> FlierTable(const Footer& footer, const EndLevelCounters& counters) {
+  std::vector<CapsuleFlierPoints> table = footer.boosters;
+  table.insert(table.end(), {
+                                {PointTag::UPPER_CENTER_LEFT, PERKS::PERK_COINS, counters.object_coins},
+                                {PointTag::UPPER_CENTER, PERKS::PERK_LIFE, counters.object_heart},
+                                {PointTag::UPPER_CENTER_RIGHT, PERKS::PERK_GEMS, counters.object_gems},
+                                {._perk = PERKS::PERK_REWARDS_MULTIPLY},
+                                {._perk = PERKS::PERK_REWARDS_MULTIPLY_GEMS},
+                                {._perk = PERKS::PERK_REWARDS_MULTIPLY_COINS},
+                            });
+  return table;
 }
 
 Node& BuildFlier(Node& parent) {
@@ -159,6 +193,8 @@ Node& BuildConfetti(Node& panel) {
 
 struct Buttons {
   Ref<CanvasGroup> row;
+  Ref<Btn_Controller> home;
+  Ref<Btn_Controller> next;
   Ref<Node> dot;
 };
 
@@ -172,7 +208,7 @@ Buttons BuildButtons(Node& root, Ref<Panel_Reward> panel) {
   const Ref<Node> dot = theme::Badge(*home.face, "!").root;
   PlayRewardClip(*dot, "heartbeat");
   row.Add<PuzzleEndButtonsHandler>({.homeButton = home.root, .nextLevelButton = next.root, .upgradeRedDot = dot});
-  return {Hidden(row).Add<CanvasGroup>(), dot};
+  return {Hidden(row).Add<CanvasGroup>(), home.controller, next.controller, dot};
 }
 
 }  // namespace
@@ -198,24 +234,30 @@ Ref<Panel_Reward> BuildRewardPanel(Node& canvas) {
 
   const EndLevelCounters counters = BuildCounters(root);
   const auto bar = BuildProgressionBar(root, {0, kBarY});
-  const auto footer = BuildFooter(root, points);
+  const Footer footer = BuildFooter(root, points);
   const auto prompt = BuildTapPrompt(root);
   const Buttons buttons = BuildButtons(root, panel);
-  const auto fliers = AddRect(root, "fliers").Add<BackpackFliers>(
-      {.points = points, .footer = footer, .counters = counters, .tapToClaim = prompt, .flier = BuildFlier});
+  const auto fliers = AddRect(root, "fliers")
+                          .Add<BackpackFliers>({.screenPoints = points,
+                                                .footer = footer.view,
+                                                .table = FlierTable(footer, counters),
+                                                .tapToClaim = prompt,
+                                                .floatingUIObject = BuildFlier});
 
   panel->sequence = root.Add<EndLevelSequence>({
-      .points = points,
-      .banner = banner,
-      .ribbon = ribbon,
+      .screenPoints = points,
+      .animationObject = banner,
+      .ribbonObject = ribbon,
       .confetti = confetti,
       .counters = counters,
       .rewardsText = Hidden(rewardsText->node()),
-      .footer = footer,
+      .footer = footer.view,
       .fliers = fliers,
       .progressionRewardBar = bar,
       .levelCompleteText = titleText,
       .buttonsLayout = buttons.row,
+      .btn_next = buttons.next,
+      .btn_home = buttons.home,
       .taskNotificationDot = buttons.dot,
   });
   return panel;

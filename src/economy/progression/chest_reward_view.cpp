@@ -13,7 +13,7 @@ namespace game {
 namespace {
 
 constexpr float kPopTime = 0.3f;
-constexpr float kTimeUntilItemsSpawn = 1.4f;
+constexpr float kChestAnimationTimeUntilItemsSpawn = 1.4f;
 constexpr float kItemStagger = 0.1f;
 constexpr float kItemFlightTime = 0.45f;
 constexpr float kIdleDelay = 2.2f;
@@ -60,9 +60,11 @@ void ChestRewardView::Open() {
   The::Sounds().show_rewards.Play();
   _parts.graphicObjectAnimation->Play("Chest_Open3");
   for (int i = 0; i < std::ssize(_rewards); ++i) {
-    const float delay = kTimeUntilItemsSpawn + kItemStagger * static_cast<float>(i);
+    const float delay = kChestAnimationTimeUntilItemsSpawn + kItemStagger * static_cast<float>(i);
     _rewards[i]->SetPosition(_parts.graphicObject->position());
-    tween::Move(*_rewards[i], _rewardsContainer->child(i).position(), kItemFlightTime).Ease(ease::OutBack{}).Delay(delay);
+    tween::Move(*_rewards[i], _rewardsContainer->child(i).position(), kItemFlightTime)
+        .Ease(ease::OutBack{})
+        .Delay(delay);
     tween::Scale(*_rewards[i], 1, kItemFlightTime).Ease(ease::OutBack{}).Delay(delay);
   }
   _idleSwitch = After(kIdleDelay, [this] { _parts.graphicObjectAnimation->Play("Chest_Idle", kIdleBlend); });

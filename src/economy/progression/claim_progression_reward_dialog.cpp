@@ -10,11 +10,18 @@ namespace game {
 namespace {
 
 constexpr float kStateChangeTimeDelay = 0.3f;
-constexpr float kLongDelay = kStateChangeTimeDelay * 3;
+constexpr float kStateChange_SpawningRewardsDelayScale = 3;
+constexpr float kStateChange_ProcessingRewardsDelayScale = 3;
+constexpr float kStateChange_ClosingDelayScale = 3;
 constexpr float kFadeTime = 0.1f;
 constexpr float kPopTime = 0.25f;
 constexpr float kTitleInDelay = 0.4f;
 constexpr float kTitleOutDelay = 0.2f;
+
+const char* TitleOf(ProgressionRewardType type) {
+  if (type == ProgressionRewardType::Key) return "Location Unlocked";
+  return type == ProgressionRewardType::Backpack ? "Backpack Unlocked" : "Chest Rewards";
+}
 
 }  // namespace
 
@@ -30,25 +37,31 @@ void ClaimProgressionRewardDialog::Claim() {
 
 void ClaimProgressionRewardDialog::SetRewards(const ChestContent& rewardsVariant) {
   _rewardsVariant = rewardsVariant;
-  auto slotsLeft = std::ranges::count_if(rewardsVariant, [](int amount) { return amount > 0; });
-  for (const Ref<Node>& slot : _parts.rewardsContainer->ChildRefs()) slot->SetActive(slotsLeft-- > 0);
+  SetSlotsForRewards(static_cast<int>(std::ranges::count_if(rewardsVariant, [](int amount) { return amount > 0; })));
+}
+
+void ClaimProgressionRewardDialog::SetSlotsForRewards(int amount) {
+  for (const Ref<Node>& slot : _parts.rewardsContainer->ChildRefs()) slot->SetActive(amount-- > 0);
 }
 
 void ClaimProgressionRewardDialog::SetRewardSource(ProgressionRewardType type) {
   _rewardType = type;
-  const auto choose = [this](Ref<Node> source, std::string title) {
-    _rewardSourceObject = source;
-    _parts.titleText->SetText(std::move(title));
-    source->Get<ProgressionRewardSource>()->SetClaimProgressionRewardDialog(this);
-  };
-  switch (type) {
-    case ProgressionRewardType::Key:
-      return choose(_parts.keyRewardSource, "Location Unlocked");
-    case ProgressionRewardType::Backpack:
-      return choose(_parts.backpackRewardSource, "Backpack Unlocked");
-    case ProgressionRewardType::Chest:
-      return choose(_parts.chestRewardSource, "Chest Rewards");
-  }
+  SetText(TitleOf(type));
+  SetRewardViewVisuals();
+  LinkToRewardSource(*_rewardSourceObject);
+}
+
+void ClaimProgressionRewardDialog::SetText(std::string text) { _parts.claimRewardTextUpper->SetText(std::move(text)); }
+
+void ClaimProgressionRewardDialog::SetRewardViewVisuals() {
+  const std::array sources{_parts.keyRewardSource, _parts.backpackRewardSource, _parts.chestRewardSource};
+  for (const Ref<Node>& source : sources) source->SetActive(false);
+  _rewardSourceObject = sources.at(static_cast<std::size_t>(_rewardType));
+}
+
+void ClaimProgressionRewardDialog::LinkToRewardSource(Node& rewardSourceObject) {
+  rewardSourceObject.Get<ProgressionRewardSource>()->SetClaimProgressionRewardDialog(this);
+  _rewardSource = rewardSourceObject.Get<IRewardViewSource>();
 }
 
 void ClaimProgressionRewardDialog::ChangeState(ClaimProgressionRewardDialogState state) {
@@ -71,25 +84,25 @@ Routine ClaimProgressionRewardDialog::Present() {
   _parts.title->SetActive(true);
   CommonAnimations::PopIn(*_parts.title, kTitleInDelay, kPopTime);
   ChangeState(SpawningRewards);
-  co_await Seconds(kLongDelay + _rewardSourceObject->Get<IRewardViewSource>()->SpawnDelay());
+  co_await Seconds(kStateChangeTimeDelay * kStateChange_SpawningRewardsDelayScale + _rewardSource->SpawnDelay());
 
-  _parts.claimButton->SetActive(true);
-  CommonAnimations::PopIn(*_parts.claimButton, 0, kPopTime);
+  _parts.btnClaim->SetActive(true);
+  CommonAnimations::PopIn(*_parts.btnClaim, 0, kPopTime);
   ChangeState(WaitingForInput);
 }
 
 Routine ClaimProgressionRewardDialog::Dismiss() {
   using enum ClaimProgressionRewardDialogState;
-  _parts.claimButton->SetActive(false);
+  _parts.btnClaim->SetActive(false);
   tween::Scale(*_parts.title, 0, kPopTime).Ease(ease::InBack{}).Delay(kTitleOutDelay);
   ChangeState(ProcessingRewards);
-  co_await Seconds(kLongDelay);
+  co_await Seconds(kStateChangeTimeDelay * kStateChange_ProcessingRewardsDelayScale);
 
   _parts.overlay->blocksTouch = false;
   tween::Fade(*_parts.overlay, 0, kFadeTime).Delay(kFadeTime);
   tween::Fade(*_parts.overlayGlow, 0, kFadeTime);
   ChangeState(Closing);
-  co_await Seconds(kLongDelay);
+  co_await Seconds(kStateChangeTimeDelay * kStateChange_ClosingDelayScale);
 
   ChangeState(Destroying);
   node().Destroy();

@@ -40,10 +40,10 @@ class ClaimProgressionRewardDialog final : public Component, public IClaimProgre
     Ref<CanvasGroup> overlay;
     Ref<CanvasGroup> overlayGlow;
     Ref<Node> title;
-    Ref<Text> titleText;
+    Ref<Text> claimRewardTextUpper;
     Ref<Node> rewardsContainer;
-    Ref<Node> claimButton;
-    // All hidden. Each carries a `ProgressionRewardSource` and its view.
+    Ref<Node> btnClaim;
+    // Each carries a `ProgressionRewardSource` and its view.
     Ref<Node> keyRewardSource;
     Ref<Node> backpackRewardSource;
     Ref<Node> chestRewardSource;
@@ -59,7 +59,11 @@ class ClaimProgressionRewardDialog final : public Component, public IClaimProgre
 
  private:
   void SetRewards(const ChestContent& rewardsVariant);
+  void SetSlotsForRewards(int amount);
   void SetRewardSource(ProgressionRewardType type);
+  void SetText(std::string text);
+  void SetRewardViewVisuals();
+  void LinkToRewardSource(Node& rewardSourceObject);
   void ChangeState(ClaimProgressionRewardDialogState state);
   Routine Present();
   Routine Dismiss();
@@ -69,6 +73,7 @@ class ClaimProgressionRewardDialog final : public Component, public IClaimProgre
   ProgressionRewardType _rewardType = ProgressionRewardType::Key;
   ChestContent _rewardsVariant{};
   Ref<Node> _rewardSourceObject;
+  Ref<IRewardViewSource> _rewardSource;
 };
 
 }  // namespace game

@@ -14,6 +14,7 @@ namespace {
 
 using theme::Tone;
 
+constexpr Vec2 kBarSize{820, 104};
 constexpr Vec2 kItemSize{250, 300};
 constexpr Vec2 kRewardAt{400, -10};
 constexpr Vec2 kChestAt{0, -170};
@@ -36,7 +37,8 @@ Node& BuildChestItem(Node& parent) {
     icons.emplace_back(theme::Icon(item, picture, place::Centre({160, 160}, {0, 50}))->node());
     icons.back()->SetActive(false);
   }
-  const auto amount = theme::Heading(item, "", {.size = theme::type::kHeading, .place = place::BottomBand(100, 24, 12)});
+  const auto amount =
+      theme::Heading(item, "", {.size = theme::type::kHeading, .place = place::BottomBand(100, 24, 12)});
   item.Add<RewardView>({.icons = icons, .text = amount});
   return item;
 }
@@ -77,9 +79,13 @@ Ref<ProgressionRewardBarView> BuildProgressionBar(Node& parent, Vec2 position) {
   Node& root = AddRect(parent, "progression_bar", place::Centre({1000, 260}, position));
   root.SetActive(false);
   theme::Glow(root, place::Centre({420, 420}, kRewardAt));
-  const auto bar = theme::Bar(root, place::Centre({820, 104}, {-70, -20}), Tone::Green);
+  const auto bar = theme::Bar(root, place::Centre(kBarSize, {-70, -20}), Tone::Green);
+  Node& edge = AddRect(*bar.root, "edge", place::Inside(anchor::kLeft, kBarSize).Pivot(anchor::kLeft));
+  theme::Sparkle(AddRect(edge, "tip", place::On(anchor::kRight, {0, 0})), 110);
   const auto caption = [&root](std::string text) -> Node& {
-    return theme::Heading(root, std::move(text), {.size = theme::type::kHeading, .place = place::Centre({760, 100}, {-90, 96})})->node();
+    return theme::Heading(root, std::move(text),
+                          {.size = theme::type::kHeading, .place = place::Centre({700, 100}, {-110, 96})})
+        ->node();
   };
 
   Node& icon = AddRect(root, "reward", place::Centre({230, 230}, kRewardAt));
@@ -89,12 +95,14 @@ Ref<ProgressionRewardBarView> BuildProgressionBar(Node& parent, Vec2 position) {
   chest.SetLocalScale(0.4f);
   return root.Add<ProgressionRewardBarView>({
       .canvasGroup = root.Add<CanvasGroup>(),
-      .filler = bar.fill,
+      .progressionRewardBarFiller = bar.fill,
+      .progressionRewardBarFillerEdge = edge,
       .barText = bar.label,
-      .icon = icon,
-      .rewards = {{{theme::Icon(picture, "rewards/key", 220)->node(), caption("Unlock a location")},
-                   {theme::Icon(picture, "perks/backpack/closed", 230)->node(), caption("Unlock the backpack")},
-                   {chest, caption("Open a treasure chest")}}},
+      .progressionRewardBarIcon = icon,
+      .progressionRewardSource_Key = {theme::Icon(picture, "rewards/key", 220)->node(), caption("Unlock a location")},
+      .progressionRewardSource_Backpack = {theme::Icon(picture, "perks/backpack/closed", 230)->node(),
+                                           caption("Unlock the backpack")},
+      .progressionRewardSource_Chest = {chest, caption("Open a treasure chest")},
   });
 }
 
@@ -117,9 +125,9 @@ Node& BuildClaimProgressionRewardDialog(Node& parent) {
       .overlay = overlay.Add<CanvasGroup>(),
       .overlayGlow = glow.Add<CanvasGroup>(),
       .title = title,
-      .titleText = titleText,
+      .claimRewardTextUpper = titleText,
       .rewardsContainer = slots,
-      .claimButton = claim.root,
+      .btnClaim = claim.root,
       .keyRewardSource = BuildSource(root, "key_source", BuildLocationRewardView),
       .backpackRewardSource = BuildSource(root, "backpack_source", BuildBackpackRewardView),
       .chestRewardSource = BuildSource(root, "chest_source", BuildChestRewardView),

@@ -6,6 +6,7 @@
 #include "engine/motion/tweens.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/image.hpp"
+#include "engine/widgets/rect.hpp"
 #include "engine/widgets/text.hpp"
 #include "ui/effects/ui_animations.hpp"
 
@@ -23,16 +24,23 @@ constexpr float kCloseTime = 0.15f;
 
 }  // namespace
 
+void ProgressionRewardBarView::OnAttach() { _fullEdge = RectOf(*_parts.progressionRewardBarFillerEdge).sizeDelta(); }
+
 void ProgressionRewardBarView::SetProgressionReward(const ProgressionStep& step) {
   _progressionReward = step.segment;
-  _advancer.emplace(step);
+  _advancer = std::make_unique<RewardDataStateAdvancer>(step);
   _advancer->StateChanged.Add(this, &ProgressionRewardBarView::OnStateChanged);
 
-  for (int type = 0; type < std::ssize(_parts.rewards); ++type) {
-    for (const Ref<Node>& part : _parts.rewards[type]) part->SetActive(type == static_cast<int>(step.segment.Type));
-  }
+  const auto showFor = [&step](ProgressionRewardType type, const Refs<Node>& source) {
+    for (const Ref<Node>& part : source) part->SetActive(type == step.segment.Type);
+  };
+  showFor(ProgressionRewardType::Key, _parts.progressionRewardSource_Key);
+  showFor(ProgressionRewardType::Backpack, _parts.progressionRewardSource_Backpack);
+  showFor(ProgressionRewardType::Chest, _parts.progressionRewardSource_Chest);
   _parts.canvasGroup->alpha = 0;
-  _parts.filler->fill = GetFillPercentage(step.segment.Max, step.segment.Previous);
+  const float fill = GetFillPercentage(step.segment.Max, step.segment.Previous);
+  _parts.progressionRewardBarFiller->fill = fill;
+  RectOf(*_parts.progressionRewardBarFillerEdge).SetSizeDelta(EdgeSize(fill));
   ShowCount(step.segment.Previous);
   node().SetActive(true);
 }
@@ -51,15 +59,16 @@ void ProgressionRewardBarView::CloseBar() {
 void ProgressionRewardBarView::OnStateChanged(ProgressionRewardState state) {
   if (state == ProgressionRewardState::spawning) {
     CommonAnimations::PopIn(node(), 0, kPopTime);
-    CommonAnimations::PopIn(*_parts.icon, 0, kPopTime);
+    CommonAnimations::PopIn(*_parts.progressionRewardBarIcon, 0, kPopTime);
     tween::Fade(*_parts.canvasGroup, 1, kFadeTime).Delay(kFadeDelay);
   } else if (state == ProgressionRewardState::filling) {
     const float fill = GetFillPercentage(_progressionReward.Max, _progressionReward.Current);
-    tween::Fill(*_parts.filler, fill, kFillTime).Ease(ease::InOutCubic);
+    tween::Fill(*_parts.progressionRewardBarFiller, fill, kFillTime).Ease(ease::InOutCubic);
+    tween::SizeDelta(*_parts.progressionRewardBarFillerEdge, EdgeSize(fill), kFillTime).Ease(ease::InOutCubic);
     ShowCount(_progressionReward.Current);
     The::Sounds().progressBar.Play();
   } else if (state == ProgressionRewardState::completedSuccess) {
-    tween::PunchScale(*_parts.icon, Vec3(kFullPunch), kFullPunchTime);
+    tween::PunchScale(*_parts.progressionRewardBarIcon, Vec3(kFullPunch), kFullPunchTime);
     tween::Scale(node(), 0, kShrinkTime).Ease(ease::InSine).Delay(kFullPunchTime).OnComplete(this, [this] {
       node().SetActive(false);
     });

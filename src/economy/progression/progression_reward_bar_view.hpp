@@ -1,7 +1,7 @@
 // The bar that fills by one step for every won level, with the reward at its end.
 #pragma once
 
-#include <optional>
+#include <memory>
 
 #include "economy/progression/reward_data_state_advancer.hpp"
 
@@ -11,11 +11,15 @@ class ProgressionRewardBarView final : public Component {
  public:
   struct Parts {
     Ref<CanvasGroup> canvasGroup;
-    Ref<Image> filler;
+    Ref<Image> progressionRewardBarFiller;
+    // Laid out as wide as a full bar; its right end follows the fill.
+    Ref<Node> progressionRewardBarFillerEdge;
     Ref<Text> barText;
-    Ref<Node> icon;
-    // By `ProgressionRewardType`: each reward's picture and its name.
-    std::array<Refs<Node>, 3> rewards;
+    Ref<Node> progressionRewardBarIcon;
+    // Each reward's picture and its name.
+    Refs<Node> progressionRewardSource_Key;
+    Refs<Node> progressionRewardSource_Backpack;
+    Refs<Node> progressionRewardSource_Chest;
   };
   explicit ProgressionRewardBarView(Parts parts) : _parts(std::move(parts)) {}
 
@@ -27,12 +31,15 @@ class ProgressionRewardBarView final : public Component {
   static float GetFillPercentage(int max, int current) { return static_cast<float>(current) / static_cast<float>(max); }
 
  private:
+  void OnAttach() override;
   void OnStateChanged(ProgressionRewardState state);
   void ShowCount(int count);
+  Vec2 EdgeSize(float fill) const { return {_fullEdge.x * fill, _fullEdge.y}; }
 
   Parts _parts;
+  Vec2 _fullEdge{0};
   RewardData _progressionReward;
-  std::optional<RewardDataStateAdvancer> _advancer;
+  std::unique_ptr<IRewardDataStateAdvancer> _advancer;
 };
 
 // Starts hidden.

@@ -11,18 +11,22 @@ void ProgressionRewardSource::SetClaimProgressionRewardDialog(Ref<IClaimProgress
   });
 }
 
+void ProgressionRewardSource::ChangeState(ProgressionRewardSourceState newstate) {
+  if (std::exchange(_state, newstate) != newstate) StateChanged(newstate);
+}
+
 Routine ProgressionRewardSource::Appear() {
-  StateChanged(ProgressionRewardSourceState::Initializing);
+  ChangeState(ProgressionRewardSourceState::Initializing);
   co_await NextFrame();
-  StateChanged(ProgressionRewardSourceState::Appearing);
-  co_await Seconds(node().Get<IRewardViewSource>()->AppearDelay());
-  StateChanged(ProgressionRewardSourceState::SpawningRewards);
+  ChangeState(ProgressionRewardSourceState::Appearing);
+  co_await Seconds(_rewardView->AppearDelay());
+  ChangeState(ProgressionRewardSourceState::SpawningRewards);
 }
 
 Routine ProgressionRewardSource::Leave() {
-  StateChanged(ProgressionRewardSourceState::Processing);
-  co_await Seconds(node().Get<IRewardViewSource>()->ProcessingDelay());
-  StateChanged(ProgressionRewardSourceState::Destroying);
+  ChangeState(ProgressionRewardSourceState::Processing);
+  co_await Seconds(_rewardView->ProcessingDelay());
+  ChangeState(ProgressionRewardSourceState::Destroying);
   node().Destroy();
 }
 

@@ -11,11 +11,15 @@ class ProgressionRewardSource final : public Component, public IProgressionRewar
   Ref<IClaimProgressionRewardDialog> RewardDialog() const override { return _rewardDialog; }
 
  private:
+  void OnCreate() override { _rewardView = node().Get<IRewardViewSource>(); }
   void OnStart() override { StartRoutine(Appear()); }
+  void ChangeState(ProgressionRewardSourceState newstate);
   Routine Appear();
   Routine Leave();
 
   Ref<IClaimProgressionRewardDialog> _rewardDialog;
+  Ref<IRewardViewSource> _rewardView;
+  ProgressionRewardSourceState _state = ProgressionRewardSourceState::None;
 };
 
 }  // namespace game

@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr int kChestSegment = static_cast<int>(ProgressionRewardType::Chest);
+constexpr int kCurrentProgressOnCreate = 0;
 
 void GrantCharges(BoosterType booster, PERKS perk, int amount) {
   // The bar keeps its old count, so as not to give the chest away.
@@ -26,10 +27,12 @@ RewardData SegmentAfter(int levelsWon, const ProgressionRewardsSettings& setting
   int level = std::max(levelsWon, 0);
   for (int segment = 0; segment <= kChestSegment; ++segment) {
     const int size = settings.SegmentSize(segment);
-    if (level < size) return {.Max = size, .Current = level, .Type = static_cast<ProgressionRewardType>(segment)};
+    if (level < size)
+      return ProgressionRewardsModel::CreateRewardData(size, level, static_cast<ProgressionRewardType>(segment));
     level -= size;
   }
-  return {.Max = std::max(settings.SegmentSize(kChestSegment), 1), .Type = ProgressionRewardType::Chest};
+  const int chestSize = std::max(settings.SegmentSize(kChestSegment), 1);
+  return ProgressionRewardsModel::CreateRewardData(chestSize, kCurrentProgressOnCreate, ProgressionRewardType::Chest);
 }
 
 ProgressionRewardsModel::ProgressionRewardsModel(ProgressionRewardsData& data,

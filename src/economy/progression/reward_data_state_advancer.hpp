@@ -15,24 +15,35 @@ enum class ProgressionRewardState {
   completedSuccess,
   opening,
   done,
+  closing,
 };
 
-class RewardDataStateAdvancer final : public Object {
+class IRewardDataStateAdvancer {
  public:
-  explicit RewardDataStateAdvancer(const ProgressionStep& step) : _step(step) {}
+  virtual ~IRewardDataStateAdvancer() = default;
 
   Event<ProgressionRewardState> StateChanged;
 
-  ProgressionRewardState State() const { return _state; }
+  virtual ProgressionRewardState State() const = 0;
   // Every frame, until the state is `done`.
-  void Advance();
+  virtual void Advance() = 0;
+};
+
+class RewardDataStateAdvancer final : public Object, public IRewardDataStateAdvancer {
+ public:
+  explicit RewardDataStateAdvancer(const ProgressionStep& step) : _step(step) {}
+
+  ProgressionRewardState State() const override { return _state; }
+  void Advance() override;
 
  private:
+  static constexpr ProgressionRewardState kInitialState = ProgressionRewardState::initializing;
+
   void OpenDialog();
   void ChangeState(ProgressionRewardState state);
 
   ProgressionStep _step;
-  ProgressionRewardState _state = ProgressionRewardState::initializing;
+  ProgressionRewardState _state = kInitialState;
   double _nextAdvance = 0;
 };
 

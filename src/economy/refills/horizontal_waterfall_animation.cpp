@@ -6,9 +6,10 @@
 namespace game {
 namespace {
 
-constexpr float kAppearanceTime = 0.15f;
-constexpr float kRootDisappearanceTime = 0.07f;
-constexpr float kElementDisappearanceTime = 0.1f;
+constexpr float kRootAppearanceDuration = 0.15f;
+constexpr float kElementsAppearanceDuration = 0.15f;
+constexpr float kRootDisappearanceDuration = 0.07f;
+constexpr float kElementsDisappearanceDuration = 0.1f;
 
 }  // namespace
 
@@ -17,11 +18,11 @@ void HorizontalWaterfallAnimation::PlayAppearance(Action callback) {
   node().SetActive(true);
   node().SetLocalScale(0);
   const Sequence timeline(this);
-  timeline.Insert(0, tween::Scale(node(), 1, kAppearanceTime).Ease(ease::OutBack{}));
-  float at = kAppearanceTime;
-  for (const Ref<Node>& element : _elements) {
+  timeline.Insert(0, tween::Scale(node(), 1, kRootAppearanceDuration).Ease(ease::OutBack{}));
+  float at = kRootAppearanceDuration;
+  for (const Ref<Node>& element : _animatedElementsContainer) {
     element->SetLocalScale(0);
-    timeline.Insert(at, tween::Scale(*element, 1, kAppearanceTime).Ease(ease::OutBack{}));
+    timeline.Insert(at, tween::Scale(*element, 1, kElementsAppearanceDuration).Ease(ease::OutBack{}));
     at += UIAnimationSettings::kStagger;
   }
   if (callback) timeline.OnComplete(this, std::move(callback));
@@ -31,11 +32,11 @@ void HorizontalWaterfallAnimation::PlayDisappearance(Action callback) {
   tween::Kill(this);
   const Sequence timeline(this);
   float at = 0;
-  for (const Ref<Node>& element : _elements) {
-    timeline.Insert(at, tween::Scale(*element, 0, kElementDisappearanceTime));
+  for (const Ref<Node>& element : _animatedElementsContainer) {
+    timeline.Insert(at, tween::Scale(*element, 0, kElementsDisappearanceDuration));
     at += UIAnimationSettings::kStagger;
   }
-  timeline.Append(tween::Scale(node(), 0, kRootDisappearanceTime)).OnComplete(this, [this, callback] {
+  timeline.Append(tween::Scale(node(), 0, kRootDisappearanceDuration)).OnComplete(this, [this, callback] {
     node().SetActive(false);
     if (callback) callback();
   });

@@ -8,14 +8,14 @@ namespace game {
 class HorizontalWaterfallAnimation final : public Component {
  public:
   // In display order.
-  explicit HorizontalWaterfallAnimation(Refs<Node> elements) : _elements(std::move(elements)) {}
+  explicit HorizontalWaterfallAnimation(Refs<Node> elements) : _animatedElementsContainer(std::move(elements)) {}
 
   void PlayAppearance(Action callback = {});
   // Ends by deactivating the node.
   void PlayDisappearance(Action callback = {});
 
  private:
-  Refs<Node> _elements;
+  Refs<Node> _animatedElementsContainer;
 };
 
 }  // namespace game

@@ -21,6 +21,28 @@ void ShowCustomization(bool shown) {
 
 }  // namespace
 
+void MapStandIn::HandOverTo(MapStandIn& next) {
+  next.reenable_customize = std::exchange(reenable_customize, false);
+  next.reenable_upgrade = std::exchange(reenable_upgrade, false);
+}
+
+bool MapStandIn::RestoreMapPanel() {
+  if (std::exchange(reenable_customize, false)) {
+    ShowCustomization(true);
+    return true;
+  }
+  if (!std::exchange(reenable_upgrade, false)) {
+    ShowPlayAndTasks(true);
+    return false;
+  }
+  if (Location_Progress_Bar::IsLevelCompleted) {
+    Game::Instance()->LocationsModel().ShowLocationUnlockedDialog();
+  } else {
+    Upgrades_Manager::Instance->upgr_panel->Appear();
+  }
+  return true;
+}
+
 void MapRefillPanel::ShowOverMap() {
   if (reenable_customize) ShowCustomization(false);
   node().SetActive(true);
@@ -28,17 +50,9 @@ void MapRefillPanel::ShowOverMap() {
   ShowPlayAndTasks(false);
 }
 
-void MapRefillPanel::HideAndRestoreMap() {
+void MapRefillPanel::Hide() {
   node().SetActive(false);
-  if (std::exchange(reenable_customize, false)) {
-    ShowCustomization(true);
-  } else if (!std::exchange(reenable_upgrade, false)) {
-    ShowPlayAndTasks(true);
-  } else if (Location_Progress_Bar::IsLevelCompleted) {
-    Game::Instance()->LocationsModel().ShowLocationUnlockedDialog();
-  } else {
-    Upgrades_Manager::Instance->upgr_panel->Appear();
-  }
+  RestoreMapPanel();
 }
 
 }  // namespace game

@@ -19,7 +19,6 @@ class RefillGems_Panel final : public MapRefillPanel {
   void Appear();
   // Master mode has no use for gems.
   void TryToCallAppear();
-  void Hide() { HideAndRestoreMap(); }
 
  private:
   void OnAttach() override { Instance = this; }

@@ -285,7 +285,9 @@ void ScenarioRunner::CompleteLevel() {
   }
 
   // All in one frame, so that no save holds the next level without this one's rewards.
-  const WonLevel won{.number = (*_profile)->CurrentLevel() + 1, .isMaster = MasterMode::IsMasterMode()};
+  const WonLevel won{.number = (*_profile)->CurrentLevel() + 1,
+                     .isMaster = MasterMode::IsMasterMode(),
+                     .isTutorial = TutorialMaster::IsMatch3Puzzle()};
   AdvanceProfile();
   ForgetSkips();
   _element = panelReward;

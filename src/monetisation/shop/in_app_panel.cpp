@@ -11,9 +11,6 @@
 #include "engine/widgets/scroll_view.hpp"
 #include "meta/camera/camera_controller.hpp"
 #include "meta/customization/customization_manager.hpp"
-#include "meta/locations/location_progress_bar.hpp"
-#include "meta/locations/locations_model.hpp"
-#include "meta/upgrades/upgrade_panel_holder.hpp"
 #include "meta/upgrades/upgrades_manager.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
 #include "monetisation/shop/shop_rows.hpp"
@@ -137,21 +134,11 @@ void InApp_Panel::GiveMapBack() {
   const auto showStars = [] { HeaderControls::ToggleElement(HeaderControls::kLocationProgress, true); };
   if (std::exchange(_wasStarsHeaderEnabled, false)) showStars();
   isInFooter = false;
+  if (RestoreMapPanel()) return;
 
-  if (std::exchange(reenable_customize, false)) {
-    Customization_Manager::Instance->holder_obj->SetActive(true);
-  } else if (std::exchange(reenable_upgrade, false)) {
-    if (Location_Progress_Bar::IsLevelCompleted) {
-      Game::Instance()->LocationsModel().ShowLocationUnlockedDialog();
-    } else {
-      Upgrades_Manager::Instance->upgr_panel->Appear();
-    }
-  } else {
-    if (Upgrades_Manager::Instance) Upgrades_Manager::Instance->buttons_play_and_tasks->SetActive(true);
-    const auto camera = Camera_Controller::Instance;
-    if (!Customization_Manager::isPanelActive && camera && camera->CheckCurrentType(ViewTransitionTypes::UPGRADES)) {
-      showStars();
-    }
+  const auto camera = Camera_Controller::Instance;
+  if (!Customization_Manager::isPanelActive && camera && camera->CheckCurrentType(ViewTransitionTypes::UPGRADES)) {
+    showStars();
   }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "core/prelude.hpp"
+#include "economy/refills/map_refill_panel.hpp"
 #include "monetisation/store/product_type.hpp"
 
 namespace game {
@@ -10,7 +11,7 @@ class Buy_Object;
 class Panel_Extended_InApp;
 class Product;
 
-class InApp_Panel final : public Component {
+class InApp_Panel final : public Component, public MapStandIn {
  public:
   static inline Ref<InApp_Panel> Instance;
   static inline Global<bool> isPanelActive;
@@ -48,8 +49,6 @@ class InApp_Panel final : public Component {
   void SetCloseOverlayOnDisplay(bool close);
 
   bool isInFooter = false;
-  bool reenable_customize = false;
-  bool reenable_upgrade = false;
 
  private:
   void OnCreate() override;

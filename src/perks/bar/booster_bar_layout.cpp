@@ -96,10 +96,10 @@ Ref<Panel_boosters> BuildBoosterBar(Node& hud, Node& panels, const std::function
   Node& row = AddRow(root, "boosters", place::BottomBand(kBoosterSize.y, 36), {.spacing = kBoosterGap});
   bar->_price_booster_undo = AddBooster(
       row, *bar, {BoosterType::UNDO, PERKS::PERK_BOOSTER_UNDO, "undo", TooltipType::BOOSTERS_UNDO_NO_ACTION}, use);
-  bar->_price_booster_erase = AddBooster(
-      row, *bar, {BoosterType::ERASE, PERKS::PERK_BOOSTER_ERASE, "move", TooltipType::BOOSTERS_MOVE_NO_ACTION}, use);
   bar->_price_booster_shuffle =
       AddBooster(row, *bar, {BoosterType::SHUFFLE, PERKS::PERK_BOOSTER_SHUFFLE, "shuffle"}, use);
+  bar->_price_booster_erase = AddBooster(
+      row, *bar, {BoosterType::ERASE, PERKS::PERK_BOOSTER_ERASE, "move", TooltipType::BOOSTERS_MOVE_NO_ACTION}, use);
   bar->_boostersController = root.Add<BoostersController>();
   bar->_boostersController->labels = bar->Boosters;
 

@@ -47,7 +47,7 @@ struct GraphicsCollection {
   std::vector<GraphicsCollectionPrefabItem> CollectionPrefabs;
   std::vector<GraphicsCollectionSpriteMaterialPairItem> CollectionRopes;
   std::vector<GraphicsCollectionMice> Collection_Mice;
-  std::vector<FlyingResourceObjectEnumPair> CollectionFlyingResource;
+  std::vector<FlyingResourceObjectEnumPair> _collection_FlyingResource;
   std::vector<GraphicsCollectionTile> Collection_Tiles;
   Template PendingResourceCarrier;
 };

@@ -9,8 +9,14 @@
 
 namespace game {
 
-// `TapWait wait{.seconds = 1}; co_await wait.Run(); if (wait.tapped) ...`
-struct TapWait {
+// A tap is the end of the first touch.
+inline bool MobileInput() {
+  const auto touches = input::Touches();
+  return !touches.empty() && touches.front().phase == TouchPhase::Ended;
+}
+
+// `WaitForTap wait{.seconds = 1}; co_await wait.Run(); if (wait.tapped) ...`
+struct WaitForTap {
   float seconds = std::numeric_limits<float>::infinity();
   // Taps during this first part do not count.
   float deafSeconds = 0;
@@ -21,8 +27,7 @@ struct TapWait {
     for (float elapsed = 0; elapsed < seconds && !tapped;) {
       co_await NextFrame();
       elapsed += clocks::Delta();
-      const auto touches = input::Touches();
-      tapped = elapsed > deafSeconds && !touches.empty() && touches.front().phase == TouchPhase::Ended;
+      tapped = elapsed > deafSeconds && MobileInput();
     }
   }
 };
