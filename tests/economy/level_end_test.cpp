@@ -164,8 +164,8 @@ TEST_F(LevelEnd, OnlyTheMatchingTutorialIsCelebratedBriefly) {
   EXPECT_FALSE(Sees("Complete!"));
 
   Tap("next");
-  WaitForReload();
-  WinAtOnce();
+  WaitForText("Level 2");
+  ScenarioRunner::Instance->DebugForceCompleteLevel();
   WaitForText("Level 2 Complete!");
 }
 

@@ -15,8 +15,9 @@ namespace {
 using theme::Tone;
 
 constexpr Vec2 kBarSize{820, 104};
+constexpr float kMedalSize = 230;
 constexpr Vec2 kItemSize{250, 300};
-constexpr Vec2 kRewardAt{400, -10};
+constexpr Vec2 kRewardAt{400, -20};
 constexpr Vec2 kChestAt{0, -170};
 
 // The nodes are named for the chest's clips.
@@ -88,19 +89,21 @@ Ref<ProgressionRewardBarView> BuildProgressionBar(Node& parent, Vec2 position) {
         ->node();
   };
 
-  Node& icon = AddRect(root, "reward", place::Centre({230, 230}, kRewardAt));
+  Node& icon = AddRect(root, "reward", place::Centre(Vec2(kMedalSize), kRewardAt));
+  theme::RoundBox(icon, place::Fill(Insets::All(-7)), kWhite, kMedalSize);
+  theme::RoundBox(icon, place::Fill(), theme::kViolet, kMedalSize)->bottomColor = theme::kDeepViolet;
   Node& picture = AddRect(icon, "picture");
   PlayRewardClip(picture, "float");
   Node& chest = BuildChest(picture, place::Centre({600, 520}));
-  chest.SetLocalScale(0.4f);
+  chest.SetLocalScale(0.29f);
   return root.Add<ProgressionRewardBarView>({
       .canvasGroup = root.Add<CanvasGroup>(),
       .progressionRewardBarFiller = bar.fill,
       .progressionRewardBarFillerEdge = edge,
       .barText = bar.label,
       .progressionRewardBarIcon = icon,
-      .progressionRewardSource_Key = {theme::Icon(picture, "rewards/key", 220)->node(), caption("Unlock a location")},
-      .progressionRewardSource_Backpack = {theme::Icon(picture, "perks/backpack/closed", 230)->node(),
+      .progressionRewardSource_Key = {theme::Icon(picture, "rewards/key", 180)->node(), caption("Unlock a location")},
+      .progressionRewardSource_Backpack = {theme::Icon(picture, "perks/backpack/closed", 180)->node(),
                                            caption("Unlock the backpack")},
       .progressionRewardSource_Chest = {chest, caption("Open a treasure chest")},
   });
