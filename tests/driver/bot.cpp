@@ -133,20 +133,23 @@ bool Bot::PlayPuzzle() {
 }
 
 bool Bot::AnswerFullBelt() {
-  if (Shows("play_on")) {
-    _careless = false;
-    _givingUp = Chance(0.35);
-    return TapFirst({_givingUp ? "close" : "play_on"});
-  }
-  if (!Shows("exit") || !std::exchange(_givingUp, false)) return false;
-  const bool restart = Wallet().Get(ResourceType::Heart) > 1 && Chance(0.5);
-  return TapFirst({restart ? "restart" : "exit"});
+  if (!Shows("play_on")) return false;
+  _careless = false;
+  if (!_losingStreak && Chance(0.65)) return TapFirst({"play_on"});
+
+  TapFirst({"close"});
+  Wait(1);
+  _buttons = Buttons();
+  const bool lastHeart = Wallet().Get(ResourceType::Heart) <= 1;
+  // Now and then one loss leads to the next, until the hearts run out.
+  _losingStreak = !lastHeart && (_losingStreak || Chance(0.1));
+  return TapFirst({lastHeart || Chance(0.5) ? "exit" : "restart"});
 }
 
 bool Bot::PlayBoard() {
   if (const engine::Ref<engine::Object> board = game::TilesBelt::instance->_puzzle; board != _board) {
     _board = board;
-    _careless = Chance(carelessness);
+    _careless = _losingStreak || Chance(carelessness);
   }
   if (FreeTiles().empty()) {
     // Only roped tiles are uncovered, and the belt has no room for a pair.

@@ -46,7 +46,7 @@ class Bot : public Player {
   std::optional<std::mt19937_64> _dice;
   engine::Ref<engine::Object> _board;
   bool _careless = false;
-  bool _givingUp = false;
+  bool _losingStreak = false;
   int _idleLooks = 0;
   std::map<std::string, std::int64_t> _books;
 };
