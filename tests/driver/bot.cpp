@@ -137,8 +137,9 @@ bool Bot::AnswerFullBelt() {
   _careless = false;
   if (!_losingStreak && Chance(0.65)) return TapFirst({"play_on"});
 
-  TapFirst({"close"});
-  Wait(1);
+  Tap("close");
+  WaitForButton("exit");
+  WaitForButton("restart");
   _buttons = Buttons();
   const bool lastHeart = Wallet().Get(ResourceType::Heart) <= 1;
   // Now and then one loss leads to the next, until the hearts run out.
