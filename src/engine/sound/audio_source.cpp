@@ -1,6 +1,7 @@
 #include "engine/sound/audio_source.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/clock.hpp"
 #include "engine/scene/node.hpp"

@@ -1,6 +1,7 @@
 #include "engine/sound/voice.hpp"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace engine {
