@@ -35,14 +35,6 @@ install_packages() {
     </dev/null || fail "the packages could not be installed"
 }
 
-install_art() {
-  local installed=bake/node_modules/.installed-lock.json
-  cmp --silent bake/package-lock.json "$installed" && return
-  step "Fetching the pictures and the font"
-  (cd bake && npm ci --ignore-scripts --no-audit --no-fund </dev/null) || fail "the art packages could not be fetched"
-  cp bake/package-lock.json "$installed"
-}
-
 # As many as there are cores, or as the memory feeds at a gigabyte each.
 job_count() {
   local cores gigabytes

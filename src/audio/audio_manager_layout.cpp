@@ -59,8 +59,8 @@ class EffectRules {
 
 void ReadCatalogue(EffectRules& rules) {
 #define TILEBELT_SOUND_ENTRY(name) std::pair{#name, &Sounds::name},
-  for (const auto& [name, field] : std::vector<std::pair<const char*, SoundEffect Sounds::*>>{
-           TILEBELT_SOUNDS(TILEBELT_SOUND_ENTRY)}) {
+  for (const auto& [name, field] :
+       std::vector<std::pair<const char*, SoundEffect Sounds::*>>{TILEBELT_SOUNDS(TILEBELT_SOUND_ENTRY)}) {
     The::Sounds().*field = rules.Read(name);
   }
 #undef TILEBELT_SOUND_ENTRY

@@ -24,9 +24,7 @@ AudioSource& SourcePool::Take(const SoundEffect& effect, Node& parent) {
   return *entry.source;
 }
 
-bool SourcePool::IsBelowConcurrentLimit(const SoundEffect& effect) const {
-  return !IsAtLimit(effect, Playing(effect));
-}
+bool SourcePool::IsBelowConcurrentLimit(const SoundEffect& effect) const { return !IsAtLimit(effect, Playing(effect)); }
 
 void SourcePool::StopAll(const SoundEffect& effect) const {
   for (const Ref<AudioSource> source : Playing(effect)) source->Stop();

@@ -1,11 +1,10 @@
 #include "platform/application.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <charconv>
 #include <csignal>
 #include <cstdlib>
+#include <fmt/format.h>
 
 #include "engine/data/json.hpp"
 #include "platform/storage/folders.hpp"
@@ -122,7 +121,8 @@ engine::ApplicationFacts Facts() {
 }
 
 bool IsOpenableLink(std::string_view address) {
-  const bool known = address.starts_with("http://") || address.starts_with("https://") || address.starts_with("market://");
+  const bool known =
+      address.starts_with("http://") || address.starts_with("https://") || address.starts_with("market://");
   return known && std::ranges::none_of(address, [](unsigned char each) { return each <= ' ' || each == '\x7f'; });
 }
 

@@ -82,8 +82,10 @@ TEST_F(BakedSound, EveryLocationHasAThemeAndAnAirLoopWithoutASeam) {
 TEST_F(BakedSound, ThePuzzleThemeHoldsEverySectionThatIsAskedForWithItsPickupAndTail) {
   const MusicSwitcher& director = The::Switcher();
   const MusicTrack& track = *director.MusicSystem->GetTrack(0);
-  std::vector<std::vector<std::string>> lists{{"P1", "SP1", "Victory"}, director.sectionsListForStart,
-                                              director.sectionsToGoFromPaid, director.sectionsToGoFromRestart};
+  std::vector<std::vector<std::string>> lists{{"P1", "SP1", "Victory"},
+                                              director.sectionsListForStart,
+                                              director.sectionsToGoFromPaid,
+                                              director.sectionsToGoFromRestart};
   for (const Playlist& playlist : director.musicPlaylists) lists.push_back(playlist.sectionName);
   for (const auto& list : lists) {
     EXPECT_FALSE(list.empty());

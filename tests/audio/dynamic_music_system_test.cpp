@@ -43,7 +43,10 @@ class AdaptiveMusic : public EngineTest {
     std::string names;
     for (int i = 0; i < count; ++i) {
       const float level = heard[2 * (Downbeat(i) + kMainFrames / 2)];
-      names += level == Level(kA + kMain) ? 'A' : level == Level(kB + kMain) ? 'B' : level == Level(kC + kMain) ? 'C' : '-';
+      names += level == Level(kA + kMain)   ? 'A'
+               : level == Level(kB + kMain) ? 'B'
+               : level == Level(kC + kMain) ? 'C'
+                                            : '-';
     }
     return names;
   }

@@ -19,13 +19,15 @@ std::string Chunk(const std::string& id, const std::string& body) {
 }
 std::string Riff(const std::string& chunks) { return Chunk("RIFF", "WAVE" + chunks); }
 std::string Format(std::uint32_t rate = 8, int code = 1, int channels = 2) {
-  return Chunk("fmt ", Number(code, 2) + Number(channels, 2) + Number(rate) + Number(rate * 4) + Number(4, 2) + Number(16, 2));
+  return Chunk("fmt ",
+               Number(code, 2) + Number(channels, 2) + Number(rate) + Number(rate * 4) + Number(4, 2) + Number(16, 2));
 }
 std::string CuePoint(int position) { return Number(0) + Number(position) + "data" + std::string(12, '\0'); }
 std::string Label(int id, const std::string& text) { return Chunk("labl", Number(id) + text + '\0'); }
 
 const std::string kCues = Chunk("cue ", Number(2) + CuePoint(1) + CuePoint(3));
-const std::string kLabels = Chunk("LIST", "adtl" + Chunk("note", "odd") + Label(7, "A") + Label(8, "Be") + Label(9, "C"));
+const std::string kLabels =
+    Chunk("LIST", "adtl" + Chunk("note", "odd") + Label(7, "A") + Label(8, "Be") + Label(9, "C"));
 const std::string kData = Chunk("data", std::string(16, '\1'));
 const std::string kSound = Riff(Format() + Chunk("junk", "odd") + kData + kCues + kLabels);
 
@@ -48,7 +50,8 @@ TEST_F(WaveReader, ReadsTheFormatAndNamesTheCues) {
                         "Sample count: 4\nCues:\n - ID: 7 - Name: A - Position: 1 - dataChunkID: 1635017060\n"
                         " - ID: 8 - Name: Be - Position: 3 - dataChunkID: 1635017060\n",
                         kSound.size()));
-  EXPECT_THAT(Read(Riff(Format() + kLabels), "take.bwf").value().GetAllMetadataAsString(), testing::EndsWith("No cues"));
+  EXPECT_THAT(Read(Riff(Format() + kLabels), "take.bwf").value().GetAllMetadataAsString(),
+              testing::EndsWith("No cues"));
   EXPECT_EQ(Read(Riff(Format(8, 1, 0) + kData)).value().sampleCount, 0U);
 }
 

@@ -1,8 +1,7 @@
-#include <fmt/format.h>
-#include <unistd.h>
-
 #include <ctime>
+#include <fmt/format.h>
 #include <iostream>
+#include <unistd.h>
 
 #include "driver/commands.hpp"
 #include "driver/game_driver.hpp"

@@ -32,7 +32,8 @@ TEST(Application, AGameThatCannotStartSaysWhyInOneLine) {
                                             {{"--config", torn}, 2, "torn.json"},
                                             {{"--data-dir", list + "/data"}, 1, "cannot write to the data folder"},
                                             {{"--data-dir", taken.Folder()}, 1, "already running"},
-                                            {{}, 1, "no display"}, {{}, 1, "OpenGL ES 3.0", "dummy"}}) {
+                                            {{}, 1, "no display"},
+                                            {{}, 1, "OpenGL ES 3.0", "dummy"}}) {
     std::vector<std::string> command{"--unset=DISPLAY", "--unset=WAYLAND_DISPLAY", "--unset=SDL_VIDEODRIVER",
                                      "XDG_DATA_HOME=" + folder.path().string()};
     if (!each.videoDriver.empty()) command.push_back("SDL_VIDEODRIVER=" + each.videoDriver);

@@ -1,5 +1,4 @@
 #include <httplib.h>
-
 #include <thread>
 
 #include "driver/fixture.hpp"

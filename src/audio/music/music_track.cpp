@@ -44,7 +44,8 @@ void MusicTrack::StartPlayback(std::string_view sectionName, std::string_view tr
     _sources[0]->loop = true;
     return _sources[0]->PlayScheduled(now);
   }
-  const double lead = std::max(_currentSection->introDuration(), _nextTransition ? _nextTransition->introDuration() : 0);
+  const double lead =
+      std::max(_currentSection->introDuration(), _nextTransition ? _nextTransition->introDuration() : 0);
   const double downbeat = now + lead;
   ScheduleSection(*_currentSection, downbeat);
   ScheduleTransition(downbeat);
@@ -131,7 +132,8 @@ void MusicTrack::HandleSectionSwitching() {
 const MusicSection* MusicTrack::NextSection() const {
   if (!_currentSection) return nullptr;
   if (!_queuedSections.empty()) return _queuedSections.front();
-  const Section* linked = _currentSection->linkedSection.empty() ? nullptr : FindSection(_currentSection->linkedSection);
+  const Section* linked =
+      _currentSection->linkedSection.empty() ? nullptr : FindSection(_currentSection->linkedSection);
   return linked ? linked : _currentSection;
 }
 

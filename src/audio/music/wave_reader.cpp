@@ -1,8 +1,7 @@
 #include "audio/music/wave_reader.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 

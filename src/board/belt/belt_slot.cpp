@@ -57,8 +57,9 @@ void BeltSlot::Mount(Ref<PuzzleTile> arriving, Ref<IBeltConfiguration> layout) {
     tile->_trail->sortingOrder = board_space::kFlyingOrder;
   });
   After(kLandingTime, [this] {
- The::Sounds().itemPlacement.Play();
- TilesBelt::TriggerTilesMatch(tile->node()); });
+    The::Sounds().itemPlacement.Play();
+    TilesBelt::TriggerTilesMatch(tile->node());
+  });
   After(kSettledTime, [this] {
     tile->Trail_Active(false);
     PuzzleTile::ChangeLayer(tile->node(), board_space::kBeltLayer);

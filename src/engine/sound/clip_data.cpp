@@ -1,9 +1,8 @@
 #include "engine/sound/clip_data.hpp"
 
 #define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
-
 #include <algorithm>
+#include <stb_vorbis.h>
 #include <stdexcept>
 
 #include "engine/sound/audio_clip.hpp"

@@ -1,10 +1,9 @@
 #include "engine/sound/mixer.hpp"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <utility>
+#include <fmt/format.h>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/services/services.hpp"
 

@@ -1,8 +1,8 @@
 #include "engine/sound/voice.hpp"
 
 #include <algorithm>
-#include <utility>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {

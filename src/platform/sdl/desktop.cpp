@@ -37,7 +37,6 @@ class Desktop {
   }
 
   void Run(const std::function<void()>& launch) {
-    _window.SetIcon(engine::Bitmap::FromPng(_assets.Read("art/app/icon.png")));
     FitView();
     launch();
     _nextFrame = Clock::now();

@@ -1,11 +1,10 @@
 #include "platform/sdl/devices.hpp"
 
 #include <SDL.h>
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <ctime>
+#include <fcntl.h>
 #include <memory>
+#include <unistd.h>
 
 #include "engine/scene/clock.hpp"
 #include "engine/sound/mixer.hpp"

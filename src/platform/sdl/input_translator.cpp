@@ -1,7 +1,6 @@
 #include "platform/sdl/input_translator.hpp"
 
 #include <SDL.h>
-
 #include <algorithm>
 #include <cctype>
 

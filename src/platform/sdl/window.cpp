@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
-
 #include <stdexcept>
 
 #include "engine/render/atlas.hpp"
@@ -44,7 +43,8 @@ Window::Window(Kind kind, std::optional<glm::ivec2> size) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
 
   const glm::ivec2 points = size ? *size : SizeFittingDesktop();
   _window = SDL_CreateWindow("Tilebelt", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, points.x, points.y,

@@ -87,12 +87,11 @@ void Panel::Close() {
 
 void Panel::CloseAnimation() {
   node().SetLocalScale(1);
-  _shrink = tween::Scale(node(), kShrunkScale, UIAnimationSettings::kShrinkTime)
-                .Ease(ease::InCubic)
-                .OnComplete(this, [this] {
-                  node().SetLocalScale(0);
-                  node().SetActive(false);
-                });
+  _shrink =
+      tween::Scale(node(), kShrunkScale, UIAnimationSettings::kShrinkTime).Ease(ease::InCubic).OnComplete(this, [this] {
+        node().SetLocalScale(0);
+        node().SetActive(false);
+      });
 }
 
 void Panel::OnDisable() {

@@ -1,7 +1,7 @@
 #include "ui/theme/displays.hpp"
 
-#include "audio/the.hpp"
 #include "audio/haptic_manager.hpp"
+#include "audio/the.hpp"
 #include "engine/widgets/layout.hpp"
 #include "ui/buttons/ui_button.hpp"
 
@@ -110,7 +110,8 @@ ButtonView Tab(Node& row, std::string name, std::string_view icon, std::string l
   tab.label = Heading(highlight, std::move(label), {type::kSmall, place::BottomBand(64, kRise + 22, 12)});
   highlight.SetActive(false);
 
-  Node& iconHolder = AddRect(*tab.face, "icon", place::Centre(UI_BUTTON::kSizeUntoggled, UI_BUTTON::kPositionUntoggled));
+  Node& iconHolder =
+      AddRect(*tab.face, "icon", place::Centre(UI_BUTTON::kSizeUntoggled, UI_BUTTON::kPositionUntoggled));
   tab.icon = Icon(iconHolder, icon, {.anchorMin = {0.14f, 0.04f}, .anchorMax = {0.86f, 0.76f}});
   tab.general->toggle_Panel = highlight;
   tab.general->icon = iconHolder;

@@ -1,0 +1,25 @@
+# Fetches the art packages of package.json, unless those very versions are already in node_modules.
+
+set(manifest ${CMAKE_CURRENT_LIST_DIR}/package.json)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${manifest})
+file(READ ${manifest} wanted)
+string(JSON count LENGTH "${wanted}" dependencies)
+
+foreach(number RANGE 1 ${count})
+  math(EXPR index "${number} - 1")
+  string(JSON name MEMBER "${wanted}" dependencies ${index})
+  string(JSON wanted_version GET "${wanted}" dependencies ${name})
+  set(installed_manifest ${CMAKE_CURRENT_LIST_DIR}/node_modules/${name}/package.json)
+  set(installed_version "")
+  if(EXISTS ${installed_manifest})
+    file(READ ${installed_manifest} installed)
+    string(JSON installed_version GET "${installed}" version)
+  endif()
+  if(NOT installed_version STREQUAL wanted_version)
+    find_program(NPM npm REQUIRED)
+    message("Fetching the pictures and the font")
+    execute_process(COMMAND ${NPM} ci --ignore-scripts --no-audit --no-fund
+                    WORKING_DIRECTORY ${CMAKE_CURRENT_LIST_DIR} COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${installed_manifest})
+endforeach()
