@@ -15,6 +15,7 @@
 #include "engine/widgets/canvas.hpp"
 #include "level/scenario/scenario_runner.hpp"
 #include "perks/cards/element_item_perk.hpp"
+#include "perks/catalogue/i_perks_core.hpp"
 #include "perks/offer/panel_reward_selection.hpp"
 #include "tutorial/hints/coroutine_animations.hpp"
 #include "tutorial/tutorial_master.hpp"
@@ -115,8 +116,10 @@ void Player::PickPerk(int card) {
 void Player::ClearTheWay() {
   if (IsPerkPickOpen()) {
     const auto& cards = ScenarioRunner::Instance->panelRewardSelection->perksSlots();
-    const auto forAll = std::ranges::find_if(cards, [](const auto& card) { return !card->isVipPerk(); });
-    return PickPerk(static_cast<int>(forAll - cards.begin()));
+    const auto allowed = std::ranges::find_if(cards, [](const auto& card) {
+      return !card->isVipPerk() || game::Game::Instance()->PerksCore().CanUsePerk(card->getPerkType());
+    });
+    return PickPerk(static_cast<int>(allowed - cards.begin()));
   }
   for (const char* button : {"close_introduction", "continue", "play_on", "no_ads_close"}) {
     if (TapIfThere(button)) return;

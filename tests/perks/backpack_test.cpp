@@ -1,8 +1,10 @@
 #include "board/belt/tiles_belt.hpp"
+#include "economy/level_end/panel_reward.hpp"
 #include "engine/widgets/rect.hpp"
 #include "perks/backpack/backpack_controller.hpp"
 #include "perks/bar/booster_label.hpp"
 #include "perks/bar/panel_boosters.hpp"
+#include "perks/effects/perk_capsule.hpp"
 #include "perks/perks_fixture.hpp"
 #include "ui/panels/overlay.hpp"
 
@@ -55,11 +57,18 @@ TEST_F(BackpackTest, TheMoveAndTheShuffleWorkFromItToo) {
   WinStage();
   WaitForBoard();
   Tap("backpack");
-  Tap("use_perk_1");
+  Tap("perk_row_1");
   EXPECT_TRUE(BoostersController::InAction());
   AwaitAction();
   EXPECT_FALSE(FreeTiles().empty());
   EXPECT_EQ(Charges(BoosterType::ERASE) + Charges(BoosterType::SHUFFLE), 4);
+}
+
+TEST_F(BackpackTest, AShuffleIsNotSpentOnAClearedBoard) {
+  BeginWith(Card(PERK_BOOSTER_SHUFFLE));
+  const auto perk = Runner().panelReward->selected.front();
+  while (!Tiles().empty()) TakeBestTile();
+  perk->basePerk->eff_holder_OnUse->IsValid()([] { ADD_FAILURE() << "The shuffle was allowed"; });
 }
 
 TEST_F(BackpackTest, ARefusedOpenOrAStrayCloseLeavesTheNextTapWorking) {
@@ -79,6 +88,40 @@ TEST_F(BackpackTest, ARefusedOpenOrAStrayCloseLeavesTheNextTapWorking) {
   EXPECT_FALSE(IsOpen() || Overlay::isOn);
   EXPECT_TRUE(Belt().empty());
   EXPECT_FALSE(FreeTiles().empty());
+}
+
+TEST_F(BackpackTest, ReopenedWhileItClosesItStillClosesOnATouchOutside) {
+  BeginWith(Card(PERK_COINS));
+  constexpr Vec2 kOutside{540, 330};
+  Tap("backpack");
+  Wait(0.5);
+  TapAt(kOutside);
+  Panel_boosters::Instance->backpackController->Open();
+  Wait(0.5);
+  ASSERT_TRUE(IsOpen() && Sees("Active"));
+  TapAt(kOutside);
+  Wait(0.5);
+  EXPECT_FALSE(IsOpen());
+}
+
+TEST_F(BackpackTest, ItsHintPulsesFromTheFourthLookAtACrowdedBelt) {
+  SetConfig("hint_backpack", 1);
+  BeginWith(Card(PERK_BOOSTER_UNDO));
+  TakeUnmatched(6);
+  ASSERT_EQ(Belt().size(), 6U);
+  const Node& look = *Panel_boosters::Instance->_backpack->Find("graphics");
+  const auto pulses = [&look] { return look.localScale().x > 1; };
+  EXPECT_FALSE(Within(8, pulses));
+  EXPECT_TRUE(Within(5, pulses));
+}
+
+TEST_F(BackpackTest, ARestartTakesItsBubblesAway) {
+  BeginWith(Card(PERK_BOOSTER_SHUFFLE));
+  TakeUnmatched(3);
+  WaitForButton("perk_reminder");
+  Runner().RestartScenario();
+  Wait(0.5);
+  EXPECT_FALSE(Panel_boosters::Instance->node().Find("perk_reminder")->IsActive());
 }
 
 TEST_F(BackpackTest, AnIdlePlayerGetsOneBubbleAStageWhichOpensTheBackpack) {

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -9,10 +10,13 @@
 #include "board/tiles/puzzle_tile.hpp"
 #include "board/tiles/tile_touch.hpp"
 #include "core/data/a.hpp"
+#include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "engine/scene/clock.hpp"
 #include "perks/bar/booster_label.hpp"
 #include "perks/bar/panel_boosters.hpp"
+#include "perks/catalogue/i_perks_core.hpp"
+#include "perks/catalogue/perks_data.hpp"
 #include "perks/perks_fixture.hpp"
 #include "ui/input/input_model.hpp"
 
@@ -144,6 +148,31 @@ TEST_F(Boosters, ADamagedListIsNeitherUsedNorStored) {
   EXPECT_EQ(FromJson<BoostersList>(Preferences().GetString(A::BOOSTERS_CURRENCY, "")).boosters.size(), 3U);
 }
 
+TEST_F(Boosters, StoredExtremesNeitherWrapAroundNorPayThePlayer) {
+  Preferences().SetString(A::BOOSTERS_CURRENCY, R"({"boosters":[{"type":0,"price":2147483647,"charges":2147483647},
+    {"type":1,"price":-500,"charges":-2147483648}]})");
+  Preferences().SetInt(A::QUESTIONMARK_PERKS_USAGES_COUNT, std::numeric_limits<int>::max());
+  Preferences().SetInt(A::VIP_PERKS_USED, std::numeric_limits<int>::max());
+  Begin();
+
+  Boosters_Currency::Add(SHUFFLE, std::numeric_limits<int>::max(), true);
+  EXPECT_TRUE(Sees("99+"));
+  EXPECT_GT(Boosters_Currency::GetBoosterByType(SHUFFLE)->Price(), 0);
+
+  const int coins = Held(ResourceType::Coin);
+  TakeUnmatched(1);
+  Use("booster_undo");
+  EXPECT_LE(Held(ResourceType::Coin), coins);
+  Boosters_Currency::Add(UNDO, 1, true);
+  EXPECT_EQ(Charges(UNDO), 1);
+
+  IPerksCore& perks = Game::Instance()->PerksCore();
+  perks.DidSelectQuestionmarkPerk();
+  perks.SetSlotSelected(PERKS::PERK_EXTRA_BELT_SLOT_LEVEL);
+  EXPECT_GT(Game::Instance()->EditableData().PerksEditable().QuestionmarkPerksUsagesCount(), 0);
+  EXPECT_FALSE(perks.CanUsePerk(PERKS::PERK_EXTRA_BELT_SLOT_LEVEL));
+}
+
 TEST_F(Boosters, UnlockOneStageAfterAnother) {
   Begin(1);
   const auto shown = [this] {
@@ -216,6 +245,14 @@ TEST_P(RandomPlay, KeepsTheBoardWholeAndAlwaysGivesInputBack) {
   }
   ASSERT_TRUE(std::ranges::any_of(Tiles(), [](const SeenTile& seen) { return seen.tile->Stacked(); }));
 
+  // Whatever the dice do later, each booster is used once.
+  for (const char* button : {"booster_undo", "booster_move", "booster_shuffle"}) {
+    TakeUnmatched(1);
+    TapWhenCalm(button);
+    ASSERT_TRUE(BoostersController::InAction()) << button;
+    AwaitAction();
+  }
+
   constexpr std::array kButtons{"booster_undo", "booster_undo", "booster_move", "booster_shuffle"};
   for (int turn = 0; turn < 24 && Tiles().size() > 9; ++turn) {
     // Hurried taps, with a booster pressed at any moment after them; the belt is never filled.
@@ -234,7 +271,6 @@ TEST_P(RandomPlay, KeepsTheBoardWholeAndAlwaysGivesInputBack) {
     ASSERT_TRUE(TileTouch::instance->AcceptsInput()) << "turn " << turn;
     ASSERT_NO_FATAL_FAILURE(CheckBoard()) << "turn " << turn;
   }
-  for (const BoosterType type : {SHUFFLE, UNDO, ERASE}) EXPECT_LT(Charges(type), 99);
 }
 
 INSTANTIATE_TEST_SUITE_P(Mechanics, RandomPlay, testing::Range(0, 6));

@@ -7,6 +7,9 @@
 #include "engine/data/enum_names.hpp"
 #include "perks/backpack/backpack_controller.hpp"
 #include "perks/bar/panel_boosters.hpp"
+#include "perks/effects/booster_bar_effects.hpp"
+#include "perks/effects/stage_effects.hpp"
+#include "perks/effects/wallet_effects.hpp"
 #include "perks/offer/panel_no_perks_selection.hpp"
 #include "perks/offer/panel_reward_selection.hpp"
 #include "perks/perks_fixture.hpp"
@@ -166,6 +169,30 @@ TEST_F(PerkEffects, AConfiguredTableCanOfferTheHarderStage) {
   Runner().RestartScenario();
   WaitForPerkPick();
   EXPECT_EQ(Runner().panelRewardSelection->perksSlots().front()->getPerkType(), PERK_COINS);
+}
+
+TEST_F(PerkEffects, ThoseThatNoBuiltInPerkCarriesWorkToo) {
+  Offer({});
+  Begin();
+  AwaitStage();
+  Hold(Coin, 7);
+  Hold(Gem, 7);
+  Perk_Effect_LoseResource().GetEffect()(25, {});
+  EXPECT_EQ(Held(Coin) * Held(Gem), 5 * 7);
+
+  Perk_Effect_BoostersLoseCharge().GetEffect()(-1, {});
+  EXPECT_EQ(Charges(BoosterType::SHUFFLE) + Charges(BoosterType::UNDO) + Charges(BoosterType::ERASE), 6);
+  Perk_Effect_PricyBoosters().GetEffect()(200, {});
+  EXPECT_EQ(ShufflePrice(*this), 40);
+
+  Perk_Effect_AddSlotsLevel().GetEffect()(1, {});
+  FinishStage();
+  AwaitStage();
+  EXPECT_EQ(Capacity(*this), 8);
+  Perk_Effect_BeltSlotRemove().GetEffect()(1, {});
+  FinishStage();
+  AwaitStage();
+  EXPECT_EQ(Capacity(*this), 7);
 }
 
 class AfterARestart : public PerkEffects, public testing::WithParamInterface<PERKS> {};

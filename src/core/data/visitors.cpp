@@ -85,8 +85,8 @@ void SaveToPreferencesVisitor::Visit(VIPData& vip) {
 }
 
 void LoadFromPreferencesVisitor::Visit(PerksData& perks) {
-  perks.questionmarkPerksUsagesCount = V::GetInt(A::QUESTIONMARK_PERKS_USAGES_COUNT);
-  perks.vipPerkUsed = V::GetInt(A::VIP_PERKS_USED);
+  perks.questionmarkPerksUsagesCount = V::GetCount(A::QUESTIONMARK_PERKS_USAGES_COUNT);
+  perks.vipPerkUsed = V::GetCount(A::VIP_PERKS_USED);
 }
 
 void SaveToPreferencesVisitor::Visit(PerksData& perks) {

@@ -19,6 +19,7 @@
 #include "engine/widgets/pointer.hpp"
 #include "engine/widgets/text.hpp"
 #include "perks/backpack/panel_backpack.hpp"
+#include "perks/backpack/perks_controller.hpp"
 #include "perks/boosters/boosters_controller.hpp"
 #include "perks/effects/perk_capsule.hpp"
 #include "ui/panels/overlay.hpp"
@@ -53,7 +54,7 @@ bool BackpackController::IsBackpackEnabled() {
 }
 
 void BackpackController::OnCreate() {
-  Puzzle::onPuzzleVisualSpawnEnd.Add(this, [this] { _openable = true; });
+  Puzzle::onPuzzleVisualSpawnEnd.Add(this, &BackpackController::Openable);
   isUnlocked = IsBackpackEnabled();
   if (!isUnlocked) node().SetActive(false);
 }
@@ -62,8 +63,8 @@ void BackpackController::OnEnable() {
   CLOSE.Add(this, &BackpackController::Close);
   VISUAL_CHANGE.Add(this, &BackpackController::ChangeBackpackImage);
   LAYER_CHANGE.Add(this, &BackpackController::LayerChange);
-  LAYER_RESTORE.Add(this, [this] { LayerChange(kOrder); });
-  INSERT.Add(this, [this] { _parts.insert->Play(); });
+  LAYER_RESTORE.Add(this, &BackpackController::LayerRestore);
+  INSERT.Add(this, &BackpackController::Insert);
   REFRESH.Add(this, &BackpackController::Refresh);
 }
 
@@ -79,6 +80,9 @@ void BackpackController::Open() {
   if (_isOpen || !_openable || IsFrozen() || TilesBelt::instance->GetFreeSlotsCount() <= 0) return;
   _isOpen = true;
   _panel->Show();
+  // A sheet that was still closing comes back without being enabled again.
+  _panel->node().Get<PerksController>()->OnTouchOutside_Close();
+  TileTouch::Activate(false);
   Overlay::OPEN(OverlayType::DEFAULT);
   Overlay::CHANGE(kDimmingOrder);
   The::Sounds().backpack_open.Play();
@@ -103,17 +107,17 @@ void BackpackController::Close_Auto() {
 }
 
 void BackpackController::Swing(bool open, float seconds) {
-  _parts.animation->node().SetActive(true);
-  _parts.animation->Play(open ? "open_backpack" : "close_backpack");
-  _parts.image->node().SetActive(false);
-  _parts.image->picture = open ? _parts.openPicture : _parts.closedPicture;
+  _parts.backpack_animation->node().SetActive(true);
+  _parts.backpack_animation->Play(open ? "open_backpack" : "close_backpack");
+  _parts.img_enabledState->node().SetActive(false);
+  _parts.img_enabledState->picture = open ? _parts.backpack_open : _parts.backpack_close;
   _parts.light->SetActive(false);
   showtitle(!open);
 
-  _openCloseStep.Kill();
-  _openCloseStep = After(seconds, [this, open] {
-    _parts.animation->node().SetActive(false);
-    _parts.image->node().SetActive(true);
+  _open_close_tween.Kill();
+  _open_close_tween = After(seconds, [this, open] {
+    _parts.backpack_animation->node().SetActive(false);
+    _parts.img_enabledState->node().SetActive(true);
     _parts.light->SetActive(open);
   });
 }
@@ -128,13 +132,17 @@ void BackpackController::ChangeBackpackImage(int moment) {
   if (moment != kPerkArrived) return;
   INSERT();
   Panel_Reward::BACKPACKCOUNTER_REFRESH();
-  Instantiate(_parts.acceptEffect, node());
+  CreateAcceptPerkParticleEffect();
   tween::PunchPosition(*_parts.graphics, kCatchDip, kCatchDipTime, 0);
-  _openCloseStep.Kill();
-  _openCloseStep = After(kClosesAfterCatch, [this] { Swing(false, kCatchClosingTime); });
+  _open_close_tween.Kill();
+  _open_close_tween = After(kClosesAfterCatch, [this] { Swing(false, kCatchClosingTime); });
 }
 
-void BackpackController::LayerChange(int order) { _parts.canvas->order = order; }
+void BackpackController::CreateAcceptPerkParticleEffect() { Instantiate(_parts.acceptEffect, node()); }
+
+void BackpackController::Insert() { _parts.particleSystem_insert->Play(); }
+
+void BackpackController::LayerChange(int order) { _parts.graphicCanvas->order = order; }
 
 bool BackpackController::IsFrozen() const { return _parts.freeze->node().activeSelf(); }
 
@@ -160,13 +168,12 @@ void BackpackController::ShowFrozen(bool frozen) {
 void BackpackController::Reset() {
   Close();
   ShowFrozen(false);
-  LayerChange(kOrder);
-  if (_parts.image->picture != _parts.closedPicture) Swing(false, kSwingTime);
+  LayerRestore();
+  if (_parts.img_enabledState->picture != _parts.backpack_close) Swing(false, kSwingTime);
   Refresh();
 }
 
 int BackpackController::getUsablePerksInside() const {
-  if (!_panelRewards) return 0;
   int uses = 0;
   for (const auto& perk : _panelRewards->selected) {
     if (perk->IsUsable()) uses += std::max(0, perk->parameter);
@@ -176,40 +183,50 @@ int BackpackController::getUsablePerksInside() const {
 
 void BackpackController::Refresh() {
   const int uses = getUsablePerksInside();
+  RefreshCounter(uses);
+  hintToOpenAnimation(uses > 0);
+}
+
+void BackpackController::RefreshCounter(int uses) {
   if (const std::string text = std::to_string(uses); uses > 0 && text != _parts.counter->text()) {
     _parts.counter->SetText(text);
-    tween::Complete(_parts.badge);
-    tween::PunchScale(*_parts.badge, Vec3(kCounterPunch), kCounterPunchTime, 0, 0);
+    tween::Complete(_parts.element_charges);
+    tween::PunchScale(*_parts.element_charges, Vec3(kCounterPunch), kCounterPunchTime, 0, 0);
   }
-  _parts.badge->SetActive(uses > 0);
-  hintToOpenAnimation(uses > 0);
+  _parts.element_charges->SetActive(uses > 0);
 }
 
 void BackpackController::hintToOpenAnimation(bool on) {
   if (Game::Instance()->Settings().Remote().Hint_backpack() == 0) return;
   if (on) {
-    if (!_hint.IsRunning()) _hint = StartRoutine(Hint());
+    if (!_hint.IsRunning()) _hint = StartRoutine(RepeatHint());
     return;
   }
   _hint.Stop();
-  _pulse.Complete();
+  _last_belt_count = 0;
+  _hint_animation_sequence.Complete();
 }
 
-Routine BackpackController::Hint() {
-  for (int crowdedTicks = 0;;) {
-    if (TilesBelt::instance->GetTilesCountInBelt() >= kHintFromTiles && ++crowdedTicks > kSilentHints) Pulse();
+Routine BackpackController::RepeatHint() {
+  while (true) {
+    hintAnimation();
     co_await Seconds(kHintPeriod);
   }
 }
 
-void BackpackController::Pulse() {
+void BackpackController::hintAnimation() {
+  if (TilesBelt::instance->GetTilesCountInBelt() < kHintFromTiles || ++_last_belt_count <= kSilentHints) return;
+
+  constexpr float kButtonScale = 1.075f;
+  constexpr float kBadgeScale = 1.15f;
   constexpr float kHalf = 0.35f;
   constexpr float kBadgeHalf = 0.25f;
-  _pulse = Sequence(this)
-               .Append(tween::Scale(*_parts.graphics, 1.075f, kHalf).Ease(ease::InOutSine))
-               .Append(tween::Scale(*_parts.graphics, 1.0f, kHalf).Ease(ease::InOutSine))
-               .Insert(kHalf, tween::Scale(*_parts.badge, 1.15f, kBadgeHalf).Ease(ease::InOutSine))
-               .Insert(kHalf + kBadgeHalf, tween::Scale(*_parts.badge, 1.0f, kBadgeHalf).Ease(ease::InOutSine));
+  _hint_animation_sequence =
+      Sequence(this)
+          .Append(tween::Scale(*_parts.graphics, kButtonScale, kHalf).Ease(ease::InOutSine))
+          .Append(tween::Scale(*_parts.graphics, 1.0f, kHalf).Ease(ease::InOutSine))
+          .Insert(kHalf, tween::Scale(*_parts.element_charges, kBadgeScale, kBadgeHalf).Ease(ease::InOutSine))
+          .Insert(kHalf + kBadgeHalf, tween::Scale(*_parts.element_charges, 1.0f, kBadgeHalf).Ease(ease::InOutSine));
 }
 
 }  // namespace game

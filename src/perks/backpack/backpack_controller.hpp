@@ -28,19 +28,19 @@ class BackpackController final : public Component {
   static inline Event<> REFRESH;
 
   struct Parts {
-    Ref<Canvas> canvas;
+    Ref<Canvas> graphicCanvas;
     // The button's whole look, and what takes its place while it is locked.
     Ref<Node> graphics;
     Ref<ClipPlayer> freeze;
     // The still picture, and the moving one that stands in for it while it opens or closes.
-    Ref<Image> image;
-    Ref<ClipPlayer> animation;
-    Picture openPicture;
-    Picture closedPicture;
+    Ref<Image> img_enabledState;
+    Ref<ClipPlayer> backpack_animation;
+    Picture backpack_open;
+    Picture backpack_close;
     Ref<Node> light;
-    Ref<ParticleSystem> insert;
+    Ref<ParticleSystem> particleSystem_insert;
     Template acceptEffect;
-    Ref<Node> badge;
+    Ref<Node> element_charges;
     Ref<Text> counter;
     Ref<Text> title;
   };
@@ -76,24 +76,31 @@ class BackpackController final : public Component {
   void OnEnable() override;
   void OnDisable() override;
 
+  void Openable() { _openable = true; }
   void ChangeBackpackImage(int moment);
+  void CreateAcceptPerkParticleEffect();
+  void Insert();
   void LayerChange(int order);
+  void LayerRestore() { LayerChange(kOrder); }
+  void RefreshCounter(int uses);
   void ShowFrozen(bool frozen);
   // Plays the opening or closing, and shows the still picture again after `seconds`.
   void Swing(bool open, float seconds);
   void showtitle(bool on);
   int getUsablePerksInside() const;
   void hintToOpenAnimation(bool on);
-  Routine Hint();
-  void Pulse();
+  Routine RepeatHint();
+  void hintAnimation();
 
   Parts _parts;
   bool _openable = false;
   bool _isOpen = false;
-  Tween _openCloseStep;
+  Tween _open_close_tween;
   Tween _unlocking;
-  Tween _pulse;
+  Tween _hint_animation_sequence;
   RoutineHandle _hint;
+  // How often the hint has found the belt crowded.
+  int _last_belt_count = 0;
 };
 
 }  // namespace game

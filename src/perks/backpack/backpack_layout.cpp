@@ -7,6 +7,7 @@
 #include "board/hints/board_conditions.hpp"
 #include "engine/motion/clip_player.hpp"
 #include "engine/motion/particle_system.hpp"
+#include "engine/widgets/pointer.hpp"
 #include "perks/backpack/backpack_controller.hpp"
 #include "perks/backpack/backpack_reward_view.hpp"
 #include "perks/backpack/panel_backpack.hpp"
@@ -25,7 +26,7 @@ using namespace theme;
 constexpr char kClosed[] = "perks/backpack/closed";
 constexpr char kOpen[] = "perks/backpack/open";
 constexpr int kRows = 5;
-constexpr Vec2 kBubbleSize{160, 186};
+constexpr Vec2 kBubbleSize{124, 144};
 
 Place BagPlace() { return place::Centre({170, 170}, {0, 22}); }
 
@@ -67,29 +68,30 @@ Node& BuildAcceptEffect(Node& parent) {
 Node& BuildBubble(Node& parent) {
   const ButtonView button = BareButton(parent, "perk_reminder", place::Centre(kBubbleSize));
   AddImage(*button.face, "bubble", place::Fill(), Picture("perks/backpack/bubble"));
-  const auto icon = AddImage(*button.face, "icon", place::Centre({92, 92}, {0, 14}), {});
+  const auto icon = AddImage(*button.face, "icon", place::Centre({74, 74}, {0, 11}), {});
   GuardOpening(button);
   button.OnPress(button.root->Add<BackpackReminderView>(icon), &BackpackReminderView::OnButtonClick);
   return *button.root;
 }
 
-// Three bubbles fit; they gather at the right end, over the button.
+// Up to three bubbles huddle on the button's top edge, low enough to leave the belt's slots in view.
 Rect& AddBubbles(Ref<BackpackController> backpack) {
-  const Vec2 size{3 * kBubbleSize.x, kBubbleSize.y};
-  const Vec2 offset{-kBubbleSize.x, kBubbleSize.y / 2 + 14};
-  Node& row = AddRow(backpack->node(), "reminders", place::On(anchor::kTop, size, offset), {.justify = Align::End});
+  const Place where = place::On(anchor::kTop, {3 * kBubbleSize.x, kBubbleSize.y}, {-10, 44});
+  Node& row = AddRow(backpack->node(), "reminders", where, {.spacing = -16});
   row.Add<BackpackRemindersView>(BuildBubble, backpack);
   return RectOf(row);
 }
 
 Ref<PerkElement> AddPerkRow(Node& list, int index) {
-  Node& well = Well(list, place::Wide(kPerkBoxSize.y + 32));
+  const ButtonView whole = BareButton(list, fmt::format("perk_row_{}", index), place::Wide(kPerkBoxSize.y + 32));
+  Node& well = Well(*whole.face, place::Fill());
   const Place action = place::Inside(anchor::kRight, {250, kTouchSize}, {20, 0});
   const auto state = [&](std::string text, Color color) -> Node& {
     return Heading(well, std::move(text), {.size = type::kBody, .place = action, .color = color})->node();
   };
 
-  const auto row = well.Add<PerkElement>();
+  const auto row = whole.root->Add<PerkElement>();
+  row->_clickEventTrigger = whole.OnPress(row, &PerkElement::Execute).root->Get<PointerTarget>();
   row->_perkBox = BuildPerkBox(well, place::Inside(anchor::kLeft, kPerkBoxSize, {16, 0}));
   row->_description = Label(well, "", {.size = 50, .place = place::Fill({236, 16, 290, 16}), .align = Align::Start});
   row->_txt_Active = state("Active", ColorsOf(Tone::Green).light);
@@ -104,13 +106,13 @@ Ref<Panel_Backpack> AddSheet(Node& panels, Ref<BackpackController> backpack, Rec
   const DialogView dialog =
       Dialog(panels, {.name = "backpack_panel", .title = "Backpack", .tone = Tone::Gold, .width = 1120});
   dialog.root->SetActive(false);
-  dialog.close.OnPress(backpack, &BackpackController::Close);
-
   const auto panel = dialog.root->Add<Panel_Backpack>();
   panel->closeable = true;
   panel->_controller_backpack = backpack;
   const auto list = dialog.root->Add<PerksController>();
+  dialog.close.OnPress(list, &PerksController::Close);
   list->backpack = backpack;
+  list->emptyNotice = Paragraph(*dialog.body, "The perks you pick in this level are kept here")->node();
   list->inside = {RectOf(*dialog.frame), RectOf(backpack->node()), bubbles};
   for (int index = 0; index < kRows; ++index) list->perks.push_back(AddPerkRow(*dialog.body, index));
   return panel;
@@ -133,17 +135,17 @@ Ref<BackpackController> BuildBackpack(Node& row, const Place& where, Node& panel
   insert->recipe.playOnEnable = false;
 
   const auto backpack = button.root->Add<BackpackController>({
-      .canvas = button.root->Add<Canvas>(BackpackController::kOrder),
+      .graphicCanvas = button.root->Add<Canvas>(BackpackController::kOrder),
       .graphics = graphics,
       .freeze = AddLock(*button.root),
-      .image = image,
-      .animation = swing,
-      .openPicture = Picture(kOpen),
-      .closedPicture = Picture(kClosed),
+      .img_enabledState = image,
+      .backpack_animation = swing,
+      .backpack_open = Picture(kOpen),
+      .backpack_close = Picture(kClosed),
       .light = light,
-      .insert = insert,
+      .particleSystem_insert = insert,
       .acceptEffect = BuildAcceptEffect,
-      .badge = uses.root,
+      .element_charges = uses.root,
       .counter = uses.count,
       .title = title,
   });

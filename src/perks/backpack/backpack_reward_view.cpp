@@ -9,6 +9,11 @@ namespace {
 
 constexpr float kPopTime = 0.2f;
 constexpr float kStagger = 0.08f;
+constexpr float kBackpackPopTime = 0.3f;
+constexpr float kArcPopTime = 0.35f;
+constexpr float kImagesAppearAfter = 0.42f;
+constexpr float kImagesLeaveAfter = 0.05f;
+constexpr float kBackpackLeavesAfter = 0.4f;
 
 void ScaleOneByOne(const Refs<Node>& images, float to, Easing easing, float delay) {
   for (const auto& image : images) {
@@ -38,17 +43,17 @@ void BackpackRewardView::Hide() {
 
 void BackpackRewardView::Appear() {
   The::Sounds().unlockedBackpack.Play();
-  tween::Scale(*_parts.graphicObject, 1.0f, 0.3f).Ease(ease::OutBack{});
+  tween::Scale(*_parts.graphicObject, 1.0f, kBackpackPopTime).Ease(ease::OutBack{});
   _parts.graphicObjectAnimation->Play("Backpack_Spin");
   _parts.graphicObjectAnimation->Queue("Backpack_Spin_Loop");
-  tween::Scale(*_parts.imagesParent, BaseRootScale, 0.35f).Ease(ease::OutBack{});
+  tween::Scale(*_parts.imagesParent, BaseRootScale, kArcPopTime).Ease(ease::OutBack{});
   _parts.graphicParticles->SetActive(true);
-  ScaleOneByOne(_parts.images, 1, ease::OutBack{}, 0.42f);
+  ScaleOneByOne(_parts.images, 1, ease::OutBack{}, kImagesAppearAfter);
 }
 
 void BackpackRewardView::Leave() {
-  tween::Scale(*_parts.graphicObject, 0.0f, kPopTime).Ease(ease::InBack{}).Delay(0.4f);
-  ScaleOneByOne(_parts.images, 0, ease::InBack{}, 0.05f);
+  tween::Scale(*_parts.graphicObject, 0.0f, kPopTime).Ease(ease::InBack{}).Delay(kBackpackLeavesAfter);
+  ScaleOneByOne(_parts.images, 0, ease::InBack{}, kImagesLeaveAfter);
 }
 
 }  // namespace game

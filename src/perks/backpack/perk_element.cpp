@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/widgets/pointer.hpp"
 #include "engine/widgets/text.hpp"
 #include "perks/backpack/backpack_controller.hpp"
 #include "perks/backpack/perks_controller.hpp"
@@ -18,7 +19,7 @@ constexpr float kClosesAfterUse = 0.05f;
 void PerkElement::Show(std::shared_ptr<PerkCapsule> perk) {
   _perk = std::move(perk);
   node().SetActive(_perk != nullptr);
-  _btn_Use->SetActive(_perk && _perk->IsUsable() && _perk->parameter > 0);
+  SetupClickable();
   if (!_perk) return;
 
   _perkBox->SetPerkCapsule(*_perk);
@@ -32,8 +33,15 @@ void PerkElement::Show(std::shared_ptr<PerkCapsule> perk) {
   _txt_Inactive->SetActive(!usable && _perk->IsComplete());
 }
 
+bool PerkElement::HasUses() const { return _perk && _perk->IsUsable() && _perk->parameter > 0; }
+
+void PerkElement::SetupClickable() {
+  _btn_Use->SetActive(HasUses());
+  _clickEventTrigger->SetEnabled(HasUses());
+}
+
 void PerkElement::Execute() {
-  if (!_perk || !_perk->IsUsable() || _perk->parameter <= 0) return;
+  if (!HasUses()) return;
   const IPerkEffect& effect = *_perk->basePerk->eff_holder_OnUse;
   effect.IsValid()([&] { effect.GetEffect()(0, [row = Ref<PerkElement>(this)] { row->CountUse(); }); });
 }

@@ -19,12 +19,16 @@ class PerkElement final : public Component {
   Ref<Node> _txt_Active;
   Ref<Node> _txt_Inactive;
   Ref<Node> _txt_Used;
+  // The whole row, which does what its Use button does.
+  Ref<PointerTarget> _clickEventTrigger;
 
   // Without a perk the row is hidden.
   void Show(std::shared_ptr<PerkCapsule> perk);
   void Execute();
 
  private:
+  bool HasUses() const;
+  void SetupClickable();
   void CountUse();
 
   std::shared_ptr<PerkCapsule> _perk;

@@ -14,7 +14,17 @@ namespace game {
 void PerksController::OnEnable() {
   const auto& chosen = backpack->_panelRewards->selected;
   for (int i = 0; i < std::ssize(perks); ++i) perks[i]->Show(i < std::ssize(chosen) ? chosen[i] : nullptr);
-  StartRoutine(CloseOnTouchOutsideRoutine());
+  emptyNotice->SetActive(chosen.empty());
+}
+
+void PerksController::OnTouchOutside_Close() {
+  StopTouch();
+  _closeOnOutsideTouch = StartRoutine(CloseOnTouchOutsideRoutine());
+}
+
+void PerksController::Close() {
+  StopTouch();
+  backpack->Close();
 }
 
 Routine PerksController::CloseOnTouchOutsideRoutine() {

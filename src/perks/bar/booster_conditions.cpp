@@ -23,6 +23,8 @@ void Explain(Ref<Btn_Tooltip_Call> tip) {
 
 bool Condition_NoBoosterInAction::IsValid() { return !BoostersController::InAction(); }
 
+bool Condition_Backpack::IsValid() { return !BoostersController::InAction(); }
+
 bool Condition_Booster_EnoughMoney::IsValid() {
   const auto booster = Boosters_Currency::GetBoosterByType(_parts.booster->type);
   if (!booster) return false;

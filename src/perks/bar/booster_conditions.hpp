@@ -13,7 +13,10 @@ class Condition_NoBoosterInAction final : public BaseCondition {
   bool IsValid() override;
 };
 
-using Condition_Backpack = Condition_NoBoosterInAction;
+class Condition_Backpack final : public BaseCondition {
+ public:
+  bool IsValid() override;
+};
 
 // Refuses a booster that has nothing to act on or cannot be paid for, and says so or opens the shop.
 class Condition_Booster_EnoughMoney final : public BaseCondition {

@@ -1,5 +1,7 @@
 #include "perks/bar/booster_label.hpp"
 
+#include <algorithm>
+
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/pointer.hpp"
 #include "engine/widgets/text.hpp"
@@ -7,6 +9,14 @@
 #include "tutorial/tutorial_master.hpp"
 
 namespace game {
+namespace {
+
+std::string BadgeText(int charges) {
+  constexpr int kMostThatFit = 99;
+  return std::to_string(std::clamp(charges, 0, kMostThatFit)) + (charges > kMostThatFit ? "+" : "");
+}
+
+}  // namespace
 
 void Booster_label::CanPurchaseBoostersOnLevel(int /*level*/) {
   canPurchaseBoosters = !TutorialMaster::IsBoosterTutorial();
@@ -19,7 +29,7 @@ void Booster_label::UpdateState(bool refresh) {
   if (!showsPrice && !refresh) return;
   _label_price->SetActive(showsPrice);
   _label_charges->SetActive(!showsPrice);
-  _label_charges->GetInChildren<Text>()->SetText(std::to_string(std::max(0, booster->charges)));
+  _label_charges->GetInChildren<Text>()->SetText(BadgeText(booster->charges));
 }
 
 void Booster_label::SetRaycast(bool on) { canvas->takesTouch = on; }

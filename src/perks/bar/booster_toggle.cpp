@@ -4,18 +4,14 @@
 #include "engine/widgets/canvas.hpp"
 #include "perks/bar/booster_label.hpp"
 #include "perks/bar/panel_boosters.hpp"
+#include "perks/boosters/boosters_currency.hpp"
 #include "tutorial/hints/masked_overlay.hpp"
 
 namespace game {
 namespace {
 
 constexpr float kFooterTime = 0.25f;
-constexpr float kBackgroundTime = 0.4f;
-constexpr float kIconTime = kBackgroundTime * 1.2f;
-constexpr float kBadgeTime = kBackgroundTime * 0.45f;
-constexpr float kBadgeDelay = 0.3f;
-constexpr ease::OutBack kBackgroundEase{1.4f};
-constexpr ease::OutBack kIconEase{3.5f};
+constexpr float kIconMultiplier = 1.2f;
 
 Tween Grow(Node& part, float seconds, Easing easing) {
   tween::Kill(part);
@@ -36,13 +32,19 @@ void BoosterToggle::BoosterAppear(bool displayMask) {
 
   const Ref<CanvasGroup> touch = node().GetOrAdd<CanvasGroup>();
   touch->blocksTouch = false;
-  Grow(*_parts.bst_bg, kBackgroundTime, kBackgroundEase);
-  Grow(*_parts.bst_icon, kIconTime, kIconEase).OnKill(touch, [touch] { touch->blocksTouch = true; });
-  for (const auto& badge : {label._label_charges, label._label_price}) {
-    Grow(*badge, kBadgeTime, ease::OutBack{}).Delay(kBadgeDelay);
-  }
+  Grow(*_parts.bst_bg, fadeInDur, fadeInEase{bg_overshoot});
+  Grow(*_parts.bst_icon, fadeInDur * kIconMultiplier, fadeInEase{icon_overshoot}).OnKill(touch, [touch] {
+    touch->blocksTouch = true;
+  });
+  const float badgeTime = fadeInDur * fadeInMultiplier;
+  Grow(Is_Charge() ? *label._label_charges : *label._label_price, badgeTime, fadeInEase{}).Delay(chargeDelay);
   _parts.bst_txt->alpha = 0;
-  tween::Fade(*_parts.bst_txt, 1, kBadgeTime).Delay(kBadgeDelay);
+  tween::Fade(*_parts.bst_txt, 1, badgeTime).Delay(chargeDelay * textMultiplier);
+}
+
+bool BoosterToggle::Is_Charge() const {
+  const auto booster = Boosters_Currency::GetBoosterByType(_parts.label->type);
+  return !booster || booster->IsEnough() || !Booster_label::canPurchaseBoosters;
 }
 
 }  // namespace game

@@ -21,6 +21,17 @@ class BoosterToggle final : public Component {
   void BoosterAppear(bool displayMask);
 
  private:
+  using fadeInEase = ease::OutBack;
+  static constexpr float fadeInDur = 0.4f;
+  static constexpr float bg_overshoot = 1.4f;
+  static constexpr float icon_overshoot = 3.5f;
+  static constexpr float fadeInMultiplier = 0.45f;
+  static constexpr float textMultiplier = 1;
+  static constexpr float chargeDelay = 0.3f;
+
+  // Whether the button is badged with its charges rather than its price.
+  bool Is_Charge() const;
+
   Parts _parts;
 };
 

@@ -105,14 +105,12 @@ void Panel_boosters::TryToUnlockBooster(Booster_label& label, const BoosterUnloc
 
 void Panel_boosters::Interactable(bool on) { _canvasGroup->interactable = on; }
 
-void Panel_boosters::HotKeyInteractionToggle(bool on) {
-  if (_actionBtn) _actionBtn->node().Get<PointerTarget>()->SetEnabled(on);
-}
+void Panel_boosters::HotKeyInteractionToggle(bool on) { _actionBtn->node().Get<PointerTarget>()->SetEnabled(on); }
 
 void Panel_boosters::AllElementToggle(bool shown) {
   ElementToggle(_backpack, shown && backpackController->isUnlocked);
   ElementToggle(_footerBg, shown);
-  if (_actionBtn) _actionBtn->node().SetActive(shown);
+  _actionBtn->node().SetActive(shown);
 }
 
 void Panel_boosters::ElementToggle(Ref<Node> element, bool shown) {

@@ -39,8 +39,14 @@ constexpr float kReelsStartAfter = 0.3f;
 constexpr float kReelStagger = 0.08f;
 constexpr float kReelTime = 3.25f;
 constexpr int kReelPictures = 35;
+constexpr float kReelPunch = 0.1f;
 constexpr float kReelsStopAfter = 3.45f;
 constexpr float kStacksLightAfter = 0.55f;
+
+// A spot to deal, local to the board.
+struct TileMemory {
+  Vec3 tileposition;
+};
 
 struct PuzzleTilePlacement {
   Ref<PuzzleTile> tile;
@@ -56,11 +62,11 @@ struct PuzzleStack {
 };
 
 std::vector<PuzzleTilePlacement> Deal(const Refs<PuzzleTile>& tiles) {
-  std::vector<Vec3> spots;
-  for (const auto& tile : tiles) spots.push_back(tile->node().localPosition());
-  Utilities::Shuffle(spots);
+  std::vector<TileMemory> puzzleTilesMemory;
+  for (const auto& tile : tiles) puzzleTilesMemory.push_back({tile->node().localPosition()});
+  Utilities::Shuffle(puzzleTilesMemory);
   std::vector<PuzzleTilePlacement> placements;
-  for (const auto& tile : tiles) placements.push_back({tile, spots[placements.size()]});
+  for (const auto& tile : tiles) placements.push_back({tile, puzzleTilesMemory[placements.size()].tileposition});
   return placements;
 }
 
@@ -68,16 +74,20 @@ void DropWhirlwind(const Template& layout, Node& anchor) {
   constexpr Vec3 kHeight{0, 900, 0};
   constexpr Vec3 kFallsFrom{10, 100, 10};
   constexpr float kFallTime = 0.85f;
+  constexpr float kExtraScaleAloft = 4;
+  constexpr float kLandedScale = 1.5f;
+  constexpr float kLeavesAfter = 2.5f;
+  constexpr float kLeaveTime = 0.15f;
   Node& effect = Instantiate(layout, anchor);
   effect.SetLocalPosition(kHeight);
   Node& whirl = effect.child(0);
   const Vec3 position = whirl.localPosition();
   const Vec3 scale = whirl.localScale();
   whirl.SetLocalPosition(position + kFallsFrom);
-  whirl.SetLocalScale(scale + 4.0f);
+  whirl.SetLocalScale(scale + kExtraScaleAloft);
   tween::MoveLocal(whirl, position, kFallTime).Ease(ease::OutBounce);
-  tween::Scale(whirl, scale * 1.5f, kFallTime).Ease(ease::OutBounce);
-  tween::Scale(whirl, 0.0f, 0.15f).Ease(ease::InBack{}).Delay(2.5f);
+  tween::Scale(whirl, scale * kLandedScale, kFallTime).Ease(ease::OutBounce);
+  tween::Scale(whirl, 0.0f, kLeaveTime).Ease(ease::InBack{}).Delay(kLeavesAfter);
 }
 
 // The tile stays a child of the board throughout, so nothing that ends early can take it along.
@@ -119,7 +129,7 @@ Routine SpinReel(Ref<PuzzleTile> tile, std::vector<Picture> pictures, float dela
     progress = std::min(progress + clocks::Delta() / kReelTime, 1.0f);
     if (const int index = static_cast<int>(progress * steps); index != std::exchange(shown, index)) {
       punch.Complete();
-      punch = tween::PunchScale(tile->_content->node(), Vec3(0.1f), kReelTime / steps);
+      punch = tween::PunchScale(tile->_content->node(), Vec3(kReelPunch), kReelTime / steps);
     }
     tile->_content->picture = pictures[shown];
     co_await NextFrame();
@@ -146,9 +156,9 @@ std::vector<Picture> ReelPictures(const std::vector<PuzzleStack>& stacks) {
 }
 
 // The stacks' tops spin like the reels of a slot machine; the tiles under them change unseen.
-Routine PermuteStacks(std::vector<PuzzleStack> stacks, Ref<BoosterRun> run) {
+Routine PermuteStacks(std::vector<PuzzleStack> puzzleStacksMemory, Ref<BoosterRun> run) {
   Refs<PuzzleTile> tops;
-  for (const PuzzleStack& stack : stacks) {
+  for (const PuzzleStack& stack : puzzleStacksMemory) {
     if (stack.open) tops.push_back(stack.tile);
   }
   for (const auto& top : tops) top->SetState(PuzzleTileState::disabled);
@@ -157,16 +167,16 @@ Routine PermuteStacks(std::vector<PuzzleStack> stacks, Ref<BoosterRun> run) {
   std::vector<RoutineHandle> reels;
   for (const auto& top : tops) {
     const float delay = kReelStagger * static_cast<float>(reels.size());
-    reels.push_back(run->StartRoutine(SpinReel(top, ReelPictures(stacks), delay)));
+    reels.push_back(run->StartRoutine(SpinReel(top, ReelPictures(puzzleStacksMemory), delay)));
   }
   co_await UnscaledSeconds(kReelsStopAfter);
 
   for (const RoutineHandle& reel : reels) reel.Stop();
-  std::vector<PuzzleStack> faces = stacks;
+  std::vector<PuzzleStack> faces = puzzleStacksMemory;
   Utilities::Shuffle(faces);
-  for (int i = 0; i < std::ssize(stacks); ++i) {
-    stacks[i].tile->_content->picture = faces[i].img;
-    stacks[i].tile->_progress.tag = faces[i].tag;
+  for (int i = 0; i < std::ssize(puzzleStacksMemory); ++i) {
+    puzzleStacksMemory[i].tile->_content->picture = faces[i].img;
+    puzzleStacksMemory[i].tile->_progress.tag = faces[i].tag;
   }
   co_await UnscaledSeconds(kStacksLightAfter);
 

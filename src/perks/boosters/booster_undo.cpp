@@ -30,12 +30,21 @@ constexpr float kBeforeInput = 0.1f;
 constexpr float kFadeOutTime = 0.3f;
 constexpr float kLandingMarkerScale = 1.15f;
 
-void Swell(Node& tile) { tween::Scale(tile, 1.1f, 0.3f).Ease(ease::InBack{}).Delay(0.2f); }
+void Swell(Node& tile) {
+  constexpr float kScale = 1.1f;
+  constexpr float kStartsAfter = 0.2f;
+  constexpr float kTime = 0.3f;
+  tween::Scale(tile, kScale, kTime).Ease(ease::InBack{}).Delay(kStartsAfter);
+}
 
 void GrowAndShrink(Node& orb) {
+  constexpr float kScale = 1.4f;
+  constexpr float kGrowTime = 0.43f;
+  constexpr float kShrinksAfter = 0.65f;
+  constexpr float kShrinkTime = 0.25f;
   orb.SetLocalScale(0);
-  tween::Scale(orb, 1.4f, 0.43f);
-  tween::Scale(orb, 0.0f, 0.25f).Delay(0.65f);
+  tween::Scale(orb, kScale, kGrowTime);
+  tween::Scale(orb, 0.0f, kShrinkTime).Delay(kShrinksAfter);
 }
 
 }  // namespace
@@ -47,7 +56,7 @@ void Booster_Undo::Execute() {
   _actionsLogger.RunLastLog([this](const Entry& entry) {
     if (!PayForBooster(BoosterType::UNDO)) return;
     BoosterRun& run = BoosterRun::Hold(*_tilesBelt._puzzle);
-    run.StartRoutine(TakeBack(entry, run));
+    run.StartRoutine(Undo(entry, run));
   });
 }
 
@@ -56,13 +65,13 @@ void Booster_Undo::Undo_Perk(const Action& callback) {
   BoosterRun::FromBackpack(*_tilesBelt._puzzle, callback, [this](BoosterRun& run) {
     const bool started = _actionsLogger.RunLastLog([&](const Entry& entry) {
       ReportFreeBooster(BoosterType::UNDO);
-      run.StartRoutine(TakeBack(entry, run));
+      run.StartRoutine(Undo(entry, run));
     });
     if (!started) run.Finish();
   });
 }
 
-Routine Booster_Undo::TakeBack(Entry entry, Ref<BoosterRun> run) {
+Routine Booster_Undo::Undo(Entry entry, Ref<BoosterRun> run) {
   const Ref<PuzzleTile> tile = entry._tileObject;
   const Ref<BeltSlot> slot = tile->node().GetInParents<BeltSlot>();
   UndoStarted(tile);

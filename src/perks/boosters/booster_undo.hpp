@@ -24,7 +24,8 @@ class Booster_Undo final : public Object, public IBooster {
  private:
   using Entry = UndoActionsLogger::ActionLogItem;
 
-  Routine TakeBack(Entry entry, Ref<BoosterRun> run);
+  // What the paid and the free undo share; it finishes the run.
+  Routine Undo(Entry entry, Ref<BoosterRun> run);
   void Settle(const Entry& entry) const;
 
   TilesBelt& _tilesBelt;

@@ -15,6 +15,22 @@ namespace game {
 namespace {
 
 constexpr int kDebugGrant = 10;
+// Of charges and of prices: far beyond play, and safe to add to and to scale.
+constexpr int kLargest = 1'000'000;
+
+// A price below zero would pay the player, and a debt of charges would swallow rewards.
+BoostersList WithinLimits(BoostersList list) {
+  for (Booster& record : list.boosters) {
+    record.price = std::clamp(record.price, 0, kLargest);
+    record.charges = std::clamp(record.charges, 0, kLargest);
+  }
+  return list;
+}
+
+// Empty when nothing has been saved, or the text is damaged.
+BoostersList ReadSaved() {
+  return WithinLimits(V::GetRecord<BoostersList>(A::BOOSTERS_CURRENCY).value_or(BoostersList{}));
+}
 
 Booster* Find(BoostersList& list, BoosterType type) {
   const auto found = std::ranges::find(list.boosters, type, &Booster::type);
@@ -33,16 +49,13 @@ const std::map<PERKS, BoosterType> Boosters_Currency::PerkToBooster{
 
 void Boosters_Currency::OnCreate() {
   instance = this;
-  if (auto saved = V::GetRecord<BoostersList>(A::BOOSTERS_CURRENCY); saved && !saved->boosters.empty()) {
-    _boosters = std::move(*saved);
-  } else {
-    LoadInitialBoosters();
-  }
+  _boosters = ReadSaved();
+  if (_boosters.boosters.empty()) LoadInitialBoosters();
   BoostersChargesCountChanged();
 }
 
 void Boosters_Currency::LoadInitialBoosters() {
-  _boosters = ReadRemoteJson<BoostersList>("boosters_currency");
+  _boosters = WithinLimits(ReadRemoteJson<BoostersList>("boosters_currency"));
   Save();
   for (const Booster& record : _boosters.boosters) {
     if (!record.IsEnough()) continue;
@@ -53,8 +66,8 @@ void Boosters_Currency::LoadInitialBoosters() {
 std::optional<Booster> Boosters_Currency::GetBoosterByType(BoosterType type) {
   if (instance) return CopyOf(Find(instance->_boosters, type));
   Logger::Warning("Booster instance is equals to null!");
-  auto saved = V::GetRecord<BoostersList>(A::BOOSTERS_CURRENCY);
-  return saved ? CopyOf(Find(*saved, type)) : std::nullopt;
+  BoostersList saved = ReadSaved();
+  return CopyOf(Find(saved, type));
 }
 
 void Boosters_Currency::UseBooster(BoosterType type) { Add(type, -1, true); }
@@ -88,7 +101,8 @@ void Boosters_Currency::Save() {
 }
 
 void Boosters_Currency::ChangeBoosterCharges(Booster& record, int delta) {
-  record.charges += delta;
+  record.charges =
+      static_cast<int>(std::clamp<std::int64_t>(std::int64_t{record.charges} + delta, -kLargest, kLargest));
   BoostersChargesCountChanged();
 }
 

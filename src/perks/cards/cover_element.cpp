@@ -19,14 +19,14 @@ class SpinState {
   SpinState(const SpinState&) = delete;
   SpinState& operator=(const SpinState&) = delete;
   ~SpinState() {
-    if (_parts.spinning) _parts.spinning->SetLocalRotation(kNoRotation);
+    if (_parts.t_object) _parts.t_object->SetLocalRotation(kNoRotation);
     for (int i = 0; i < std::ssize(_calm); ++i) {
       if (const auto system = _parts.particles[i]) system->recipe = _calm[i];
     }
   }
 
   void Show(float frenzy) const {
-    _parts.spinning->SetLocalEuler({0, kSpinDegrees * frenzy, 0});
+    _parts.t_object->SetLocalEuler({0, kSpinDegrees * frenzy, 0});
     for (int i = 0; i < std::ssize(_calm); ++i) {
       ParticleRecipe& recipe = _parts.particles[i]->recipe;
       recipe.rate = _calm[i].rate * Lerp(5.0f, 25.0f, frenzy);
@@ -60,7 +60,7 @@ Routine CoverElement::Reveal() {
 void PerkQuestionParticles::OnStart() {
   constexpr float kBreathTime = 1;
   constexpr float kTurnTime = 20;
-  tween::Scale(*_question, 1.1f, kBreathTime).Ease(ease::InOutSine).Loops(Tween::kForever, LoopStyle::Yoyo);
+  tween::Scale(*_question_obj, 1.1f, kBreathTime).Ease(ease::InOutSine).Loops(Tween::kForever, LoopStyle::Yoyo);
   tween::RotateBy(node(), {0, 0, 360}, kTurnTime).Ease(ease::Linear).Loops(Tween::kForever);
 }
 

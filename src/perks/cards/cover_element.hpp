@@ -11,7 +11,8 @@ class CoverElement final : public Component {
 
   struct Parts {
     Ref<PointerTarget> trigger;
-    Ref<Node> spinning;
+    // What spins.
+    Ref<Node> t_object;
     // The stars and the skulls.
     Refs<ParticleSystem> particles;
   };
@@ -29,12 +30,12 @@ class CoverElement final : public Component {
 // Makes the question mark breathe, and turns its own node behind it.
 class PerkQuestionParticles final : public Component {
  public:
-  explicit PerkQuestionParticles(Ref<Node> question) : _question(question) {}
+  explicit PerkQuestionParticles(Ref<Node> question) : _question_obj(question) {}
 
  private:
   void OnStart() override;
 
-  Ref<Node> _question;
+  Ref<Node> _question_obj;
 };
 
 }  // namespace game

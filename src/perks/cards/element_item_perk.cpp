@@ -13,9 +13,9 @@
 namespace game {
 namespace {
 
-constexpr float kFadeTime = 0.25f;
-constexpr float kShrinkTime = 0.3f;
-constexpr float kDismissedScale = 0.6f;
+constexpr float _card_fade_duration = 0.25f;
+constexpr float _card_scale_duration = 0.3f;
+constexpr float _card_finalScale = 0.6f;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void Element_Item_Perk::Fill(const PerkCapsule& perk) {
   node().SetLocalPosition(_home);
   node().SetLocalScale(1);
   _parts.canvasGroup->alpha = 1;
-  _parts.chooseEffect->SetActive(false);
+  _parts.vfx_choose->SetActive(false);
 
   _parts.box->SetPerkCapsule(perk);
   _parts.description->SetText(CaptionOf(*perk.slot));
@@ -43,21 +43,21 @@ void Element_Item_Perk::SetCardState(CardState state) {
     return;
   }
   node().Get<InspectVisualEffect>()->StopEffect();
-  _parts.window->node().SetActive(state == CardState::UNCOVERED);
-  _parts.window->SetEnabled(false);
+  _parts.maskObject->node().SetActive(state == CardState::UNCOVERED);
+  _parts.maskObject->SetEnabled(false);
   cover().node().SetActive(state == CardState::COVERED);
   PinFace();
 }
 
 void Element_Item_Perk::Inspect() {
   node().Get<IInspectEffect>()->PlayEffect();
-  _parts.window->node().SetActive(true);
-  _parts.window->SetEnabled(true);
+  _parts.maskObject->node().SetActive(true);
+  _parts.maskObject->SetEnabled(true);
   cover().node().SetActive(true);
 }
 
 // The face stays on the card wherever the window goes, so the lens magnifies what is under it.
-void Element_Item_Perk::PinFace() { _parts.inner->SetLocalPosition(-_parts.window->node().localPosition()); }
+void Element_Item_Perk::PinFace() { _parts.inter->SetLocalPosition(-_parts.maskObject->node().localPosition()); }
 
 void Element_Item_Perk::SetClickability(bool enabled) {
   _parts.trigger->SetEnabled(enabled);
@@ -66,9 +66,9 @@ void Element_Item_Perk::SetClickability(bool enabled) {
 
 void Element_Item_Perk::Dismiss(float delay) {
   cover().ShowParticles(false);
-  tween::Fade(*_parts.canvasGroup, 0, kFadeTime).Delay(delay);
+  tween::Fade(*_parts.canvasGroup, 0, _card_fade_duration).Delay(delay);
   tween::Kill(node());
-  tween::Scale(node(), kDismissedScale, kShrinkTime).Ease(ease::OutCubic).Delay(delay);
+  tween::Scale(node(), _card_finalScale, _card_scale_duration).Ease(ease::OutCubic).Delay(delay);
 }
 
 }  // namespace game

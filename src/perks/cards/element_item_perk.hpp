@@ -23,10 +23,10 @@ class Element_Item_Perk final : public Component, public IInspectable {
     Ref<PerkBoxView> box;
     Ref<Text> description;
     // The face lies in this window, over the cover. During a peek the window is the lens.
-    Ref<Mask> window;
-    Ref<Node> inner;
+    Ref<Mask> maskObject;
+    Ref<Node> inter;
     Ref<CoverElement> cover;
-    Ref<Node> chooseEffect;
+    Ref<Node> vfx_choose;
     Ref<CanvasGroup> canvasGroup;
     Ref<PointerTarget> trigger;
   };
@@ -42,7 +42,7 @@ class Element_Item_Perk final : public Component, public IInspectable {
   void SetCardState(CardState state);
   void Inspect() override;
   void SetClickability(bool enabled);
-  void ShowChosen() { _parts.chooseEffect->SetActive(true); }
+  void ShowChosen() { _parts.vfx_choose->SetActive(true); }
   // Fades and shrinks away.
   void Dismiss(float delay);
 

@@ -22,6 +22,7 @@ constexpr Vec2 kLabelSize{300, 212};
 constexpr float kIconSize = 250;
 constexpr float kCaptionSize = 50;
 constexpr float kGlassSize = 520;
+constexpr float kGlintRadius = 130;
 
 void AddBackground(Node& parent, std::string_view family) {
   std::vector<Picture> pictures;
@@ -74,11 +75,14 @@ Ref<CoverElement> AddCover(const ButtonView& button) {
   rays.Add<PerkQuestionParticles>(question->node());
   AddCaption(back, "Feeling lucky?");
   return button.root->Add<CoverElement>(
-      {.trigger = button.root->Get<PointerTarget>(), .spinning = back, .particles = omens});
+      {.trigger = button.root->Get<PointerTarget>(), .t_object = back, .particles = omens});
 }
 
 Node& BuildGlass(Node& parent) {
-  return AddImage(parent, "glass", place::Centre(Vec2(kGlassSize)), Picture("perks/cards/glass"))->node();
+  Node& glass = AddImage(parent, "glass", place::Centre(Vec2(kGlassSize)), Picture("perks/cards/glass"))->node();
+  Sparkle(glass, kGlintRadius);
+  glass.Add<MagnifyGlassVisualEffect>();
+  return glass;
 }
 
 }  // namespace
@@ -101,13 +105,14 @@ PerkCard BuildPerkCard(Node& parent, int position, Vec2 offset) {
   const auto caption = AddCaption(face, "");
   AddRarity(face, {170, 80}, {0, 0}, type::kSmall);
 
-  root.Add<InspectVisualEffect>({.glass = BuildGlass, .window = RectOf(window), .top = kDisc.y, .bottom = kLabel.y});
+  root.Add<InspectVisualEffect>(
+      {.glass = BuildGlass, .maskObject = RectOf(window), .top = kDisc.y, .bottom = kLabel.y});
   const auto card = root.Add<Element_Item_Perk>({.box = face.Add<PerkBoxView>(icon),
                                                  .description = caption,
-                                                 .window = lens,
-                                                 .inner = face,
+                                                 .maskObject = lens,
+                                                 .inter = face,
                                                  .cover = cover,
-                                                 .chooseEffect = glow,
+                                                 .vfx_choose = glow,
                                                  .canvasGroup = root.Add<CanvasGroup>(),
                                                  .trigger = button.root->Get<PointerTarget>()});
   return {card, button, coverButton};

@@ -44,7 +44,7 @@ PerkSlots PerksCore::GetRandomSlots(PERKS test_perk, int set_test_index) {
     if (PerkSlots offer = PremadeOffer(*_premadePerks, _slots, context); !offer.empty()) return offer;
   }
   Utilities::Shuffle(_slots);
-  return DrawOffer(_slots, _dependantPerks, context);
+  return DrawOffer(_slots, _dependant_perks, context);
 }
 
 OfferContext PerksCore::CurrentContext() const {
@@ -83,7 +83,7 @@ void PerksCore::DidSelectInspectPerk() { ++_perksData.questionmarkPerksUsagesCou
 void PerksCore::DidSelectQuestionmarkPerk() { ++_perksData.questionmarkPerksUsagesCount; }
 
 void PerksCore::DidCompleteLevel() {
-  _dependantPerks.clear();
+  _dependant_perks.clear();
   for (const auto& row : _slots) row->selectedCount = 0;
 }
 

@@ -41,7 +41,7 @@ class PerksCore final : public Object, public IPerksCore {
   IResourcesModel& _resources;
   IVIPModel* _vipModel;
   PerkSlots _slots;
-  std::vector<int> _dependantPerks;
+  std::vector<int> _dependant_perks;
   PremadeQuestionmarkPerks _premadeQuestionmarkPerks;
   std::optional<PremadePerks> _premadePerks;
 };

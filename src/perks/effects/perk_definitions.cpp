@@ -2,7 +2,10 @@
 
 #include "audio/the.hpp"
 #include "perks/effects/base_perk.hpp"
-#include "perks/effects/perk_effects.hpp"
+#include "perks/effects/booster_bar_effects.hpp"
+#include "perks/effects/stage_effects.hpp"
+#include "perks/effects/usable_effects.hpp"
+#include "perks/effects/wallet_effects.hpp"
 
 namespace game {
 namespace {

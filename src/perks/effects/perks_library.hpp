@@ -16,9 +16,15 @@ class PerksLibrary final : public Component {
 
   // Null without a library or a definition of that id.
   static std::shared_ptr<const BasePerk> GetPerk(PERKS type);
+  // A delayed step of an effect. It is dropped when a new attempt starts.
+  static void Later(float seconds, Action step);
 
  private:
   void OnCreate() override;
+  // Takes back whatever the effects of an attempt have left behind or queued, so that the next one starts clean.
+  void EndAllEffects();
+
+  std::vector<Tween> _pendingSteps;
 };
 
 }  // namespace game

@@ -15,13 +15,13 @@ void Inspect::InspectCard(int index) {
     if (vip.IsAvailable() && !vip.IsVIPActive()) vip.ShowVIPDialog();
     return;
   }
-  const Refs<IInspectable> cards = node().GetAllInChildren<IInspectable>();
-  if (index < 0 || index >= std::ssize(cards)) return;
+  const Refs<IInspectable> inspectables = node().GetAllInChildren<IInspectable>();
+  if (index < 0 || index >= std::ssize(inspectables)) return;
 
   ScenarioRunner::SpyGlassWasUsed();
   Wallet().Remove(ResourceType::SpyGlass, 1, ResourceFlow::GLASS_USED);
   _btnInspectTrigger->SetEnabled(false);
-  cards[index]->Inspect();
+  inspectables[index]->Inspect();
   Game::Instance()->PerksCore().DidSelectInspectPerk();
 }
 

@@ -5,8 +5,6 @@
 
 namespace game {
 
-class Inspect;
-
 class IInspectEffect {
  public:
   virtual ~IInspectEffect() = default;
@@ -15,12 +13,19 @@ class IInspectEffect {
   virtual float PlayEffect() = 0;
 };
 
+// On the glass.
+class MagnifyGlassVisualEffect final : public Component {
+ public:
+  // Ends its glints.
+  void Stop();
+};
+
 class InspectVisualEffect final : public Component, public IInspectEffect {
  public:
   struct Parts {
     Template glass;
     // The card's window. The glass is made beside it and follows it.
-    Ref<Rect> window;
+    Ref<Rect> maskObject;
     // The lens travels between these heights of the card.
     float top = 0;
     float bottom = 0;

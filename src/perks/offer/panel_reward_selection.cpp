@@ -31,6 +31,7 @@
 #include "perks/cards/perks_animation_card_appear.hpp"
 #include "perks/catalogue/i_perks_core.hpp"
 #include "perks/catalogue/offer_draw.hpp"
+#include "perks/catalogue/perks_settings.hpp"
 #include "perks/effects/perk_capsule.hpp"
 #include "perks/effects/perks_library.hpp"
 #include "perks/offer/inspect_visual_effect.hpp"
@@ -41,8 +42,6 @@
 namespace game {
 namespace {
 
-constexpr float kOthersLeaveAfter = 0.1f;
-constexpr float kRevealAfter = 0.75f;
 // Above the dimming, so that the perk is seen to arrive.
 constexpr int kReceivingBackpackOrder = 205;
 constexpr float kBackpackSinksAfter = 0.2f;
@@ -84,6 +83,7 @@ void Panel_RewardSelection::OnDisable() {
   _parts.flightLayer->DestroyChildren();
   _parts.spyGlassAppearVFX->SetActive(false);
   _parts.difficultyLabel->node().SetActive(false);
+  // A restart takes the panel away without its having ended.
   Panel_boosters::INTERACTABLE(true);
 }
 
@@ -100,7 +100,7 @@ void Panel_RewardSelection::IntroduceMechanic() {
 }
 
 void Panel_RewardSelection::RecreateSlots(bool disableAfterAnimation, bool reroll) {
-  const std::string replaced = GetPlayerPerkSelection();
+  const std::string lastPerkSelectionJson = GetPlayerPerkSelection();
   FadeIn();
   DisplaceOthers();
   node().SetLocalScale(1);
@@ -116,7 +116,7 @@ void Panel_RewardSelection::RecreateSlots(bool disableAfterAnimation, bool rerol
     _parts.perkObjects[i]->Fill(*_capsules.back());
     _parts.perkObjects[i]->SetCardState(i == kGambleCard ? CardState::COVERED : CardState::UNCOVERED);
   }
-  if (reroll) GameAnalytics::TrackPerkRerollUsed(replaced, GetPlayerPerkSelection());
+  if (reroll) GameAnalytics::TrackPerkRerollUsed(lastPerkSelectionJson, GetPlayerPerkSelection());
   if (disableAfterAnimation) StartDisappearAnimation();
 }
 
@@ -131,12 +131,13 @@ std::string Panel_RewardSelection::GetPlayerPerkSelection() const {
 
 void Panel_RewardSelection::ShowSelectionText() {
   _parts.selectPerk->Show();
-  _parts.selectPerk->Init(this);
+  Game& game = *Game::Instance();
+  _parts.selectPerk->Init(game.Data().Profile(), game.Settings().Perks().perksReroll, ScenarioRunner::Instance, this);
 }
 
-void Panel_RewardSelection::StartPerksAppearAnimation() { _parts.animation->PlayAppearance(); }
+void Panel_RewardSelection::StartPerksAppearAnimation() { _parts.perkAnimationProvider->PlayAppearance(); }
 
-void Panel_RewardSelection::StartDisappearAnimation() { _parts.animation->PlayDisappearance(); }
+void Panel_RewardSelection::StartDisappearAnimation() { _parts.perkAnimationProvider->PlayDisappearance(); }
 
 void Panel_RewardSelection::ShowSpyglassBtn() {
   Game& game = *Game::Instance();
@@ -206,15 +207,15 @@ void Panel_RewardSelection::LogReward(const std::shared_ptr<PerkCapsule>& perk) 
 
 Routine Panel_RewardSelection::PresentPick(Ref<Element_Item_Perk> card, std::shared_ptr<PerkCapsule> perk,
                                            Reveal reveal) {
-  _parts.animation->StopPulses();
+  _parts.perkAnimationProvider->StopPulses();
   card->ShowChosen();
   BackpackController::VISUAL_CHANGE(BackpackController::kPerkOnItsWay);
   BackpackController::LAYER_CHANGE(kReceivingBackpackOrder);
   for (const auto& each : _parts.perkObjects) {
     each->SetClickability(false);
-    if (each != card) each->Dismiss(kOthersLeaveAfter);
+    if (each != card) each->Dismiss(_select_text_disappear_duration);
   }
-  co_await UnscaledSeconds(kRevealAfter);
+  co_await UnscaledSeconds(_select_text_disappear_duration + _card_callback_delay);
 
   if (reveal == Reveal::Spin) {
     co_await SpinFaceUp(card, perk->slot->getPerkRarity(), _parts.layoutCenter->position());
@@ -224,6 +225,11 @@ Routine Panel_RewardSelection::PresentPick(Ref<Element_Item_Perk> card, std::sha
   co_await FlyToBackpack(card, perk, _parts.flightLayer, _backpackButtonReference);
 
   After(kBackpackSinksAfter, [] { BackpackController::LAYER_RESTORE(); });
+  End();
+}
+
+void Panel_RewardSelection::End() {
+  Panel_boosters::INTERACTABLE(true);
   Close();
   _state = ScenarioElementState::ENDED;
 }

@@ -24,10 +24,13 @@ class Panel_RewardSelection final : public Panel, public IScenarioElement {
  public:
   // Taps are ignored for this long after the panel opens.
   static constexpr float _selectionCardsFlyInTime = 2.3f;
+  // From the tap until the other cards leave, and from then until the chosen one is revealed.
+  static constexpr float _select_text_disappear_duration = 0.1f;
+  static constexpr float _card_callback_delay = 0.65f;
 
   struct Parts {
     Refs<Element_Item_Perk> perkObjects;
-    Ref<IPerkAnimationProvider> animation;
+    Ref<IPerkAnimationProvider> perkAnimationProvider;
     Ref<RerollPerksView> selectPerk;
     Ref<Node> spyGlassBtn;
     Ref<Node> spyGlassAppearVFX;
@@ -74,6 +77,7 @@ class Panel_RewardSelection final : public Panel, public IScenarioElement {
   void Pick(int nr, Reveal reveal);
   void LogReward(const std::shared_ptr<PerkCapsule>& perk);
   Routine PresentPick(Ref<Element_Item_Perk> card, std::shared_ptr<PerkCapsule> perk, Reveal reveal);
+  void End();
 
   Parts _parts;
   ScenarioElementState _state = ScenarioElementState::BEGIN;

@@ -39,7 +39,7 @@ Ref<RerollPerksView> AddRerollView(Node& parent) {
   const auto view = root.Add<RerollPerksView>({.rerollButton = reroll.root,
                                                .advAvailableIcon = reroll.icon->node(),
                                                .advUnavailableIcon = waiting->node(),
-                                               .descriptionLabel = heading,
+                                               .rerollDescriptionLabel = heading,
                                                .canvasGroup = group,
                                                .animation = root.Add<TransparencyAndScaleAnimation>()});
   reroll.OnPress(view, &RerollPerksView::Reroll);
@@ -89,15 +89,16 @@ Ref<Panel_RewardSelection> BuildPerkOffer(Node& safeArea) {
   Node& flights = AddRect(root, "flights");
   WirePeek(root, row, peek);
 
-  const auto panel = root.Add<Panel_RewardSelection>({.perkObjects = views,
-                                                      .animation = root.Add<PerksAnimationCard_Appear>(nodes),
-                                                      .selectPerk = reroll,
-                                                      .spyGlassBtn = peek.root,
-                                                      .spyGlassAppearVFX = fanfare,
-                                                      .difficultyLabel = difficulty,
-                                                      .mechanicsIntroductionPanel = BuildMechanicsIntroduction(root),
-                                                      .layoutCenter = row,
-                                                      .flightLayer = flights});
+  const auto panel =
+      root.Add<Panel_RewardSelection>({.perkObjects = views,
+                                       .perkAnimationProvider = root.Add<PerksAnimationCard_Appear>(nodes),
+                                       .selectPerk = reroll,
+                                       .spyGlassBtn = peek.root,
+                                       .spyGlassAppearVFX = fanfare,
+                                       .difficultyLabel = difficulty,
+                                       .mechanicsIntroductionPanel = BuildMechanicsIntroduction(root),
+                                       .layoutCenter = row,
+                                       .flightLayer = flights});
   for (int position = 0; position < kOfferSize; ++position) {
     cards[position].button.OnPress([panel, position] { panel->OnClick(position); });
   }

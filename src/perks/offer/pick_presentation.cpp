@@ -23,17 +23,17 @@ constexpr float kIconPopTime = 0.15f;
 constexpr float kCardPunch = 0.15f;
 constexpr float kCardPunchTime = 0.35f;
 constexpr float kRevealedScale = 1.1f;
-constexpr float kRevealTime = 2.5f;
+constexpr float _fi_reveal_duration = 2.5f;
 constexpr float kBurstRadius = 420;
 
-constexpr float kCardLeavesAfter = 0.6f;
+constexpr float _card_selected_delay = 0.6f;
 constexpr Vec3 kRise{0, 180, 0};
-constexpr float kRiseTime = 0.25f;
-constexpr float kRisenScale = 1.3f;
-constexpr float kFlightStartsAfter = 0.23f;
+constexpr float _fi_bounce_duration = 0.25f;
+constexpr float _fi_start_scale = 1.3f;
+constexpr float _fi_movement_delay = 0.23f;
 constexpr float kFlightSoundAfter = 0.33f;
-constexpr float kFlightTime = 1.4f;
-constexpr float kArrivedScale = 0.6f;
+constexpr float _fi_duration = 1.4f;
+constexpr float _fi_final_scale = 0.6f;
 constexpr float kLingerTime = 0.45f;
 
 SoundEffect& RevealSound(PERK_RARITY rarity) {
@@ -80,16 +80,16 @@ Routine SpinFaceUp(Ref<Element_Item_Perk> card, PERK_RARITY rarity, Vec3 centre)
   icon.SetLocalScale(kIconPopFrom);
   tween::Scale(icon, 1.0f, kIconPopTime).Ease(ease::OutBack{});
   tween::PunchScale(card->node(), Vec3(kCardPunch), kCardPunchTime).Ease(ease::InCubic).OnComplete(card, [card] {
-    tween::Scale(card->node(), kRevealedScale, kRevealTime);
+    tween::Scale(card->node(), kRevealedScale, _fi_reveal_duration);
   });
 
-  const double until = clocks::UnscaledTime() + kRevealTime;
+  const double until = clocks::UnscaledTime() + _fi_reveal_duration;
   co_await Until([until] { return !input::Touches().empty() || clocks::UnscaledTime() >= until; });
 }
 
 Routine FlyToBackpack(Ref<Element_Item_Perk> card, std::shared_ptr<PerkCapsule> perk, Ref<Node> layer,
                       Ref<Node> backpack) {
-  card->Dismiss(kCardLeavesAfter);
+  card->Dismiss(_card_selected_delay);
   card->icon().color.a = 0;
 
   const Vec3 start = card->icon().node().position();
@@ -97,18 +97,18 @@ Routine FlyToBackpack(Ref<Element_Item_Perk> card, std::shared_ptr<PerkCapsule> 
   flier->img_icon->picture = perk->basePerk->_visual;
   flier->node().SetPosition(start);
   WakeOf(*flier, *perk).node().SetActive(true);
-  tween::Scale(flier->node(), kRisenScale, kRiseTime).Ease(ease::OutExpo);
-  tween::Move(flier->node(), start + kRise, kRiseTime).Ease(ease::OutExpo);
+  tween::Scale(flier->node(), _fi_start_scale, _fi_bounce_duration).Ease(ease::OutExpo);
+  tween::Move(flier->node(), start + kRise, _fi_bounce_duration).Ease(ease::OutExpo);
   flier->After(kFlightSoundAfter, perk->basePerk->Sound_OnFlight());
-  co_await UnscaledSeconds(kFlightStartsAfter);
+  co_await UnscaledSeconds(_fi_movement_delay);
 
   tween::Kill(flier->node());
   co_await EffectsLibrary::Movement_2({.transform = flier->node(),
                                        .p0 = start + kRise,
                                        .p = backpack->position(),
-                                       .s0 = Vec3(kRisenScale),
-                                       .s = Vec3(kArrivedScale),
-                                       .time = kFlightTime});
+                                       .s0 = Vec3(_fi_start_scale),
+                                       .s = Vec3(_fi_final_scale),
+                                       .time = _fi_duration});
 
   flier->img_icon->node().SetActive(false);
   WakeOf(*flier, *perk).Stop();

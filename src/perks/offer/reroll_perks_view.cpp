@@ -2,10 +2,7 @@
 
 #include <algorithm>
 
-#include "core/config/settings.hpp"
-#include "core/data/data.hpp"
 #include "core/data/user_profile.hpp"
-#include "core/game.hpp"
 #include "engine/motion/tweens.hpp"
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/text.hpp"
@@ -35,8 +32,12 @@ void RerollPerksView::OnCreate() {
   });
 }
 
-void RerollPerksView::Init(Ref<Panel_RewardSelection> panel) {
-  _panelRewardSelection = panel;
+void RerollPerksView::Init(const IUserProfile& userProfile, const PerksRerollSettings& perksSettings,
+                           Ref<ScenarioRunner> scenarioRunner, Ref<Panel_RewardSelection> panelRewardSelection) {
+  _userProfile = &userProfile;
+  _perksSettings = &perksSettings;
+  _scenarioRunner = scenarioRunner;
+  _panelRewardSelection = panelRewardSelection;
   Refresh();
 }
 
@@ -59,17 +60,17 @@ void RerollPerksView::Hide(bool instantly) {
 }
 
 bool RerollPerksView::IsOffered() const {
-  const PerksRerollSettings& limits = Game::Instance()->Settings().Perks().perksReroll;
+  const PerksRerollSettings& limits = *_perksSettings;
   return _rerollsCountOnCurrentStage < limits.maxRerollsPerStage &&
-         Game::Instance()->Data().Profile().CampaignLevel() + 1 >= limits.minLevelRequiredForPerksReroll &&
+         _userProfile->CampaignLevel() + 1 >= limits.minLevelRequiredForPerksReroll &&
          (_rerollsCountOnCurrentLevel == 0 || limits.afterRerollDisableForCurrentLevel <= 0) &&
-         std::ranges::count(limits.stagesWhereRerollAvailable, ScenarioRunner::Instance->PlayableStage()) > 0;
+         std::ranges::count(limits.stagesWhereRerollAvailable, _scenarioRunner->PlayableStage()) > 0;
 }
 
 void RerollPerksView::Refresh() {
   const bool offered = IsOffered();
   const bool advertReady = kit::Pellora::isRewardedAvailable(kPlacement);
-  _parts.descriptionLabel->SetText(offered ? "Select one perk or" : "Select one perk");
+  _parts.rerollDescriptionLabel->SetText(offered ? "Select one perk or" : "Select one perk");
   _parts.advAvailableIcon->SetActive(advertReady);
   _parts.advUnavailableIcon->SetActive(!advertReady);
 

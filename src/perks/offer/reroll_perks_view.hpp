@@ -5,7 +5,10 @@
 
 namespace game {
 
+class IUserProfile;
 class Panel_RewardSelection;
+struct PerksRerollSettings;
+class ScenarioRunner;
 class TransparencyAndScaleAnimation;
 
 class RerollPerksView final : public Component {
@@ -14,13 +17,14 @@ class RerollPerksView final : public Component {
     Ref<Node> rerollButton;
     Ref<Node> advAvailableIcon;
     Ref<Node> advUnavailableIcon;
-    Ref<Text> descriptionLabel;
+    Ref<Text> rerollDescriptionLabel;
     Ref<CanvasGroup> canvasGroup;
     Ref<TransparencyAndScaleAnimation> animation;
   };
   explicit RerollPerksView(const Parts& parts) : _parts(parts) {}
 
-  void Init(Ref<Panel_RewardSelection> panel);
+  void Init(const IUserProfile& userProfile, const PerksRerollSettings& perksSettings,
+            Ref<ScenarioRunner> scenarioRunner, Ref<Panel_RewardSelection> panelRewardSelection);
   void Show();
   void Hide(bool instantly);
   void Refresh();
@@ -32,6 +36,9 @@ class RerollPerksView final : public Component {
   void OnAdvertEnded(bool watched);
 
   Parts _parts;
+  const IUserProfile* _userProfile = nullptr;
+  const PerksRerollSettings* _perksSettings = nullptr;
+  Ref<ScenarioRunner> _scenarioRunner;
   Ref<Panel_RewardSelection> _panelRewardSelection;
   int _rerollsCountOnCurrentStage = 0;
   int _rerollsCountOnCurrentLevel = 0;

@@ -28,15 +28,17 @@ void BackpackReminderView::Show(PERKS type, Ref<BackpackController> backpack, fl
   _hideTime = clocks::Time() + lifetimeSec;
   node().SetActive(true);
   node().SetLocalScale(0);
-  tween::Scale(node(), 1.0f, AnimationDurationSec).Ease(ease::InOutSine).OnComplete(this, [this] {
-    Pulsate(PulsationScale);
+  tween::Scale(node(), 1.0f, AnimationDurationSec).Ease(ease::InOutSine).OnComplete(this, [this] { PulsateScaleUp(); });
+}
+
+void BackpackReminderView::PulsateScaleUp() {
+  tween::Scale(node(), PulsationScale, PulsationPeriodSec).Ease(ease::OutBack{}).OnComplete(this, [this] {
+    PulsateScaleDown();
   });
 }
 
-void BackpackReminderView::Pulsate(float scale) {
-  tween::Scale(node(), scale, PulsationPeriodSec).Ease(ease::OutBack{}).OnComplete(this, [this, scale] {
-    Pulsate(scale > 1 ? 1 : PulsationScale);
-  });
+void BackpackReminderView::PulsateScaleDown() {
+  tween::Scale(node(), 1.0f, PulsationPeriodSec).Ease(ease::OutBack{}).OnComplete(this, [this] { PulsateScaleUp(); });
 }
 
 void BackpackReminderView::Hide() {
@@ -67,7 +69,9 @@ void BackpackRemindersView::OnCreate() {
   Game::Instance()->BackpackReminderModel().ConditionCompleted.Add(this, &BackpackRemindersView::ActivatePerkReminder);
   ScenarioRunner::PlayableStageFinished.Add(this, &BackpackRemindersView::HideAllReminders);
   ScenarioRunner::ScenarioFinished.Add(this, &BackpackRemindersView::HideAllReminders);
-  _backpackController->Opened.Add(this, &BackpackRemindersView::HideAllReminders);
+  // A restart finishes no stage.
+  ScenarioRunner::PlayableStageChanged.Add(this, [this](int /*stage*/) { HideAllReminders(); });
+  _backpackController->Opened.Add(this, &BackpackRemindersView::OnBackpackOpened);
 }
 
 void BackpackRemindersView::ActivatePerkReminder(PERKS type) {

@@ -28,7 +28,8 @@ class BackpackReminderView final : public Component {
 
   void OnUpdate() override;
   void OnDisable() override { tween::Kill(node()); }
-  void Pulsate(float scale);
+  void PulsateScaleUp();
+  void PulsateScaleDown();
   // Points the bubble's tail at the backpack.
   void RecalculateRotation();
 
@@ -50,6 +51,7 @@ class BackpackRemindersView final : public Component {
  private:
   void OnCreate() override;
   void OnDisable() override { HideAllReminders(); }
+  void OnBackpackOpened() { HideAllReminders(); }
   // Null while a bubble shows that perk.
   Ref<BackpackReminderView> TryGetReminderView(PERKS type);
 

@@ -32,10 +32,18 @@ PerksRemindersModel::PerksRemindersModel(const std::vector<DataLayer::PerkCondit
   ScenarioRunner::PlayOnApproved.Add(this, [this] { _isScenarioInProgress = true; });
 }
 
+void PerksRemindersModel::KeepConditionsFor(const std::set<PERKS>& perks) {
+  _conditionsForExistingPerks.clear();
+  for (const PerkConditionsPair& rule : _allConditions) {
+    if (perks.contains(rule._perkType)) _conditionsForExistingPerks.push_back(&rule);
+  }
+}
+
 void PerksRemindersModel::OnUpdate() {
   if (!_isScenarioInProgress) return;
-  for (const auto& [type, conditions] : _allConditions) {
-    if (!_existingPerks.contains(type) || _alreadyShownReminders.contains(type)) continue;
+  for (const PerkConditionsPair* rule : _conditionsForExistingPerks) {
+    const auto& [type, conditions] = *rule;
+    if (_alreadyShownReminders.contains(type)) continue;
     if (type == PERKS::PERK_BOOSTER_UNDO && IsNothingToUndo()) continue;
     if (!AllHold(conditions)) continue;
     _alreadyShownReminders.insert(type);
@@ -49,7 +57,7 @@ PerksPanelRemindersModel::PerksPanelRemindersModel(const PerksRemindersSettings&
 }
 
 void PerksPanelRemindersModel::FilterConditionsByExistingPerks() {
-  _existingPerks.clear();
+  std::set<PERKS> boostersWithChargesAvailable;
   for (const PerkConditionsPair& rule : _allConditions) {
     const auto type = Boosters_Currency::PerkToBooster.find(rule._perkType);
     if (type == Boosters_Currency::PerkToBooster.end()) {
@@ -57,9 +65,10 @@ void PerksPanelRemindersModel::FilterConditionsByExistingPerks() {
           "PerksPanelRemindersModel.FilterConditionsByExistingPerks() error: can't get booster for perk {}.",
           EnumName(rule._perkType)));
     } else if (const auto booster = Boosters_Currency::GetBoosterByType(type->second); booster && booster->IsEnough()) {
-      _existingPerks.insert(rule._perkType);
+      boostersWithChargesAvailable.insert(rule._perkType);
     }
   }
+  KeepConditionsFor(boostersWithChargesAvailable);
 }
 
 BackpackReminderModel::BackpackReminderModel(const BackpackRemindersSettings& settings)
@@ -72,12 +81,13 @@ BackpackReminderModel::BackpackReminderModel(const BackpackRemindersSettings& se
 }
 
 void BackpackReminderModel::FilterConditionsByExistingPerks() {
-  _existingPerks.clear();
-  const auto runner = ScenarioRunner::Instance;
-  if (!runner || !runner->panelReward) return;
-  for (const auto& perk : runner->panelReward->selected) {
-    if (perk->slot->getValue() > 0) _existingPerks.insert(perk->slot->getPerkType());
+  std::set<PERKS> withUsesLeft;
+  if (const auto runner = ScenarioRunner::Instance; runner && runner->panelReward) {
+    for (const auto& perk : runner->panelReward->selected) {
+      if (perk->slot->getValue() > 0) withUsesLeft.insert(perk->slot->getPerkType());
+    }
   }
+  KeepConditionsFor(withUsesLeft);
 }
 
 }  // namespace game

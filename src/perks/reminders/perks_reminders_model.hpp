@@ -34,12 +34,14 @@ class PerksRemindersModel : public Object {
  protected:
   PerksRemindersModel(const std::vector<DataLayer::PerkConditionsPair>& rules, const Event<PERKS>& completed);
 
+  // From now on only the rules for these perks are tested.
+  void KeepConditionsFor(const std::set<PERKS>& perks);
+
   const std::vector<PerkConditionsPair> _allConditions;
-  // What the player has to be reminded of.
-  std::set<PERKS> _existingPerks;
 
  private:
   const Event<PERKS>& _completed;
+  std::vector<const PerkConditionsPair*> _conditionsForExistingPerks;
   std::set<PERKS> _alreadyShownReminders;
   bool _isScenarioInProgress = false;
 };
