@@ -96,14 +96,25 @@ class Emoji:
         return re.sub(r'href="emoji:([a-z0-9-]+)"', inline, svg)
 
 
-def scale_of(folder, art):
-    """Pixels for each unit of a drawing: the "scale" of the nearest bake.json."""
+def settings_of(folder, art):
+    """The nearest bake.json. Its "scale" is the pixels for each unit of a drawing."""
     for each in (folder, *folder.parents):
         if (each / "bake.json").exists():
-            return float(read_json(each / "bake.json")["scale"])
+            return read_json(each / "bake.json")
         if each == art:
             break
-    return 1.0
+    return {"scale": 1}
+
+
+def outlined(svg, colour):
+    """An emoji, shrunk to make room for a line around its silhouette."""
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{EMOJI_UNITS}" height="{EMOJI_UNITS}">'
+            '<filter id="outline" filterUnits="userSpaceOnUse" x="0" y="0" width="100%" height="100%">'
+            '<feGaussianBlur in="SourceAlpha" stdDeviation="3"/>'
+            '<feComponentTransfer result="grown"><feFuncA type="linear" slope="12" intercept="-0.4"/></feComponentTransfer>'
+            f'<feFlood flood-color="{colour}"/><feComposite in2="grown" operator="in" result="line"/>'
+            '<feMerge><feMergeNode in="line"/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
+            f'<g filter="url(#outline)"><g transform="translate(2.5 2.5) scale(0.98)">{svg}</g></g></svg>')
 
 
 def find_pictures(content, emoji):
@@ -114,13 +125,15 @@ def find_pictures(content, emoji):
         name = (source.parent / stem).relative_to(art).as_posix()
         if name in pictures:
             raise BakeError(f'{source}: "{name}" is also in {pictures[name].source}')
-        pictures[name] = Picture(name, source, svg, scale_of(source.parent, art))
+        pictures[name] = Picture(name, source, svg, float(settings_of(source.parent, art)["scale"]))
 
     for source in sorted(art.rglob("*.svg")):
         add(source, source.stem, emoji.expand(source.read_text(encoding="utf-8"), source))
     for source in sorted(art.rglob("emoji.json")):
+        outline = settings_of(source.parent, art).get("outline")
         for stem, name in read_json(source).items():
-            add(source, stem, emoji.svg(name, source))
+            svg = emoji.svg(name, source)
+            add(source, stem, outlined(svg, outline) if outline else svg)
     for source in sorted(content.rglob("*.txt")):
         for name in re.findall(r'"emoji/([a-z0-9-]+)"', source.read_text(encoding="utf-8")):
             pictures[f"emoji/{name}"] = Picture(f"emoji/{name}", source, emoji.svg(name, source), NAMED_EMOJI_SCALE)

@@ -15,6 +15,7 @@ class Booster_Shuffle;
 class CastCharges;
 class PuzzleTile;
 class PuzzleTileSpriteManager;
+struct PremadeTile;
 
 class Puzzle final : public Component, public IScenarioElement {
  public:
@@ -60,6 +61,10 @@ class Puzzle final : public Component, public IScenarioElement {
                                 int totalItemsInStage);
   static void ReFill_Puzzle_Content(int totalItemCount);
   static void AssignSpriteToTile(const std::vector<Item>& locationItems, PuzzleTile& tile, const std::string& tag);
+  // False for a tile that the pattern gives no tag, unless it is in a side stack and so stays as it is.
+  static bool AssignPremadePuzzleTileSprite(const std::vector<Item>& locationItems, PuzzleTile& tile,
+                                            const std::vector<std::string>& mergedContent,
+                                            std::vector<PremadeTile>& premadeTiles);
   static std::string CreateDefaultContentData();
 
   // The first one is the stage's pattern. Set it before the board becomes active.

@@ -1,14 +1,19 @@
 #include <random>
 
+#include "board/background/puzzle_background_data.hpp"
 #include "board/belt/belt_configurations.hpp"
 #include "board/belt/belt_modifications.hpp"
+#include "board/belt/belt_points_alignment.hpp"
 #include "board/board_fixture.hpp"
 #include "board/items/puzzle_tile_sprite_manager.hpp"
 #include "board/play_area.hpp"
 #include "core/data/a.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "meta/diorama/location_data.hpp"
 #include "perks/boosters/boosters_controller.hpp"
 
 namespace game {
@@ -202,7 +207,65 @@ TEST_F(BoardTest, ThePlayAreaAndTheBeltFitEveryScreen) {
   }
 }
 
+TEST_F(BoardTest, ABusyBoardStaysWithinItsDrawCalls) {
+  Lay(Flat("111111222222333333444444YYY"));
+  using enum MECHANICS;
+  for (const MECHANICS mechanic :
+       {MECHANIC_SECRET_TILE, MECHANIC_ROPE, MECHANIC_CLOSING_TILE, MECHANIC_JOKER_TILE, MECHANIC_SWITCHING_TILE}) {
+    Attach(mechanic, 2);
+  }
+  DrawList list;
+  int most = 0;
+  aroundFrame = [&](const std::function<void()>& frame) {
+    frame();
+    DrawFrame(list);
+    most = std::max(most, list.DrawCallCount());
+  };
+  Wait(1.5);
+  for (int taps = 0; taps < 9; ++taps) TakeBestTile();
+  aroundFrame = {};
+  EXPECT_GT(most, 0);
+  EXPECT_LE(most, 20);
+}
+
+using BeltPoints = EngineTest;
+
+TEST_F(BeltPoints, FollowTheSetOfTheAttachedMods) {
+  using enum BeltPointsMod;
+  Node& row = Node::Create("row");
+  for (int point = 0; point < 3; ++point) row.AddChild("point");
+  const std::vector<BeltPointsSettings> sets{{._x0 = 0, ._x1 = 4, ._slotsCount = 3},
+                                             {._x0 = -3, ._x1 = 3, ._xS = 1, ._slotsCount = 3, .MODS = {EXTEND}}};
+  const auto alignment = row.Add<BeltPointsAlignment>(sets, row.Add<SpriteRenderer>());
+  const auto xs = [&row] {
+    return Vec3(row.child(0).position().x, row.child(1).position().x, row.child(2).position().x);
+  };
+  alignment->Mod_Add(EXTEND);
+  EXPECT_EQ(xs(), Vec3(-3, -1, 2));
+  alignment->Mod_Add(BLOCK);
+  alignment->Mod_Remove(EXTEND);
+  EXPECT_EQ(xs(), Vec3(-3, -1, 2)) << "no set has the blocker";
+  alignment->Reset();
+  EXPECT_EQ(xs(), Vec3(0, 2, 4));
+}
+
 using TilePictures = GameTest;
+
+TEST_F(TilePictures, EveryLocationHasItemsAndABackground) {
+  Boot();
+  for (const LocationData& location : AllLocations()) {
+    EXPECT_EQ(ItemsOfLocation(location.location_id).size(), 5U) << location.location_id;
+    EXPECT_FALSE(LoadBackgrounds(location.puzzle_backgrounds).empty()) << location.location_id;
+  }
+}
+
+TEST_F(TilePictures, ADamagedPoolIsStartedAfresh) {
+  Preferences().SetString(A::DEFAULT_ITEM_POOL, "3,{broken");
+  BootAtLevel(4);
+  WaitForBoard();
+  EXPECT_EQ(PuzzleTileSpriteManager::Instance->defaultItemPool.size(), 15U);
+  for (const auto& seen : Tiles()) EXPECT_TRUE(seen.tile->_content->picture) << seen.tag;
+}
 
 TEST_F(TilePictures, TheDefaultPoolMovesOnEveryOtherLevel) {
   const std::pair<int, const char*> firstTagAtLevel[] = {{3, "0"}, {4, "0"}, {5, "1"}, {11, "2"}, {12, "2"}};

@@ -1,7 +1,9 @@
 #include "board/belt/belt_modifications.hpp"
 #include "board/board_fixture.hpp"
 #include "economy/wallet/i_resources_model.hpp"
+#include "engine/render/world_text.hpp"
 #include "level/start/start_puzzle.hpp"
+#include "ui/catalogues/catalogues.hpp"
 
 namespace game {
 namespace {
@@ -62,6 +64,9 @@ TEST_F(Modifiers, AJokerWaitsForThreeTilesAndStartsOverAfterAnUndo) {
   for (const auto& tile : {joker, plain[0], plain[1]}) TapTile(tile);
   Wait(1);
   EXPECT_EQ(Belt().size(), 3U);
+  const auto countdown = joker->node().Find("count");
+  EXPECT_TRUE(countdown->IsActive());
+  EXPECT_EQ(countdown->Get<WorldText>()->text, "1");
   TapTile(plain[2]);
   Wait(1.5);
   EXPECT_EQ(Belt().size(), 1U);
@@ -121,6 +126,18 @@ TEST_F(Modifiers, MiceTradeItemsUntilOneIsTaken) {
   EXPECT_EQ(mice[0]->GetModsCount(), 0);
   TapTile(TilesWhere(false).back() == mice[0] ? TilesWhere(false).front() : TilesWhere(false).back());
   EXPECT_EQ(mice[0]->Tag(), before[1]);
+}
+
+TEST_F(Modifiers, RopesAndMiceWorkWithoutLooks) {
+  Lay(Flat("123456789"));
+  const GraphicsCollection noLooks;
+  TilesModificationModel model(MakeTileModificationsCollection(), noLooks);
+  model.ApplyMods(Board(), {{MECHANIC_ROPE, 1}});
+  const auto roped = TilesWhere(true);
+  model.ApplyMods(Board(), {{MECHANIC_SWITCHING_TILE, 1}});
+  EXPECT_EQ(TilesWhere(true).size(), 4U);
+  TapTile(roped.at(0));
+  EXPECT_EQ(Belt().size(), 2U);
 }
 
 TEST_F(Modifiers, ATileKeepsItsModifierWhenTheBeltHasNoSlot) {

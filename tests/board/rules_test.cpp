@@ -31,10 +31,10 @@ TEST(Deal, GivesWholeTriplesTopFirstAndEachGemOnce) {
 }
 
 TEST(Deal, FollowsAPremadePatternsTags) {
-  std::vector<PremadeSlot> slots{{"p"}, {"q"}, {"p"}, {"r"}, {"", true}};
-  EXPECT_EQ(DealPremade(slots, Letters("ab")), (TagList{"a", "b", "a", "a", ""}));
-  slots.back().stacked = false;
-  EXPECT_FALSE(DealPremade(slots, Letters("ab")));
+  std::vector<PremadeTile> mapping;
+  TagList dealt;
+  for (const std::string& tag : Letters("pqpr")) dealt.push_back(PremadeItemTag(tag, Letters("ab"), mapping));
+  EXPECT_EQ(dealt, Letters("abaa"));
 }
 
 TEST(HintSearch, FindsTheFewestTilesThatFit) {

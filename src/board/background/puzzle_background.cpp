@@ -6,6 +6,7 @@
 #include "engine/widgets/image.hpp"
 #include "level/master/master_mode.hpp"
 #include "level/start/loader_puzzle_scene.hpp"
+#include "meta/diorama/location_data.hpp"
 #include "ui/theme/order.hpp"
 #include "ui/theme/palette.hpp"
 
@@ -27,6 +28,12 @@ Place LogoPlace(int index, float cell) {
   return place::Centre(Vec2(cell * kLogoShare), (inGrid - Vec2(kLogoColumns, kLogoRows) / 2.0f) * Vec2(cell, -cell));
 }
 
+std::vector<Puzzle_Background_Data> CurrentLocationBackgrounds() {
+  const auto loader = Loader_PuzzleScene::instance;
+  const LocationData* location = loader ? FindLocation(loader->locationName()) : nullptr;
+  return location ? LoadBackgrounds(location->puzzle_backgrounds) : std::vector<Puzzle_Background_Data>();
+}
+
 }  // namespace
 
 void Puzzle_Background::OnCreate() { instance = this; }
@@ -38,17 +45,16 @@ void Puzzle_Background::SetPositiveBackground() {
 }
 
 void Puzzle_Background::SetBackground(BackgroundType type) {
-  std::vector<Puzzle_Background_Data> sets = type == BackgroundType::negative ? _parts.negative : _parts.master;
-  if (type == BackgroundType::positive && Loader_PuzzleScene::instance) {
-    sets = LocationBackgrounds(Loader_PuzzleScene::instance->locationName());
-  }
+  const auto sets = type == BackgroundType::positive   ? CurrentLocationBackgrounds()
+                    : type == BackgroundType::negative ? _parts.negative_backgrounds
+                                                       : _parts.master_backgrounds;
   if (!sets.empty()) Apply(sets[rng::Index(sets)]);
 }
 
 void Puzzle_Background::Apply(const Puzzle_Background_Data& set) {
   if (!set.background.empty()) _parts.background->picture = set.background[rng::Index(set.background)];
   logos_target_fade = set.logos_fade;
-  for (int index = 0; const auto& logo : _parts.logos) {
+  for (int index = 0; const auto& logo : _parts.logos_holders) {
     tween::Kill(logo);
     logo->picture = set.logo;
     logo->color = kWhite.WithAlpha(set.logos_fade);
@@ -64,7 +70,7 @@ void Puzzle_Background::Fade(float end) {
 }
 
 void Puzzle_Background::Change_Logos_Fade(bool toggle, float speed) {
-  for (const auto& logo : _parts.logos) tween::Fade(*logo, toggle ? logos_target_fade : 0, speed);
+  for (const auto& logo : _parts.logos_holders) tween::Fade(*logo, toggle ? logos_target_fade : 0, speed);
 }
 
 Ref<Puzzle_Background> BuildPuzzleBackground(Node& parent) {
@@ -78,8 +84,10 @@ Ref<Puzzle_Background> BuildPuzzleBackground(Node& parent) {
     logos.push_back(AddImage(canvas, "logo", place::Centre({0, 0}), {}, kClear));
     logos.back()->node().SetLocalEuler({0, 0, index / kLogoColumns % 2 == 0 ? kLogoTilt : -kLogoTilt});
   }
-  return canvas.Add<Puzzle_Background>(
-      {.background = picture, .logos = logos, .negative = NegativeBackgrounds(), .master = MasterBackgrounds()});
+  return canvas.Add<Puzzle_Background>({.background = picture,
+                                        .logos_holders = logos,
+                                        .negative_backgrounds = LoadBackgrounds({"negative"}),
+                                        .master_backgrounds = LoadBackgrounds({"master"})});
 }
 
 }  // namespace game

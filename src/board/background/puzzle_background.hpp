@@ -12,9 +12,9 @@ class Puzzle_Background final : public Component {
   struct Parts {
     Ref<Image> background;
     // In grid order.
-    Refs<Image> logos;
-    std::vector<Puzzle_Background_Data> negative;
-    std::vector<Puzzle_Background_Data> master;
+    Refs<Image> logos_holders;
+    std::vector<Puzzle_Background_Data> negative_backgrounds;
+    std::vector<Puzzle_Background_Data> master_backgrounds;
   };
   explicit Puzzle_Background(Parts parts) : _parts(std::move(parts)) {}
 

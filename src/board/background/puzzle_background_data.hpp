@@ -1,7 +1,7 @@
 // One set of puzzle backgrounds: a few gradients and the logo that is scattered over them.
 #pragma once
 
-#include <string_view>
+#include <string>
 #include <vector>
 
 #include "core/prelude.hpp"
@@ -18,9 +18,7 @@ struct Puzzle_Background_Data {
   int logos_count_limit = 88;
 };
 
-// The shipped sets. A location that has none of its own gets an empty list.
-std::vector<Puzzle_Background_Data> LocationBackgrounds(std::string_view locationName);
-std::vector<Puzzle_Background_Data> MasterBackgrounds();
-std::vector<Puzzle_Background_Data> NegativeBackgrounds();
+// The shipped sets of these names; an unknown name gives none.
+std::vector<Puzzle_Background_Data> LoadBackgrounds(const std::vector<std::string>& names);
 
 }  // namespace game

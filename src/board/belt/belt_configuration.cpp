@@ -17,90 +17,102 @@ constexpr float kBirthTime = 0.45f;
 constexpr float kDeathScale = 0.5f;
 constexpr float kDeathTime = 0.25f;
 constexpr float kDisableTime = 0.2f;
-constexpr float kSweepTime = 0.4f;
-constexpr float kSweepStay = 0.42f;
 constexpr float kAlignTime = 0.1f;
+
+void Finish(const Action& onFinished) {
+  if (onFinished) onFinished();
+}
 
 }  // namespace
 
-BeltConfiguration::BeltConfiguration(Parts parts)
-    : _parts(std::move(parts)), _restingPosition(_parts.graphic->node().localPosition()) {}
+void BeltConfiguration::Birth(Action onFinished) { Finish(onFinished); }
 
-float BeltConfiguration::GetStepSize() const { return beltWidth / static_cast<float>(_parts.points.size() - 1); }
+void BeltConfiguration::SwitchIn(Action onFinished) { Finish(onFinished); }
 
-void BeltConfiguration::Settle() {
-  Node& picture = _parts.graphic->node();
+void BeltConfiguration::SwitchOut(Action onFinished) { Finish(onFinished); }
+
+void BeltConfiguration::Death(Action onFinished) { Finish(onFinished); }
+
+void BeltConfiguration::Initial() { node().SetActive(true); }
+
+void BeltConfiguration::Disable() { node().SetActive(false); }
+
+float BeltConfiguration::GetStepSize() const { return beltWidth / static_cast<float>(points.size() - 1); }
+
+void BeltConfiguration::AlignBeltSlotPoints(const Refs<BeltSlot>& slots) {
+  if (points.size() < slots.size()) return;
+  Refs<BeltSlot> ordered = slots;
+  std::ranges::stable_sort(ordered, {}, [](const auto& slot) { return slot->index; });
+  for (int k = 0; k < std::ssize(ordered); ++k) {
+    tween::Move(ordered[k]->node(), points[k]->position(), kAlignTime).Ease(ease::InOutCirc);
+  }
+}
+
+void BeltConfiguration_Normal::OnCreate() { _restingPosition = graphic->node().localPosition(); }
+
+void BeltConfiguration_Normal::Settle() {
+  Node& picture = graphic->node();
   _deactivation.Kill();
-  tween::Kill(_parts.graphic);
+  tween::Kill(graphic);
   tween::Kill(picture);
   picture.SetLocalPosition(_restingPosition);
   picture.SetLocalScale(kGraphicScale);
 }
 
-void BeltConfiguration::Initial() {
+void BeltConfiguration_Normal::Initial() {
+  BeltConfiguration::Initial();
   Settle();
-  _parts.graphic->color.a = 0;
-  node().SetActive(true);
+  graphic->color.a = 0;
 }
 
-void BeltConfiguration::Birth(Action onFinished) {
+void BeltConfiguration_Normal::Birth(Action onFinished) {
   Initial();
-  Node& picture = _parts.graphic->node();
-  tween::Fade(*_parts.graphic, 1, kFadeTime);
+  Node& picture = graphic->node();
+  tween::Fade(*graphic, 1, kFadeTime);
   picture.SetLocalPosition(_restingPosition + kUp * kBirthJump);
   tween::MoveLocal(picture, _restingPosition, kBirthTime).Ease(ease::OutBack{});
   if (onFinished) After(kBirthTime, std::move(onFinished));
 }
 
-void BeltConfiguration::Death(Action onFinished) {
+void BeltConfiguration_Normal::Death(Action onFinished) {
   Settle();
-  tween::Fade(*_parts.graphic, 0, kFadeTime);
-  tween::Scale(_parts.graphic->node(), kDeathScale, kDeathTime).Ease(ease::OutBack{});
+  tween::Fade(*graphic, 0, kFadeTime);
+  tween::Scale(graphic->node(), kDeathScale, kDeathTime).Ease(ease::OutBack{});
   if (onFinished) After(kDeathTime, std::move(onFinished));
 }
 
-void BeltConfiguration::SwitchIn(Action onFinished) {
-  Settle();
-  _parts.graphic->color = kWhite;
+void BeltConfiguration_Normal::SwitchIn(Action onFinished) {
   node().SetActive(true);
-  Sweep(_parts.birthPoint, _parts.deathPoint, std::move(onFinished));
+  Settle();
+  graphic->color = kWhite;
+  Sweep(birthPoint, deathPoint, std::move(onFinished));
 }
 
-void BeltConfiguration::SwitchOut(Action onFinished) {
+void BeltConfiguration_Normal::SwitchOut(Action onFinished) {
   Settle();
   The::Sounds().perkExtraSlotAppear.Play();
-  _deactivation = After(kSweepStay, [this] {
+  _deactivation = After(stayduration, [this] {
     node().SetActive(false);
-    _parts.graphic->color.a = 0;
+    graphic->color.a = 0;
   });
-  Sweep(_parts.deathPoint, _parts.birthPoint, std::move(onFinished));
+  Sweep(deathPoint, birthPoint, std::move(onFinished));
 }
 
-void BeltConfiguration::Sweep(Vec3 from, Vec3 to, Action onFinished) {
-  Node& construction = *_parts.construction;
+void BeltConfiguration_Normal::Sweep(Vec3 from, Vec3 to, Action onFinished) {
   tween::Kill(construction);
-  construction.SetLocalPosition(from);
-  construction.SetActive(true);
-  tween::MoveLocal(construction, to, kSweepTime).Ease(ease::InOutCirc);
-  After(kSweepStay, [this, onFinished = std::move(onFinished)] {
-    _parts.construction->SetActive(false);
-    if (onFinished) onFinished();
+  construction->SetLocalPosition(from);
+  construction->SetActive(true);
+  tween::MoveLocal(*construction, to, duration).Ease(ease::InOutCirc);
+  After(stayduration, [this, onFinished = std::move(onFinished)] {
+    construction->SetActive(false);
+    Finish(onFinished);
   });
 }
 
-void BeltConfiguration::Disable() {
+void BeltConfiguration_Normal::Disable() {
   Settle();
-  tween::Fade(*_parts.graphic, 0, kDisableTime);
-  _deactivation = After(kDisableTime, [this] { node().SetActive(false); });
-}
-
-void BeltConfiguration::AlignBeltSlotPoints(const Refs<BeltSlot>& slots) {
-  if (_parts.points.size() < slots.size()) return;
-  Refs<BeltSlot> ordered = slots;
-  std::ranges::stable_sort(ordered, {}, [](const auto& slot) { return slot->index; });
-  for (int k = 0; k < std::ssize(ordered); ++k) {
-    tween::Move(ordered[k]->node(), _parts.points[k]->position(), kAlignTime).Ease(ease::InOutCirc);
-  }
+  tween::Fade(*graphic, 0, kDisableTime);
+  _deactivation = After(kDisableTime, [this] { BeltConfiguration::Disable(); });
 }
 
 }  // namespace game

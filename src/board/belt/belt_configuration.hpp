@@ -1,8 +1,6 @@
 // The belt's layouts: a row of slot points on a picture, and the animations that show, swap and hide it.
 #pragma once
 
-#include <string_view>
-
 #include "core/prelude.hpp"
 
 namespace game {
@@ -29,26 +27,14 @@ class IBeltConfiguration {
   virtual Ref<SpriteRenderer> GetGraphicObject() const = 0;
 };
 
-// The step follows from the number of points, so this one class serves both layouts.
-class BeltConfiguration final : public Component, public IBeltConfiguration {
+// A layout that comes and goes without any animation.
+class BeltConfiguration : public Component, public IBeltConfiguration {
  public:
   // From the first point to the last.
   static constexpr float beltWidth = 7.44f;
-  static constexpr float kGraphicScale = 0.85f;
 
-  struct Parts {
-    BeltConfigType configType;
-    Refs<Node> points;
-    Ref<SpriteRenderer> graphic;
-    // Sweeps along the belt during a switch, between these local positions.
-    Ref<Node> construction;
-    Vec3 birthPoint;
-    Vec3 deathPoint;
-  };
-  explicit BeltConfiguration(Parts parts);
-
-  BeltConfigType GetConfigType() const override { return _parts.configType; }
-  const Refs<Node>& Points() const override { return _parts.points; }
+  BeltConfigType GetConfigType() const override { return configType; }
+  const Refs<Node>& Points() const override { return points; }
   void Birth(Action onFinished) override;
   void SwitchIn(Action onFinished) override;
   void SwitchOut(Action onFinished) override;
@@ -57,16 +43,49 @@ class BeltConfiguration final : public Component, public IBeltConfiguration {
   void Disable() override;
   float GetStepSize() const override;
   void AlignBeltSlotPoints(const Refs<BeltSlot>& slots) override;
-  Ref<SpriteRenderer> GetGraphicObject() const override { return _parts.graphic; }
+  Ref<SpriteRenderer> GetGraphicObject() const override { return graphic; }
+
+  Refs<Node> points;
+  Ref<SpriteRenderer> graphic;
+  BeltConfigType configType = BeltConfigType::NORMAL;
+};
+
+class BeltConfiguration_Normal : public BeltConfiguration {
+ public:
+  static constexpr int kSlots = 7;
+  static constexpr float kGraphicScale = 0.85f;
+
+  void Birth(Action onFinished) override;
+  void SwitchIn(Action onFinished) override;
+  void SwitchOut(Action onFinished) override;
+  void Death(Action onFinished) override;
+  void Initial() override;
+  void Disable() override;
+  float GetStepSize() const override { return beltWidth / (kSlots - 1); }
+
+  // Sweeps along the belt during a switch, between these local positions.
+  Ref<Node> construction;
+  Vec3 birthPoint = kZero;
+  Vec3 deathPoint = kZero;
 
  private:
+  static constexpr float duration = 0.4f;
+  static constexpr float stayduration = 0.42f;
+
+  void OnCreate() override;
   // Ends whatever the picture was doing, including a pending deactivation.
   void Settle();
   void Sweep(Vec3 from, Vec3 to, Action onFinished);
 
-  Parts _parts;
-  Vec3 _restingPosition;
+  Vec3 _restingPosition = kZero;
   Tween _deactivation;
+};
+
+class BeltConfiguration_Extended final : public BeltConfiguration_Normal {
+ public:
+  static constexpr int kSlots = 8;
+
+  float GetStepSize() const override { return beltWidth / (kSlots - 1); }
 };
 
 }  // namespace game

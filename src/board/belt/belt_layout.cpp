@@ -1,5 +1,6 @@
 #include "board/belt/belt_configurations.hpp"
 #include "board/belt/belt_modifications.hpp"
+#include "board/belt/belt_points_alignment.hpp"
 #include "board/belt/belt_slot.hpp"
 #include "board/belt/stash_stack_visual.hpp"
 #include "board/belt/tiles_belt.hpp"
@@ -12,8 +13,7 @@
 namespace game {
 namespace {
 
-constexpr int kNormalSlots = 7;
-constexpr int kExtendedSlots = 8;
+constexpr int kStashPoints = BeltConfiguration_Extended::kSlots;
 // The belt's own units in one world unit.
 constexpr float kUnit = 1 / TilesBelt::kScale;
 constexpr float kHalfWidth = BeltConfiguration::beltWidth / 2;
@@ -21,8 +21,16 @@ constexpr Vec2 kPictureSize{18.6f, 3.8f};
 // Below the belt, and near enough to the stashed tiles for a short ray to find them.
 constexpr float kStashPointDepth = 24;
 
-float PointX(int index, int count) {
-  return -kHalfWidth + BeltConfiguration::beltWidth * static_cast<float>(index) / static_cast<float>(count - 1);
+std::vector<BeltPointsSettings> PointRows() {
+  return {{._x0 = -kHalfWidth,
+           ._x1 = kHalfWidth,
+           ._slotsCount = BeltConfiguration_Normal::kSlots,
+           ._sprite = Picture("board/belt/normal")},
+          {._x0 = -kHalfWidth,
+           ._x1 = kHalfWidth,
+           ._slotsCount = BeltConfiguration_Extended::kSlots,
+           ._sprite = Picture("board/belt/extended"),
+           .MODS = {BeltPointsMod::EXTEND}}};
 }
 
 // A spray of dust and stars that runs along the belt while it is rebuilt.
@@ -45,23 +53,29 @@ Node& AddConstruction(Node& flat) {
   return construction;
 }
 
-Ref<IBeltConfiguration> AddLayout(Node& belt, const std::string& name, BeltConfigType type, int slots) {
-  Node& layout = belt.AddChild(name);
-  layout.SetActive(false);
-  Refs<Node> points;
-  for (int index = 0; index < slots; ++index) {
-    points.emplace_back(layout.AddChild("point"));
-    points.back()->SetLocalPosition({PointX(index, slots), 0, 0});
+template <class Layout>
+Ref<IBeltConfiguration> AddLayout(Node& belt, const std::string& name, BeltConfigType type) {
+  Node& root = belt.AddChild(name);
+  root.SetActive(false);
+  Node& row = root.AddChild("points");
+  for (int index = 0; index < Layout::kSlots; ++index) row.AddChild("point");
+  Node& flat = AddFlatChild(root, "flat");
+
+  const auto layout = root.Add<Layout>();
+  layout->configType = type;
+  layout->points = row.ChildRefs();
+  layout->graphic = AddSprite(flat, "picture", {}, kPictureSize * kUnit / Layout::kGraphicScale, {0, -0.2f * kUnit, 1});
+  layout->construction = AddConstruction(flat);
+  layout->birthPoint = {kHalfWidth, 0, 0};
+  layout->deathPoint = {-kHalfWidth, 0, 0};
+
+  const Ref<BeltPointsAlignment> alignment = row.Add<BeltPointsAlignment>(PointRows(), layout->graphic);
+  if (type == BeltConfigType::EXTENDED) {
+    alignment->Mod_Add(BeltPointsMod::EXTEND);
+  } else {
+    alignment->Setup();
   }
-  Node& flat = AddFlatChild(layout, "flat");
-  const auto graphic = AddSprite(flat, "picture", Picture("board/belt/" + name),
-                                 kPictureSize * kUnit / BeltConfiguration::kGraphicScale, {0, -0.2f * kUnit, 1});
-  return layout.Add<BeltConfiguration>({.configType = type,
-                                        .points = points,
-                                        .graphic = graphic,
-                                        .construction = AddConstruction(flat),
-                                        .birthPoint = {kHalfWidth, 0, 0},
-                                        .deathPoint = {-kHalfWidth, 0, 0}});
+  return layout;
 }
 
 Ref<IBeltModification> AddBlocker(Node& belt) {
@@ -72,12 +86,13 @@ Ref<IBeltModification> AddBlocker(Node& belt) {
       {.graphic = ice, .birthPoint = {0, -0.03f, 0.5f}, .deathPoint = {0, 1.5f, 0.5f}});
 }
 
-Ref<StashPoints> AddStashPoints(Node& belt) {
+// One over each slot of the widest layout, so that no pile has to move when the layout changes.
+Ref<StashPoints> AddStashPoints(Node& belt, float step) {
   const auto stash = belt.AddChild("stash_points").Add<StashPoints>();
-  for (int index = 0; index < kExtendedSlots; ++index) {
-    Node& point =
-        AddFlatChild(stash->node(), "point",
-                     {PointX(index, kExtendedSlots), -kStashPointDepth * kUnit, board_space::kStashAboveBelt * kUnit});
+  for (int index = 0; index < kStashPoints; ++index) {
+    Node& point = AddFlatChild(stash->node(), "point",
+                               {step * static_cast<float>(index) - kHalfWidth, -kStashPointDepth * kUnit,
+                                board_space::kStashAboveBelt * kUnit});
     point.SetLocalScale(kUnit);
     stash->points.emplace_back(point);
   }
@@ -100,19 +115,21 @@ Ref<TilesBelt> BuildBelt(Node& parent, Ref<IMatchFeedbackProvider> feedback) {
 
   const auto configurations = belt.Add<BeltConfigurations>();
   const auto modifications = belt.Add<BeltModifications>();
-  configurations->configurationsList = {AddLayout(belt, "normal", BeltConfigType::NORMAL, kNormalSlots),
-                                        AddLayout(belt, "extended", BeltConfigType::EXTENDED, kExtendedSlots)};
+  configurations->configurationsList = {
+      AddLayout<BeltConfiguration_Normal>(belt, "normal", BeltConfigType::NORMAL),
+      AddLayout<BeltConfiguration_Extended>(belt, "extended", BeltConfigType::EXTENDED)};
   configurations->modifications = modifications;
   modifications->configurations = configurations;
   modifications->_modificationsList = {AddBlocker(belt)};
 
-  return belt.Add<TilesBelt>({.configurations = configurations,
-                              .modifications = modifications,
-                              .feedback = feedback,
-                              .stashPoints = AddStashPoints(belt),
-                              .stash = belt.AddChild("stash"),
-                              .points = belt.AddChild("slots"),
-                              .slot = BuildSlot});
+  return belt.Add<TilesBelt>(
+      {.configurations = configurations,
+       .modifications = modifications,
+       .feedback = feedback,
+       .stashPoints = AddStashPoints(belt, configurations->configurationsList.back()->GetStepSize()),
+       .stash = belt.AddChild("stash"),
+       .points = belt.AddChild("slots"),
+       .slot = BuildSlot});
 }
 
 }  // namespace game

@@ -32,7 +32,16 @@ class IBeltModifications {
   virtual Refs<IModifyBeltSlots> GetBeltSlotsModifiers() const = 0;
 };
 
-class BeltModification_SlotBlocker final : public Component, public IBeltModification, public IModifyBeltSlots {
+class BeltModification : public Component, public IBeltModification {
+ public:
+  explicit BeltModification(BeltModificationType type) : modType(type) {}
+  BeltModificationType GetModType() const final { return modType; }
+
+ private:
+  BeltModificationType modType;
+};
+
+class BeltModification_SlotBlocker final : public BeltModification, public IModifyBeltSlots {
  public:
   struct Parts {
     Ref<SpriteRenderer> graphic;
@@ -40,9 +49,9 @@ class BeltModification_SlotBlocker final : public Component, public IBeltModific
     Vec3 birthPoint;
     Vec3 deathPoint;
   };
-  explicit BeltModification_SlotBlocker(const Parts& parts) : _parts(parts) {}
+  explicit BeltModification_SlotBlocker(const Parts& parts)
+      : BeltModification(BeltModificationType::BLOCKER), _parts(parts) {}
 
-  BeltModificationType GetModType() const override { return BeltModificationType::BLOCKER; }
   void Birth() override;
   void Death() override;
   void ApplyOnConfiguration(const IBeltConfiguration& layout) override;

@@ -31,11 +31,12 @@ void Rescale(Node& tile, Vec3 scale) {
 }  // namespace
 
 void BeltSlot::OnUpdate() {
-  if (_movedDown || _movedUp || !TilesBelt::instance) return;
+  if (_movedDown || _movedUp) return;
   _config = TilesBelt::instance->TilesBeltConfigurations->CurrentConfiguration();
   const Refs<Node>& points = _config->Points();
   index = std::clamp(index, 0, static_cast<int>(points.size()) - 1);
-  node().SetLocalPosition(Lerp(node().localPosition(), points[index]->localPosition(), kGlidePerFrame));
+  _targetPos = points[index]->localPosition();
+  node().SetLocalPosition(Lerp(node().localPosition(), _targetPos, kGlidePerFrame));
 }
 
 // The match is processed only when the tile has landed, so that it never starts in mid-air.

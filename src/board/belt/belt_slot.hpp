@@ -34,6 +34,7 @@ class BeltSlot final : public Component {
   void OnUpdate() override;
 
   Ref<IBeltConfiguration> _config;
+  Vec3 _targetPos = kZero;
   bool _movedDown = false;
   bool _movedUp = false;
   bool _queued = false;

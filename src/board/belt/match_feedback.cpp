@@ -12,17 +12,11 @@
 namespace game {
 namespace {
 
-constexpr float kStartScale = 1;
-constexpr float kMaxScale = 2;
-constexpr float kScaleTime = 0.4f;
 constexpr float kFlightDelay = 0.1f;
-constexpr float kFlightTime = 0.8f;
-constexpr float kDimmerAt = 0.75f * kFlightTime;
+// Of the flight.
+constexpr float kDimmerAt = 0.75f;
 constexpr Vec3 kDimmerScale{2.5f, 1.25f, 1};
-constexpr float kFadeAt = 1.3f;
-constexpr float kFadeTime = 0.3f;
 constexpr float kDimmerFadeTime = 0.2f;
-constexpr float kLifetime = 2;
 
 }  // namespace
 
@@ -38,30 +32,30 @@ void MatchFeedback::Feedback(Picture sprite, Vec3 position, const std::string& t
 
   Node& icon = Instantiate(_parts.icon, node());
   icon.Get<Image>()->picture = sprite;
-  icon.SetLocalScale(kStartScale);
+  icon.SetLocalScale(_startScale);
   icon.SetPosition({PixelToCanvas(_parts.camera->WorldToScreen(position)), 0});
   StartRoutine(Fly(icon, tag == kGemTag));
 }
 
 Routine MatchFeedback::Fly(Ref<Node> icon, bool isGem) {
-  const Ref<Node> arrival = _parts.destination->AddChild("arrival");
-  arrival->SetPosition({icon->position().x, _parts.destination->position().y, 0});
-  tween::Scale(*icon, kMaxScale, kScaleTime).Ease(ease::OutBack{});
-  tween::Move(*icon, arrival->position(), kFlightTime).Delay(kFlightDelay).Ease(ease::InOutCubic);
+  const Ref<Node> arrival = _parts.mergeFeedbackDestination->AddChild("arrival");
+  arrival->SetPosition({icon->position().x, _parts.mergeFeedbackDestination->position().y, 0});
+  tween::Scale(*icon, _maxScale, _scaleDuration).Ease(ease::OutBack{});
+  tween::Move(*icon, arrival->position(), _movelocalDuration).Delay(kFlightDelay).Ease(ease::InOutCubic);
 
-  co_await Seconds(kDimmerAt);
-  const auto dimmer = Instantiate(_parts.dimmer, *arrival).Get<Image>();
+  co_await Seconds(kDimmerAt * _movelocalDuration);
+  const auto dimmer = Instantiate(_parts.VFX_dimmer, *arrival).Get<Image>();
   dimmer->node().SetLocalScale(kDimmerScale);
 
-  co_await Seconds(kFlightTime - kDimmerAt);
-  Instantiate(isGem ? _parts.gemSpark : _parts.coinSpark, *arrival);
+  co_await Seconds((1 - kDimmerAt) * _movelocalDuration);
+  Instantiate(isGem ? _parts.VFX_gemSpark : _parts.VFX_coinSpark, *arrival);
   (isGem ? The::Sounds().gemMatch : The::Sounds().coinMatch).Play();
 
-  co_await Seconds(kFadeAt - kFlightTime);
-  tween::Fade(*icon->Get<CanvasGroup>(), 0, kFadeTime);
+  co_await Seconds(_fadeDelay - _movelocalDuration);
+  tween::Fade(*icon->Get<CanvasGroup>(), 0, _fadeDuration);
   tween::Fade(*dimmer, 0, kDimmerFadeTime);
 
-  co_await Seconds(kLifetime - kFadeAt);
+  co_await Seconds(_killDelay - _fadeDelay);
   icon->Destroy();
   arrival->Destroy();
 }

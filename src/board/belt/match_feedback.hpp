@@ -19,10 +19,10 @@ class MatchFeedback final : public Component, public IMatchFeedbackProvider {
   struct Parts {
     // Its root has an image and a canvas group.
     Template icon;
-    Template dimmer;
-    Template coinSpark;
-    Template gemSpark;
-    Ref<Node> destination;
+    Template VFX_dimmer;
+    Template VFX_coinSpark;
+    Template VFX_gemSpark;
+    Ref<Node> mergeFeedbackDestination;
     Ref<Camera> camera;
   };
   explicit MatchFeedback(Parts parts) : _parts(std::move(parts)) {}
@@ -30,6 +30,14 @@ class MatchFeedback final : public Component, public IMatchFeedbackProvider {
   void Feedback(Picture sprite, Vec3 position, const std::string& tag) override;
 
  private:
+  static constexpr float _startScale = 1;
+  static constexpr float _maxScale = 2;
+  static constexpr float _scaleDuration = 0.4f;
+  static constexpr float _movelocalDuration = 0.8f;
+  static constexpr float _fadeDelay = 1.3f;
+  static constexpr float _fadeDuration = 0.3f;
+  static constexpr float _killDelay = 2;
+
   void OnUpdate() override;
   Routine Fly(Ref<Node> icon, bool isGem);
 

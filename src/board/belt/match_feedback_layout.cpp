@@ -33,10 +33,10 @@ Ref<MatchFeedback> BuildMatchFeedback(Node& parent, Ref<Camera> camera) {
   area.Add<SafeArea>();
   return area.Add<MatchFeedback>(
       {.icon = BuildIcon,
-       .dimmer = BuildDimmer,
-       .coinSpark = Spark(theme::kYellow),
-       .gemSpark = Spark(theme::ColorsOf(theme::Tone::Blue).light),
-       .destination = AddRect(area, "destination", place::On(anchor::kTop, {0, 0}, {0, -150})),
+       .VFX_dimmer = BuildDimmer,
+       .VFX_coinSpark = Spark(theme::kYellow),
+       .VFX_gemSpark = Spark(theme::ColorsOf(theme::Tone::Blue).light),
+       .mergeFeedbackDestination = AddRect(area, "destination", place::On(anchor::kTop, {0, 0}, {0, -150})),
        .camera = camera});
 }
 

@@ -76,7 +76,7 @@ void TilesBelt::OnDisable() {
 void TilesBelt::Initialize() {
   if (std::exchange(initialized, true)) return;
   AddTile.Set(this, [this](Ref<PuzzleTile> tile) { AddTileToBelt(tile); });
-  TriggerTilesMatch.Set(this, [this](Ref<Node> key) { _matcher->ProcessMatches(key); });
+  TriggerTilesMatch.Set(this, [this](Ref<Node> key) { ProcessMerges(key); });
   ShowBelt.Set(this, [this] { Init(); });
 
   // The matcher comes first, so that every other listener sees the match that a tile has queued.
@@ -143,6 +143,8 @@ void TilesBelt::RemoveFromSlots(const Refs<BeltSlot>& slots) {
   for (const auto& slot : slots) RemoveFromSlots(slot);
 }
 
+void TilesBelt::ProcessMerges(Ref<Node> key) { _matcher->ProcessMatches(key); }
+
 // By index rather than by position: a slot that has just been pushed along may not have got there yet.
 void TilesBelt::SortAfterMatch() {
   std::ranges::stable_sort(_slots, {}, [](const auto& slot) { return slot->index; });
@@ -182,10 +184,11 @@ void TilesBelt::OnBeltFilled() {
 }
 
 void TilesBelt::AddAction(DoActionAt at, Action action) {
-  if (at == DoActionAt::AfterShow)
+  if (at == DoActionAt::AfterShow) {
     AfterShow.push_back(std::move(action));
-  else if (at == DoActionAt::BeforeHide)
+  } else if (at == DoActionAt::BeforeHide) {
     BeforeHide.push_back(std::move(action));
+  }
 }
 
 void TilesBelt::Init() {

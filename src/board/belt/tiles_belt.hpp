@@ -113,6 +113,7 @@ class TilesBelt final : public Component, public IEraseUndoLogs {
   int Capacity() const;
   int InsertionIndex(const PuzzleTile& tile) const;
   Ref<BeltSlot> CreateNewBeltSlotForTile(PuzzleTile& tile);
+  void ProcessMerges(Ref<Node> key);
   void SortAfterMatch();
   void Init();
   void HideBelt();

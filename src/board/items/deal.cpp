@@ -11,11 +11,6 @@ void Shuffle(std::vector<T>& list, const IndexDraw& draw) {
   for (int last = static_cast<int>(list.size()) - 1; last > 0; --last) std::swap(list[last], list[draw(last + 1)]);
 }
 
-struct PremadeTile {
-  std::string premadeTag;
-  std::string itemSpriteTag;
-};
-
 }  // namespace
 
 TagList TripleSequence(TagList& tags, const IndexDraw& draw) {
@@ -57,21 +52,10 @@ TagList Deal(std::span<const int> layers, TagList tags, int topLayers, const Ind
   return DealSequence(std::move(sequence), DealOrder(layers, topLayers, draw));
 }
 
-std::optional<TagList> DealPremade(std::span<const PremadeSlot> slots, const TagList& tags) {
-  if (tags.empty()) return std::nullopt;
-  std::vector<PremadeTile> mapping;
-  TagList dealt;
-  for (const PremadeSlot& slot : slots) {
-    if (slot.patternTag.empty()) {
-      if (!slot.stacked) return std::nullopt;
-      dealt.emplace_back();
-      continue;
-    }
-    auto known = std::ranges::find(mapping, slot.patternTag, &PremadeTile::premadeTag);
-    if (known == mapping.end()) known = mapping.insert(known, {slot.patternTag, tags[mapping.size() % tags.size()]});
-    dealt.push_back(known->itemSpriteTag);
-  }
-  return dealt;
+std::string PremadeItemTag(const std::string& premadeTag, const TagList& tags, std::vector<PremadeTile>& mapping) {
+  auto known = std::ranges::find(mapping, premadeTag, &PremadeTile::premadeTag);
+  if (known == mapping.end()) known = mapping.insert(known, {premadeTag, tags[mapping.size() % tags.size()]});
+  return known->itemSpriteTag;
 }
 
 }  // namespace game

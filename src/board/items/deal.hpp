@@ -2,7 +2,6 @@
 #pragma once
 
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -32,13 +31,13 @@ TagList DealSequence(TagList sequence, std::span<const int> order);
 // The whole deal: one tag per entry of `layers`, which lists the pattern's tiles and then its side stacks' tiles.
 TagList Deal(std::span<const int> layers, TagList tags, int topLayers, const IndexDraw& draw);
 
-struct PremadeSlot {
-  std::string patternTag;
-  bool stacked = false;
+struct PremadeTile {
+  std::string premadeTag;
+  std::string itemSpriteTag;
 };
 
-// Tiles that share a pattern tag share an item. An untagged side-stack tile gets an empty tag; any other untagged
-// tile means that the pattern was not made by hand, and gives no deal.
-std::optional<TagList> DealPremade(std::span<const PremadeSlot> slots, const TagList& tags);
+// On a hand-made pattern, tiles that share a pattern tag share an item. A new one takes the next of `tags`, which must
+// not be empty, and joins `mapping`.
+std::string PremadeItemTag(const std::string& premadeTag, const TagList& tags, std::vector<PremadeTile>& mapping);
 
 }  // namespace game

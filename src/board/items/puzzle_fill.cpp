@@ -1,5 +1,6 @@
 // The part of `Puzzle` that gives a stage's tiles their items.
 #include <cmath>
+#include <numeric>
 
 #include "board/items/puzzle_tile_sprite_manager.hpp"
 #include "board/puzzle.hpp"
@@ -46,16 +47,21 @@ std::vector<int> TopFirstOrder(const Refs<PuzzleTile>& tiles) {
   return DealOrder(layers, topLayers, [](int count) { return rng::Range(0, count); });
 }
 
-TagList DealPremadeStage(const Refs<PuzzleTile>& tiles, const TagList& tags, TagList sequence) {
-  std::vector<PremadeSlot> slots;
-  std::vector<int> boardOrder;
+std::vector<int> BoardOrder(const Refs<PuzzleTile>& tiles) {
+  std::vector<int> order(tiles.size());
+  std::iota(order.begin(), order.end(), 0);
+  return order;
+}
+
+// False when the pattern turns out not to have been made by hand.
+bool FillPremade(const std::vector<Item>& locationItems, const Refs<PuzzleTile>& tiles, const TagList& tags) {
+  std::vector<PremadeTile> mapping;
   for (const auto& tile : tiles) {
-    boardOrder.push_back(static_cast<int>(slots.size()));
-    slots.push_back({tile->_progress.data.tag, tile->Stacked()});
+    if (Puzzle::AssignPremadePuzzleTileSprite(locationItems, *tile, tags, mapping)) continue;
+    Logger::Warning("Puzzle premade pattern tile sprite gen fail, fallback to random tile sprite gen");
+    return false;
   }
-  if (auto dealt = DealPremade(slots, tags)) return std::move(*dealt);
-  Logger::Warning("Puzzle premade pattern tile sprite gen fail, fallback to random tile sprite gen");
-  return DealSequence(std::move(sequence), boardOrder);
+  return true;
 }
 
 void RefreshPatternName() {
@@ -86,11 +92,11 @@ void Puzzle::FillPuzzleContent(PuzzleTileSpriteManager& tileManager, const Refs<
   const int locationItems = PuzzleTileSpriteManager::GetLocationItemsInStageCount(CurrentDifficulty());
   TagList tags = tileManager.GetTotalPuzzleItemTagList(special, locationItems, std::max(itemCount, 1));
   TagList sequence = PuzzleTileSpriteManager::PreparePuzzleTileTagSequence(tags);
-  const TagList dealt = TutorialPuzzles::IsPremadeTutorialPuzzle()
-                            ? DealPremadeStage(tiles, tags, std::move(sequence))
-                            : DealSequence(std::move(sequence), TopFirstOrder(tiles));
-  for (int i = 0; i < std::ssize(tiles); ++i) {
-    if (!dealt[i].empty()) AssignSpriteToTile(tileManager.currentLocationItems, *tiles[i], dealt[i]);
+  const std::vector<Item>& items = tileManager.currentLocationItems;
+  const bool premade = TutorialPuzzles::IsPremadeTutorialPuzzle();
+  if (!premade || !FillPremade(items, tiles, tags)) {
+    const TagList dealt = DealSequence(std::move(sequence), premade ? BoardOrder(tiles) : TopFirstOrder(tiles));
+    for (int i = 0; i < std::ssize(tiles); ++i) AssignSpriteToTile(items, *tiles[i], dealt[i]);
   }
 
   StartPuzzle::totalItemCount = static_cast<int>(std::min(tiles.size() / kMatchSize, tags.size()));
@@ -107,6 +113,15 @@ void Puzzle::AssignSpriteToTile(const std::vector<Item>& locationItems, PuzzleTi
   const Picture sprite = FindItemSprite(locationItems, tag);
   if (!sprite) Logger::Log("Puzzle: item with tag '" + tag + "' was not found");
   tile.SetItem(tag, sprite);
+}
+
+bool Puzzle::AssignPremadePuzzleTileSprite(const std::vector<Item>& locationItems, PuzzleTile& tile,
+                                           const std::vector<std::string>& mergedContent,
+                                           std::vector<PremadeTile>& premadeTiles) {
+  const std::string& premadeTag = tile._progress.data.tag;
+  if (premadeTag.empty()) return tile.Stacked();
+  AssignSpriteToTile(locationItems, tile, PremadeItemTag(premadeTag, mergedContent, premadeTiles));
+  return true;
 }
 
 }  // namespace game

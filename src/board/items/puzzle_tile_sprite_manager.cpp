@@ -22,6 +22,7 @@ namespace game {
 namespace {
 
 constexpr int kDefaultPoolSize = 15;
+constexpr int kLocationCount = 9;
 // From this campaign level on, stages use more of their location's items.
 constexpr int kLastGentleLevel = 100;
 
@@ -43,16 +44,18 @@ PuzzleContentDataPackage BuiltInPackage() {
   return package;
 }
 
+bool IsDue(int level, std::int64_t lastLevel, int period) { return level >= lastLevel + period; }
+
 // Master mode moves on through the locations' items every few levels, whatever location the scene shows.
 std::string MasterModeLocation() {
   const TagList sequence = SplitAtCommas(Remote().Location_sequence());
   if (sequence.empty()) return {};
-  const int lastIndex = static_cast<int>(sequence.size()) - 1;
+  const int lastIndex = std::min(static_cast<int>(sequence.size()), kLocationCount) - 1;
   const int period = Remote().Item_location_shift_every_masterMode_lvl_count();
   const int level = Profile().MasterLevel();
 
   int index = std::clamp(V::GetInt(A::MASTER_MODE_LOCATION_SHIFT_LAST_LOCATION_INDEX), 0, lastIndex);
-  if (level >= V::GetInt(A::MASTER_MODE_LOCATION_SHIFT_LAST_LVL, -period) + period) {
+  if (IsDue(level, V::GetInt(A::MASTER_MODE_LOCATION_SHIFT_LAST_LVL, -period), period)) {
     index = index == lastIndex ? 0 : index + 1;
     V::Save(A::MASTER_MODE_LOCATION_SHIFT_LAST_LOCATION_INDEX, index);
     V::Save(A::MASTER_MODE_LOCATION_SHIFT_LAST_LVL, level);
@@ -92,14 +95,18 @@ void PuzzleTileSpriteManager::LoadPackage() {
 
 void PuzzleTileSpriteManager::PrepareDefaultPool() {
   defaultItemPool = SplitAtCommas(V::GetString(A::DEFAULT_ITEM_POOL));
-  const bool wasStored = !defaultItemPool.empty();
+  // A damaged list would deal blank tiles for ever.
+  const bool wasStored =
+      !defaultItemPool.empty() && std::ranges::all_of(defaultItemPool, [this](const std::string& tag) {
+        return FindItemSprite({}, tag) || std::ranges::count(puzzleContentDataPackage.defaults, tag) > 0;
+      });
   if (!wasStored) defaultItemPool = puzzleContentDataPackage.defaults;
   if (TutorialPuzzles::IsPremadeTutorialPuzzle()) return;
 
   const int level = Profile().CurrentLevel();
   if (wasStored) {
     const int period = Remote().Item_default_shift_every_lvl_count();
-    if (period <= 0 || level < V::GetInt(A::DEFAULT_ITEM_POOL_SHIFT_LAST_LVL) + period) return;
+    if (period <= 0 || !IsDue(level, V::GetInt(A::DEFAULT_ITEM_POOL_SHIFT_LAST_LVL), period)) return;
     std::ranges::rotate(defaultItemPool, defaultItemPool.begin() + 1);
   }
   V::Save(A::DEFAULT_ITEM_POOL, fmt::format("{}", fmt::join(defaultItemPool, ",")));
@@ -111,8 +118,9 @@ void PuzzleTileSpriteManager::PrepareLocation() {
   const auto& entries = puzzleContentDataPackage.locationData;
   const std::string wanted = MasterMode::IsMasterMode() ? MasterModeLocation() : loader.locationName();
   auto entry = std::ranges::find(entries, wanted, &PuzzleContentLocationData::name);
-  if (entry == entries.end())
+  if (entry == entries.end()) {
     entry = std::ranges::find(entries, loader.locationName(), &PuzzleContentLocationData::name);
+  }
   if (entry == entries.end()) return;
   currentlocationContentData = *entry;
 

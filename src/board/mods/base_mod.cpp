@@ -12,7 +12,7 @@
 
 namespace game {
 
-Refs<PuzzleTile> BaseMod::ShuffledPlainTiles(Refs<PuzzleTile> tiles) {
+Refs<PuzzleTile> ShuffledPlainTiles(Refs<PuzzleTile> tiles) {
   std::erase_if(tiles, [](const auto& tile) { return !tile || tile->GetModsCount() > 0; });
   Utilities::Shuffle(tiles);
   return tiles;
@@ -50,7 +50,7 @@ void TileModComponent::SetOrderLayer(int layer) {
   for (const auto& picture : _pictures) picture->sortingOrder = layer;
 }
 
-bool TileModComponent::IsValid() const { return TilesBelt::instance && TilesBelt::instance->GetFreeSlotsCount() > 0; }
+bool TileModComponent::IsValid() const { return TilesBelt::instance->GetFreeSlotsCount() > 0; }
 
 bool TileModComponent::SendToBelt() const {
   if (TilesBelt::instance->Holds(_puzzleTileOwner)) return false;

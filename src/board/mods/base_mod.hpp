@@ -18,13 +18,27 @@ class ITilesModifier {
   virtual void PassGraphics(const GraphicsCollection& graphics) = 0;
   // A new board is being built, with or without this mechanic.
   virtual void BeginBoard(Puzzle& /*board*/) {}
+  // As many as the developer key attaches.
+  virtual void ApplyMod(const Refs<PuzzleTile>& tiles) = 0;
+  virtual void ApplyMod(const Refs<PuzzleTile>& tiles, const PuzzleMechanic& mechanic) = 0;
+};
+
+// An applier that only needs to know how many to attach.
+class TileMod : public ITilesModifier {
+ public:
+  void ApplyMod(const Refs<PuzzleTile>& tiles) final { Attach(tiles, DefaultCount()); }
+  void ApplyMod(const Refs<PuzzleTile>& tiles, const PuzzleMechanic& mechanic) final {
+    Attach(tiles, mechanic.countInStage);
+  }
+
+ private:
   // On at most `count` tiles, ropes or pairs; tiles that have a modifier already are left alone.
-  virtual void ApplyMod(const Refs<PuzzleTile>& tiles, int count) = 0;
-  // How many the developer key attaches.
+  virtual void Attach(const Refs<PuzzleTile>& tiles, int count) = 0;
   virtual int DefaultCount() const = 0;
 };
 
-class BaseMod : public Actor, public ITilesModifier {
+// An applier that mounts instances of one template.
+class BaseMod : public Actor, public TileMod {
  public:
   BaseMod(MECHANICS mechanic, Template modObject) : _mechanic(mechanic), _modObject(std::move(modObject)) {}
 
@@ -32,8 +46,6 @@ class BaseMod : public Actor, public ITilesModifier {
   void PassGraphics(const GraphicsCollection& graphics) final { _graphicsCollection = &graphics; }
 
  protected:
-  // The tiles without a modifier, in random order.
-  static Refs<PuzzleTile> ShuffledPlainTiles(Refs<PuzzleTile> tiles);
   void MountOnFirst(const Refs<PuzzleTile>& tiles, int count) const;
   Node& Mount(PuzzleTile& tile, TileAttachmentPoint point = TileAttachmentPoint::upper) const;
 
@@ -57,8 +69,6 @@ class TileModComponent : public Component, public ITileMod {
   // The belt has a slot for the tile.
   bool IsValid() const override;
 
-  Ref<PuzzleTile> OwnerTile() const { return _puzzleTileOwner; }
-
  protected:
   // With the haptic pulse. False, with nothing done, when the tile is on the belt already.
   bool SendToBelt() const;
@@ -66,6 +76,9 @@ class TileModComponent : public Component, public ITileMod {
   Ref<PuzzleTile> _puzzleTileOwner;
   Refs<SpriteRenderer> _pictures;
 };
+
+// The tiles without a modifier, in random order.
+Refs<PuzzleTile> ShuffledPlainTiles(Refs<PuzzleTile> tiles);
 
 // A picture in a modifier's template, on the tile's face; each `level` lies a little above the last.
 Ref<SpriteRenderer> AddModPicture(Node& parent, std::string_view name, Vec2 size, Vec2 position = {0, 0},

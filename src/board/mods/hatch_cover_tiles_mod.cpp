@@ -31,26 +31,17 @@ Ref<SpriteRenderer> AddDoor(Node& hatch, std::string_view name, float hinge) {
 
 }  // namespace
 
-void HatchCoverTilesMod::ApplyMod(const Refs<PuzzleTile>& tiles, int count) {
-  Refs<PuzzleTile> chosen;
+void HatchCoverTilesMod::Attach(const Refs<PuzzleTile>& tiles, int count) {
   std::set<std::string> tags;
   for (const auto& tile : ShuffledPlainTiles(tiles)) {
-    if (tags.insert(tile->Tag()).second) chosen.push_back(tile);
-  }
-  MountOnFirst(chosen, count);
-}
-
-void HatchCoverView::Show(bool open) const {
-  for (const auto& [door, side] : {std::pair(doorLeft, -1.0f), std::pair(doorRight, 1.0f)}) {
-    tween::Kill(door->node());
-    tween::MoveLocal(door->node(), Axis::X, open ? side * kDoorTravel : 0, kDoorTime).Ease(ease::InOutCirc);
-    tween::Scale(door->node(), Axis::X, open ? 0 : 1, kDoorTime).Ease(ease::InOutCirc);
+    if (std::ssize(tags) >= count) return;
+    if (tags.insert(tile->Tag()).second) Mount(*tile).Get<HatchCoverMod>()->_hatchCoverTilesMod = this;
   }
 }
 
 void HatchCoverMod::Prepare() {
   TilesBelt::instance->TileAddedToBelt.Add(this, [this](Ref<PuzzleTile>, Vec3) { Alternate(); });
-  After(kFirstClosingDelay, [this] { SetState(closed); });
+  After(kFirstClosingDelay, [this] { SetState(_initialState); });
 }
 
 void HatchCoverMod::SetState(HatchCoverModState state) {
@@ -71,18 +62,12 @@ void HatchCoverMod::Alternate() {
 
 void HatchCoverMod::OnUpdate() {
   if (_state == closed && _puzzleTileOwner->IsFree()) OpenIfNoMoveIsLeft();
-  if (std::exchange(_shownState, _state) == _state || _state == played) return;
-  _hatchCoverView.Show(_state == opened);
-  // Sparks over a buried hatch would show through the tiles above it.
-  if (_puzzleTileOwner->IsFree()) {
-    After(_state == opened ? 0 : kDoorTime, [this] { Replay(*_hatchCoverView.effect); });
-  }
 }
 
 // Doors move only when a tile is taken, so closed hatches with nothing else to take would stay shut for ever.
 void HatchCoverMod::OpenIfNoMoveIsLeft() {
   const auto belt = TilesBelt::instance;
-  if (!belt || !belt->_puzzle || BoostersController::InAction() || belt->GetFreeSlotsCount() < 1) return;
+  if (!belt->_puzzle || BoostersController::InAction() || belt->GetFreeSlotsCount() < 1) return;
   Refs<PuzzleTile> uncovered = belt->_puzzle->GetExistingPuzzleTiles();
   std::erase_if(uncovered, [](const auto& tile) { return !tile->IsFree(); });
   if (std::ranges::any_of(uncovered, [](const auto& tile) { return tile->Interaction(); })) return;
@@ -96,18 +81,41 @@ void HatchCoverMod::OpenIfNoMoveIsLeft() {
 bool HatchCoverMod::IsValid() const { return _state == opened && TileModComponent::IsValid(); }
 
 void HatchCoverMod::Play() {
-  if (_state == played || !SendToBelt()) return;
+  if (_state == played) return;
+  _hatchCoverTilesMod->OnPlay(_puzzleTileOwner);
+  if (!SendToBelt()) return;
   SetState(played);
+  Dispose();
+}
+
+void HatchCoverMod::Dispose() {
+  TilesBelt::instance->TileAddedToBelt.Remove(this);
   node().Destroy();
+}
+
+void HatchCoverView::OnUpdate() {
+  const HatchCoverModState state = _hatch->GetState();
+  if (std::exchange(_previousState, state) == state || (state != opened && state != closed)) return;
+  MoveDoors(state == opened);
+  // Sparks over a buried hatch would show through the tiles above it.
+  if (node().GetInParents<PuzzleTile>()->IsFree()) After(state == opened ? 0 : kDoorTime, [this] { Replay(*_effect); });
+}
+
+void HatchCoverView::MoveDoors(bool open) {
+  for (const auto& [door, side] : {std::pair(_doorLeft, -1.0f), std::pair(_doorRight, 1.0f)}) {
+    tween::Kill(*door);
+    tween::MoveLocal(*door, Axis::X, open ? side * kDoorTravel : 0, kDoorTime).Ease(ease::InOutCirc);
+    tween::Scale(*door, Axis::X, open ? 0 : 1, kDoorTime).Ease(ease::InOutCirc);
+  }
 }
 
 Node& BuildHatchCover(Node& parent) {
   Node& root = parent.AddChild("hatch");
-  root.Add<HatchCoverMod>(
-      HatchCoverView{.doorLeft = AddDoor(root, "door_left", 1),
-                     .doorRight = AddDoor(root, "door_right", 0),
-                     .border = AddModPicture(root, "hatch_frame", tile_layout::kFaceSize, {0, 0}, 1),
-                     .effect = AddModSparkle(root, 1.2f, kWhite)});
+  const auto left = AddDoor(root, "door_left", 1);
+  const auto right = AddDoor(root, "door_right", 0);
+  const auto border = AddModPicture(root, "hatch_frame", tile_layout::kFaceSize, {0, 0}, 1);
+  const auto hatch = root.Add<HatchCoverMod>(Refs<SpriteRenderer>{left, right, border});
+  root.Add<HatchCoverView>(hatch, left->node(), right->node(), AddModSparkle(root, 1.2f, kWhite));
   return root;
 }
 

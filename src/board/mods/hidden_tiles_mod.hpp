@@ -9,7 +9,8 @@ class HiddenTilesMod final : public BaseMod {
  public:
   explicit HiddenTilesMod(Template cover) : BaseMod(MECHANICS::MECHANIC_SECRET_TILE, std::move(cover)) {}
 
-  void ApplyMod(const Refs<PuzzleTile>& tiles, int count) override { MountOnFirst(ShuffledPlainTiles(tiles), count); }
+ private:
+  void Attach(const Refs<PuzzleTile>& tiles, int count) override { MountOnFirst(ShuffledPlainTiles(tiles), count); }
   int DefaultCount() const override;
 };
 

@@ -3,46 +3,44 @@
 
 #include "board/mods/base_mod.hpp"
 
-namespace engine {
-class WorldText;
-}
-
 namespace game {
 
-enum class JokerTileState { Init, Birth, CountingTiles, Unlock };
+class JokerTileCountdownView;
+
+enum class JokerTileState { Init, Birth, CountingTiles, Unlock, Death, Util };
 
 class JokerTilesMod final : public BaseMod {
  public:
   explicit JokerTilesMod(Template joker) : BaseMod(MECHANICS::MECHANIC_JOKER_TILE, std::move(joker)) {}
 
-  void ApplyMod(const Refs<PuzzleTile>& tiles, int count) override { MountOnFirst(ShuffledPlainTiles(tiles), count); }
+ private:
+  void Attach(const Refs<PuzzleTile>& tiles, int count) override { MountOnFirst(ShuffledPlainTiles(tiles), count); }
   int DefaultCount() const override;
 };
 
-struct JokerTileView {
-  // The curtain that hangs over the picture while the tile is locked.
-  Ref<SpriteRenderer> filler;
-  Ref<SpriteRenderer> border;
-  Ref<SpriteRenderer> hat;
-  Ref<SpriteRenderer> countdownImage;
-  Ref<WorldText> countdownNumber;
-  Ref<Node> vfxCountChange;
-  Ref<Node> vfxOnDestroy;
+class IJokerTileStateProvider {
+ public:
+  virtual ~IJokerTileStateProvider() = default;
+  virtual JokerTileState GetState() const = 0;
 
-  void Show(JokerTileState state) const;
-  void ShowCountdown(int count) const;
+  // With the old state and the new one.
+  Event<JokerTileState, JokerTileState> StateChanged;
 };
 
-class JokerTileMod final : public TileModComponent {
+class JokerTileMod final : public TileModComponent, public IJokerTileStateProvider {
  public:
   static constexpr int kTilesToWaitFor = 3;
 
-  explicit JokerTileMod(const JokerTileView& view)
-      : TileModComponent({view.filler, view.border, view.hat}), _jokerTileView(view) {}
+  using TileModComponent::TileModComponent;
 
-  JokerTileState GetState() const { return _jokerTileState; }
+  JokerTileState GetState() const override { return _jokerTileState; }
   void SetOrderLayer(int layer) override;
   void Play() override;
+
+  Event<int> CountdownChanged;
+  // The unlocked tile is about to be matched.
+  Event<> EffectStarted;
+  Ref<JokerTileCountdownView> _jokerTileCountdownView;
 
  private:
   void OnUpdate() override;
@@ -54,7 +52,6 @@ class JokerTileMod final : public TileModComponent {
   // The tile has been taken off the belt, and is a joker again.
   void Reset();
 
-  JokerTileView _jokerTileView;
   JokerTileState _jokerTileState = JokerTileState::Init;
   int _countdown = kTilesToWaitFor;
 };

@@ -5,33 +5,34 @@
 
 #include "board/mods/base_mod.hpp"
 
-namespace engine {
-class LineRenderer;
-}
-
 namespace game {
 
-struct GraphicsCollectionSpriteMaterialPairItem;
+class LinkHeadRender;
+class LinkRender;
 
-using TilePair = std::pair<Ref<PuzzleTile>, Ref<PuzzleTile>>;
+struct LinkedTilesModHelper {
+  // Only layers with more than `connectionSize` plain tiles get ropes, so there may be fewer than asked for.
+  static std::vector<Refs<PuzzleTile>> CreateConnections(const Refs<PuzzleTile>& tiles, int connectionsCount,
+                                                         int connectionSize);
+};
 
 class LinkedTilesMod final : public BaseMod {
  public:
   explicit LinkedTilesMod(Template ropeEnd) : BaseMod(MECHANICS::MECHANIC_ROPE, std::move(ropeEnd)) {}
 
-  // Only layers with three or more plain tiles get ropes, so there may be fewer than `count`.
-  static std::vector<TilePair> CreateConnections(const Refs<PuzzleTile>& tiles, int count);
-
   void BeginBoard(Puzzle& board) override;
-  void ApplyMod(const Refs<PuzzleTile>& tiles, int count) override;
-  int DefaultCount() const override { return 1; }
+
+  // A roped tile has been taken.
+  Event<Ref<PuzzleTile>> OnPlay;
 
  private:
-  void Tie(const TilePair& pair);
+  void Attach(const Refs<PuzzleTile>& tiles, int count) override;
+  int DefaultCount() const override { return 1; }
+  void Tie(const Refs<PuzzleTile>& connection);
   void CutRopes(const Puzzle& board);
 
   // As many are tied again after the shuffle.
-  int _ropesCutByShuffle = 0;
+  std::vector<Refs<PuzzleTile>> connectionsRemovedByShuffle;
   Tween _recreation;
   // Of the next look; it runs on from stage to stage.
   int index = 0;
@@ -41,37 +42,35 @@ class LinkedTilesMod final : public BaseMod {
 class LinkedTilesModView final : public TileModComponent {
  public:
   struct Parts {
-    Ref<SpriteRenderer> knot;
-    // Darkens the knot while the pair cannot be taken.
-    Ref<SpriteRenderer> shade;
-    Ref<LineRenderer> line;
+    Ref<LinkRender> line;
+    Ref<LinkHeadRender> head;
     Template dissolve;
   };
-  explicit LinkedTilesModView(Parts parts) : TileModComponent({parts.knot}), _parts(std::move(parts)) {}
+  explicit LinkedTilesModView(Parts parts) : TileModComponent({}), _parts(std::move(parts)) {}
 
-  // Without a look the template's own stays.
-  void Connect(Ref<LinkedTilesModView> otherEnd, const GraphicsCollectionSpriteMaterialPairItem* look);
+  void Connect(LinkedTilesMod& applier, const Refs<PuzzleTile>& connection);
   bool IsTied() const { return !_disposed; }
   void Cut();
 
+  // The knot has a shade of its own, so only the alpha counts.
   void SetDim(float /*grey*/, float alpha) override { SetFade(alpha); }
-  void SetFade(float alpha) override { _tileAlpha = alpha; }
+  void SetFade(float alpha) override;
   void SetOrderLayer(int layer) override;
   bool IsValid() const override;
   void Play() override;
   void InteractionStart() override;
   void InteractionEnd() override;
 
+  // Its own tile included.
+  Refs<PuzzleTile> connectedTiles;
+
  private:
-  void OnLateUpdate() override;
-  Ref<PuzzleTile> Partner() const;
+  Refs<PuzzleTile> Partners() const;
+  void FollowPartner(Ref<PuzzleTile> taken);
   void Dispose();
 
   Parts _parts;
-  Ref<LinkedTilesModView> _otherEnd;
-  float _age = 0;
-  float _tileAlpha = 1;
-  float _shade = 0;
+  Ref<LinkedTilesMod> _linkedTilesMod;
   bool _disposed = false;
 };
 

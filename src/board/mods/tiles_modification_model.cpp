@@ -19,13 +19,20 @@ TileModificationsCollection MakeTileModificationsCollection() {
           .SwitchingTileMod = BuildMouse};
 }
 
+std::vector<std::unique_ptr<ITilesModifier>> TilesModificationsList::CreateMechanicsList(
+    const TileModificationsCollection& templates) {
+  std::vector<std::unique_ptr<ITilesModifier>> list;
+  list.push_back(std::make_unique<HiddenTilesMod>(templates.HiddenTileMod));
+  list.push_back(std::make_unique<LinkedTilesMod>(templates.LinkedTileMod));
+  list.push_back(std::make_unique<HatchCoverTilesMod>(templates.HatchTileMod));
+  list.push_back(std::make_unique<JokerTilesMod>(templates.JokerTileMod));
+  list.push_back(std::make_unique<SwitchingTilesMod>(templates.SwitchingTileMod));
+  return list;
+}
+
 TilesModificationModel::TilesModificationModel(const TileModificationsCollection& templates,
-                                               const GraphicsCollection& graphics) {
-  Modifications.push_back(std::make_unique<HiddenTilesMod>(templates.HiddenTileMod));
-  Modifications.push_back(std::make_unique<LinkedTilesMod>(templates.LinkedTileMod));
-  Modifications.push_back(std::make_unique<HatchCoverTilesMod>(templates.HatchTileMod));
-  Modifications.push_back(std::make_unique<JokerTilesMod>(templates.JokerTileMod));
-  Modifications.push_back(std::make_unique<SwitchingTilesMod>(templates.SwitchingTileMod));
+                                               const GraphicsCollection& graphics)
+    : Modifications(TilesModificationsList::CreateMechanicsList(templates)) {
   for (const auto& modifier : Modifications) modifier->PassGraphics(graphics);
 }
 
@@ -39,7 +46,7 @@ void TilesModificationModel::ApplyMods(Puzzle& puzzle, const std::vector<PuzzleM
   for (const PuzzleMechanic& mechanic : puzzleMechanics) {
     for (const auto& modifier : Modifications) {
       if (modifier->GetModType() != mechanic.type) continue;
-      modifier->ApplyMod(puzzle.GetExistingPuzzleTilesNoStash(), mechanic.countInStage);
+      modifier->ApplyMod(puzzle.GetExistingPuzzleTilesNoStash(), mechanic);
     }
   }
 }
@@ -50,7 +57,7 @@ void TilesModificationModel::OnUpdate() {
   if (!belt || !belt->_puzzle) return;
   for (int key = 1; const auto& modifier : Modifications) {
     if (!DeveloperKeyPressed("keypad" + std::to_string(key++))) continue;
-    modifier->ApplyMod(belt->_puzzle->GetExistingPuzzleTilesNoStash(), modifier->DefaultCount());
+    modifier->ApplyMod(belt->_puzzle->GetExistingPuzzleTilesNoStash());
   }
 }
 

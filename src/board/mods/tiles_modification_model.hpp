@@ -24,6 +24,11 @@ struct TileModificationsCollection {
 
 TileModificationsCollection MakeTileModificationsCollection();
 
+struct TilesModificationsList {
+  // One applier for each mechanic.
+  static std::vector<std::unique_ptr<ITilesModifier>> CreateMechanicsList(const TileModificationsCollection& templates);
+};
+
 class ITilesModificationModel {
  public:
   virtual ~ITilesModificationModel() = default;

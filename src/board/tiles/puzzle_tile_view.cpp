@@ -51,56 +51,57 @@ void PuzzleTileView::OnStateChanged(PuzzleTileState state) {
     case PuzzleTileState::collected:
       return ShowCollected();
     case PuzzleTileState::stashed:
-      return Shade(COLOR_DISABLED, 0, 0);
+      return Shade(COLOR_STASHED, 0, 0);
     case PuzzleTileState::stashedTop:
-      return Shade(COLOR_ENABLED, 0, 0);
+      return Shade(COLOR_STASHEDTOP, 0, 0);
   }
 }
 
 void PuzzleTileView::Shade(float grey, float shadowAlpha, float seconds) {
   const float fade = GLOBAL_FADE_VALUE;
   for (const auto& sprite : Body()) TintSprite(*sprite, Color::Grey(grey, fade), seconds);
-  TintSprite(*_parts.shadow, Color::Grey(grey, shadowAlpha * fade), seconds);
+  TintSprite(*_parts.tile_shadow, Color::Grey(grey, shadowAlpha * fade), seconds);
   for (const auto& mod : _puzzleTile->Mods()) mod->SetDim(grey, fade);
 }
 
 void PuzzleTileView::ShowSide(bool stacked) {
-  _parts.side->picture = stacked ? _parts.sideInactive : _parts.sideActive;
+  _parts.tile_depth->picture = stacked ? _parts.tile_side_inactive : _parts.tile_side_active;
 }
 
 void PuzzleTileView::ShowCollected() {
   SetSortingOrder(board_space::kFlyingOrder);
   _parts.content->sortingOrder = board_space::kFlyingItemOrder;
-  _parts.shadow->sortingOrder = board_space::kTileOrder;
+  _parts.tile_shadow->sortingOrder = board_space::kTileOrder;
   _parts.trail->sortingOrder = board_space::kFlyingOrder;
   for (const auto& mod : _puzzleTile->Mods()) mod->SetOrderLayer(board_space::kFlyingModOrder);
 }
 
 void PuzzleTileView::Fade(float value, float time) {
   for (const auto& sprite : Body()) FadeSprite(*sprite, value, time);
-  FadeSprite(*_parts.shadow, kShadowAlpha * value, time);
+  FadeSprite(*_parts.tile_shadow, kShadowAlpha * value, time);
   for (const auto& mod : _puzzleTile->Mods()) mod->SetFade(value);
 }
 
 void PuzzleTileView::SetSortingOrder(int order) {
   for (const auto& sprite : Body()) sprite->sortingOrder = order;
-  _parts.shadow->sortingOrder = order;
+  _parts.tile_shadow->sortingOrder = order;
 }
 
 void PuzzleTileView::SetGraphics(const GraphicsCollectionTile& sprites) {
-  _parts.face->picture = sprites.Top;
-  _parts.sideActive = sprites.DepthActive;
-  _parts.sideInactive = sprites.DepthInactive;
+  _parts.tile->picture = sprites.Top;
+  _parts.tile_side_active = sprites.DepthActive;
+  _parts.tile_side_inactive = sprites.DepthInactive;
   ShowSide(false);
 }
 
 void PuzzleTileView::StartHintAnimation() {
   StopHintAnimation();
-  _hintInitialScale = node().localScale();
+  _hintAnimaitonInitialScale = node().localScale();
   const Sequence pulses(node());
   for (int pulse = 0; pulse < kHintPulses; ++pulse) {
-    pulses.Append(tween::Scale(node(), _hintInitialScale * kHintScale, kHintStrokeTime).Ease(ease::InOutBack{}));
-    pulses.Append(tween::Scale(node(), _hintInitialScale, kHintStrokeTime).Ease(ease::InOutSine));
+    pulses.Append(
+        tween::Scale(node(), _hintAnimaitonInitialScale * kHintScale, kHintStrokeTime).Ease(ease::InOutBack{}));
+    pulses.Append(tween::Scale(node(), _hintAnimaitonInitialScale, kHintStrokeTime).Ease(ease::InOutSine));
   }
   _hintAnimation = pulses;
 }
@@ -108,7 +109,7 @@ void PuzzleTileView::StartHintAnimation() {
 void PuzzleTileView::StopHintAnimation() {
   if (!_hintAnimation.IsRunning()) return;
   _hintAnimation.Kill();
-  node().SetLocalScale(_hintInitialScale);
+  node().SetLocalScale(_hintAnimaitonInitialScale);
 }
 
 }  // namespace game

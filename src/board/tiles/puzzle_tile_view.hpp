@@ -10,19 +10,21 @@ namespace game {
 class PuzzleTileView final : public Component, public IPuzzleTileView {
  public:
   static constexpr float COLOR_DISABLED = 157.0f / 255;
+  static constexpr float COLOR_STASHED = COLOR_DISABLED;
   static constexpr float COLOR_ENABLED = 1;
+  static constexpr float COLOR_STASHEDTOP = COLOR_ENABLED;
   // The alpha that state changes use: 0 while a board is being built.
   static inline Global<float> GLOBAL_FADE_VALUE{1.0f};
 
   struct Parts {
     Ref<SpriteRenderer> content;
-    Ref<SpriteRenderer> face;
-    Ref<SpriteRenderer> side;
-    Ref<SpriteRenderer> shadow;
+    Ref<SpriteRenderer> tile;
+    Ref<SpriteRenderer> tile_depth;
+    Ref<SpriteRenderer> tile_shadow;
     Ref<TrailRenderer> trail;
-    Picture sideActive;
+    Picture tile_side_active;
     // Of a tile in a side stack or a pile.
-    Picture sideInactive;
+    Picture tile_side_inactive;
   };
   explicit PuzzleTileView(const Parts& parts) : _parts(parts) {}
 
@@ -35,7 +37,7 @@ class PuzzleTileView final : public Component, public IPuzzleTileView {
   void StopHintAnimation() override;
 
  private:
-  std::array<Ref<SpriteRenderer>, 3> Body() const { return {_parts.face, _parts.content, _parts.side}; }
+  std::array<Ref<SpriteRenderer>, 3> Body() const { return {_parts.tile, _parts.content, _parts.tile_depth}; }
   void OnStateChanged(PuzzleTileState state);
   void Shade(float grey, float shadowAlpha, float seconds);
   void ShowSide(bool stacked);
@@ -44,7 +46,7 @@ class PuzzleTileView final : public Component, public IPuzzleTileView {
   Parts _parts;
   Ref<IPuzzleTile> _puzzleTile;
   Tween _hintAnimation;
-  Vec3 _hintInitialScale = kOne;
+  Vec3 _hintAnimaitonInitialScale = kOne;
 };
 
 }  // namespace game

@@ -98,7 +98,7 @@ Ref<PuzzleTile> BuildTile(Node& parent) {
   const auto thickness = AddSprite(body, "side", side, kSideSize, {0, kSideCentre, 0.1f});
   const auto face = AddSprite(body, "face", Picture("board/tile/face"), kFaceSize);
   const auto content = AddSprite(body, "item", {}, Vec2(2.02f), {0, kFaceCentre, -0.03f});
-  content->node().SetLocalScale(kContentScale);
+  content->node().SetLocalScale(OriginalContentScale);
   content->keepAspect = true;
   const auto trail = AddTrail(root);
 
@@ -108,12 +108,12 @@ Ref<PuzzleTile> BuildTile(Node& parent) {
   lower.SetLocalPosition({0, -0.7f, -0.14f});
 
   root.Add<PuzzleTileView>({.content = content,
-                            .face = face,
-                            .side = thickness,
-                            .shadow = shadow,
+                            .tile = face,
+                            .tile_depth = thickness,
+                            .tile_shadow = shadow,
                             .trail = trail,
-                            .sideActive = side,
-                            .sideInactive = Picture("board/tile/side_stacked")});
+                            .tile_side_active = side,
+                            .tile_side_inactive = Picture("board/tile/side_stacked")});
   const auto tile = root.Add<PuzzleTile>({.modAttachmentUpper = upper,
                                           .modAttachmentLower = lower,
                                           .content = content,

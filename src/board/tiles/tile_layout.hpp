@@ -12,6 +12,6 @@ inline constexpr float kFaceCentre = 0.09f;
 inline constexpr Vec2 kSideSize{2, 2.25f};
 inline constexpr float kSideCentre = -0.125f;
 inline constexpr Vec2 kShadowSize{2.6f, 2.7f};
-inline constexpr float kContentScale = 0.75f;
+inline constexpr float OriginalContentScale = 0.75f;
 
 }  // namespace game::tile_layout

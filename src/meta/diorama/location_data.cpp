@@ -7,7 +7,8 @@ namespace game {
 
 BOOST_DESCRIBE_STRUCT(LocationData, (),
                       (locationVisualName, locationName, objAdress, location_id, location_ribon, locationIcon,
-                       locationIconLocked, locationMusic, locationAmbient, boy_char_path, girl_char_path))
+                       locationIconLocked, puzzle_backgrounds, locationMusic, locationAmbient, boy_char_path,
+                       girl_char_path))
 
 namespace {
 

@@ -18,6 +18,8 @@ struct LocationData {
   std::string location_ribon;
   std::string locationIcon;
   std::string locationIconLocked;
+  // Sets of content/board/backgrounds.json.
+  std::vector<std::string> puzzle_backgrounds;
   // Audio clip names; a location without an ambience leaves it empty.
   std::string locationMusic;
   std::string locationAmbient;
