@@ -107,7 +107,8 @@ void Bot::Step() {
 }
 
 bool Bot::AnswerOffers() {
-  if (TapFirst({"store_confirm", "close_introduction", "continue", "claim", "vip_claim", "start_location"}))
+  if (TapFirst(
+          {"store_confirm", "store_cancel", "close_introduction", "continue", "claim", "vip_claim", "start_location"}))
     return true;
   if (TapFirst({"vip_purchase"}) || (Shows("get_vip") && Chance(0.1) && TapFirst({"get_vip"}))) return true;
   if (TapFirst({"no_ads_close", "rate_close", "vip_close"})) return true;
@@ -138,13 +139,13 @@ bool Bot::AnswerFullBelt() {
   if (!_losingStreak && Chance(0.65)) return TapFirst({"play_on"});
 
   Tap("close");
-  WaitForButton("exit");
   WaitForButton("restart");
+  Wait(kReactionSeconds);
   _buttons = Buttons();
   const bool lastHeart = Wallet().Get(ResourceType::Heart) <= 1;
   // Now and then one loss leads to the next, until the hearts run out.
-  _losingStreak = !lastHeart && (_losingStreak || Chance(0.1));
-  return TapFirst({lastHeart || Chance(0.5) ? "exit" : "restart"});
+  _losingStreak = !lastHeart && !Sees("unlimited") && (_losingStreak || Chance(0.1));
+  return TapFirst({lastHeart || Chance(0.5) ? "exit" : "restart", "restart"});
 }
 
 bool Bot::PlayBoard() {
