@@ -25,17 +25,18 @@ namespace {
 
 // The texts' heights count from the middle of the shortest screen, hung from the top of the actual one.
 constexpr float kShortestScreen = 2208;
+constexpr float kDropInTime = 1.8f;
 
 TutorialTxt Say(std::string key, std::string text) {
   return {.text = std::move(text),
           .localizationKey = std::move(key),
-          .param = {.fontSize = 54,
-                    .containerYPos = 905,
-                    .containerWidth = 1140,
-                    .containerHeight = 270,
-                    .containerTextWidth = 1020,
+          .param = {.fontSize = 58,
+                    .containerYPos = 935,
+                    .containerWidth = 1190,
+                    .containerHeight = 300,
+                    .containerTextWidth = 1080,
                     .textStyle = TEXT_STYLE::DEFAULT},
-          .tutorialLabelYpos = 690};
+          .tutorialLabelYpos = 710};
 }
 
 // Its node stays off until the director starts it.
@@ -59,10 +60,10 @@ Ref<ReferenceUI> Fading(Node& node) {
 }
 
 Ref<ReferenceUI> BuildTextBox(Node& parent) {
-  Node& box = AddRect(parent, "text_box", place::Centre({1140, 270}));
+  Node& box = AddRect(parent, "text_box", place::Centre({0, 0}));
   theme::Sheet(box, place::Fill());
   const auto reference = Fading(box);
-  reference->bodyText = theme::Label(box, "", {.place = place::Centre({1020, 160}, {0, 8})});
+  reference->bodyText = theme::Label(box, "", {.place = place::Centre({0, 180}, {0, 8})});
   TextStyle style = reference->bodyText->style();
   style.wrap = true;
   reference->bodyText->SetStyle(style);
@@ -97,11 +98,12 @@ Ref<TutorialIntermission> BuildIntermission(Node& parent) {
   Node& plate = theme::Slab(*button.face, place::Centre({720, 180}, {0, -520}), theme::Tone::Green)->node();
   const auto prompt = theme::Heading(plate, "", {.size = theme::type::kHeading, .place = place::Fill({30, 20, 30, 0})});
 
-  return parent.Add<TutorialIntermission>({.screen = Fading(screen),
-                                           .title = Fading(title),
-                                           .continueButton = Fading(waiting),
+  return parent.Add<TutorialIntermission>({.stageComplete = Fading(screen),
+                                           .endTextRef = Fading(title),
+                                           .btnContinue = Fading(waiting),
+                                           .continuePlate = Fading(plate),
                                            .heading = heading,
-                                           .body = body,
+                                           .intermissionText = body,
                                            .continueText = prompt});
 }
 
@@ -113,13 +115,17 @@ Node& BuildPuzzleTutorial(Node& parent) {
   const auto finger = root.Add<FingerAnim>();
 
   const auto match = AddTutorial<Tutorial_Match3>(
-      root, {Say(TUTORIAL_MATCH3, "Tap 3 matching tiles to clear them.\nEmpty the board to win!")}, finger);
+      root, {Say(TUTORIAL_MATCH3, "Tap 3 matching tiles to clear them.\nDon't let the belt below fill up!")}, finger);
   const auto shuffle = AddTutorial<Tutorial_Booster_Shuffle>(
       root, {Say(TUTORIAL_BOOSTER_SHUFFLE, "Can't spot a match?\nTap {2} to mix up the tiles!")});
+  // The board drops in before the lights go down, so the player has seen what is to be shuffled.
+  shuffle->tutorialDelay = kDropInTime;
+  // With no text box up yet, the caption can keep clear of the board.
+  shuffle->tutorialTxt.front().tutorialLabelYpos = 820;
   const auto undo = AddTutorial<Tutorial_Booster_Undo>(
       root, {Say(TUTORIAL_BOOSTER_UNDO, "Changed your mind?\nTap {1} to put the tile back.")});
   const auto move = AddTutorial<Tutorial_Booster_Move>(
-      root, {Say(TUTORIAL_BOOSTER_ERASE, "Need room? Move up to {0} tiles off the belt, and tap them back later.")},
+      root, {Say(TUTORIAL_BOOSTER_ERASE, "Need room? Move up to {0} tiles\noff the belt. Tap them back later!")},
       finger);
   const auto backpack = AddTutorial<Tutorial_Backpack>(
       root, {Say(TUTORIAL_BACKPACK_PERK_0, "Your perks go in the backpack.\nTap it to take a look!"),
@@ -130,9 +136,9 @@ Node& BuildPuzzleTutorial(Node& parent) {
   camera->layerMask = 1U << board_space::kFingerLayer;
 
   Node& texts = AddRect(root, "texts", place::TopBand(kShortestScreen));
-  root.Add<TutorialMaster>({.sequence = {match, shuffle, undo, move, backpack},
+  root.Add<TutorialMaster>({.tutSequence = {match, shuffle, undo, move, backpack},
                             .boosterTutorials = {shuffle, undo, move},
-                            .camera = camera,
+                            .tutorialCamera = camera,
                             .container = BuildTextBox(texts),
                             .label = BuildCaption(texts),
                             .intermission = BuildIntermission(root)});

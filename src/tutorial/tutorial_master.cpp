@@ -91,7 +91,7 @@ void TutorialMaster::OnCreate() {
   Instance = this;
   // A scene may have been left while its between-stage screen was up.
   isIntermissionActive = false;
-  _parts.camera->SetEnabled(false);
+  _parts.tutorialCamera->SetEnabled(false);
 }
 
 Routine TutorialMaster::InitTutorial() {
@@ -162,8 +162,8 @@ bool TutorialMaster::IsTutorialComplete(TutorialType type) const {
 }
 
 Ref<Tutorial> TutorialMaster::GetTutorialByType(TutorialType type) const {
-  const auto found = std::ranges::find(_parts.sequence, type, [](const auto& tutorial) { return tutorial->type; });
-  return found == _parts.sequence.end() ? nullptr : *found;
+  const auto found = std::ranges::find(_parts.tutSequence, type, [](const auto& tutorial) { return tutorial->type; });
+  return found == _parts.tutSequence.end() ? nullptr : *found;
 }
 
 const TutorialTxt* TutorialMaster::GetTutorialText(TutorialType type, int index) const {
@@ -188,7 +188,7 @@ Routine TutorialMaster::StartTutorial(TutorialType type) {
   if (type == MATCH3 || type == BACKPACK_PERK) co_await Until(hasSpawned);
   isIntermissionActive = false;
   if (tutorial->tutorialDelay > 0) co_await Seconds(tutorial->tutorialDelay);
-  _parts.camera->SetEnabled(true);
+  _parts.tutorialCamera->SetEnabled(true);
   tutorial->TutorialToggle(true);
 
   co_await Seconds(tutorial->overlayDelay);
@@ -238,7 +238,7 @@ void TutorialMaster::StopTutorial(float speed, bool success) {
     if (lastTutorial != MATCH3) {
       tutorial->OverlayFilterToggle(false);
       if (success) tutorial->SendAnalytics(0);
-      _parts.camera->SetEnabled(false);
+      _parts.tutorialCamera->SetEnabled(false);
     }
     tutorial->Complete(success);
     tutorial->CameraOverlayToggle(false);
@@ -250,7 +250,7 @@ void TutorialMaster::StopTutorial(float speed, bool success) {
   NextTutorialInLine();
 }
 
-void TutorialMaster::DebugTutorialCameraToggle(bool value) { _parts.camera->SetEnabled(value); }
+void TutorialMaster::DebugTutorialCameraToggle(bool value) { _parts.tutorialCamera->SetEnabled(value); }
 
 void TutorialMaster::OnMatch3TutorialStageComplete(int currentStage, int /*finalStage*/, float appearSpeed) {
   if (_parts.label->StaysUp()) _parts.label->StopTutorialLabel();
@@ -278,7 +278,7 @@ void TutorialMaster::OnTutorialLevelComplete(int /*currentStage*/, int /*finalSt
 
 Routine TutorialMaster::ShowRewardPanelAsync(Ref<Node> rewardPanel) {
   if (lastTutorial == MATCH3) {
-    _parts.camera->SetEnabled(false);
+    _parts.tutorialCamera->SetEnabled(false);
     SendMatch3Analytics(PlayableStage() - 1);
   }
   co_await Seconds(kRewardPanelDelay);

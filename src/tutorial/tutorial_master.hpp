@@ -38,10 +38,10 @@ class TutorialMaster final : public Component {
   static void ResetPuzzleSequenceIndexes();
 
   struct Parts {
-    Refs<Tutorial> sequence;
+    Refs<Tutorial> tutSequence;
     Refs<Tutorial_Booster> boosterTutorials;
     // Draws the world finger above the dimming overlay.
-    Ref<Camera> camera;
+    Ref<Camera> tutorialCamera;
     Ref<ReferenceUI> container;
     Ref<TutorialLabel> label;
     Ref<TutorialIntermission> intermission;

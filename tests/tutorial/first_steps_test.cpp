@@ -2,6 +2,7 @@
 #include <set>
 
 #include "board/board_space.hpp"
+#include "board/tiles/puzzle_tile.hpp"
 #include "core/data/data.hpp"
 #include "core/data/user_profile.hpp"
 #include "core/game.hpp"
@@ -9,9 +10,12 @@
 #include "driver/fixture.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "perks/backpack/backpack_controller.hpp"
+#include "perks/bar/panel_boosters.hpp"
 #include "tutorial/hints/coroutine_animations.hpp"
-#include "tutorial/hints/finger_anim.hpp"
 #include "tutorial/hints/masked_overlay.hpp"
+#include "tutorial/puzzle/tutorial_backpack.hpp"
+#include "tutorial/puzzle/tutorial_label.hpp"
 #include "tutorial/tutorial_master.hpp"
 #include "ui/panels/overlay.hpp"
 
@@ -143,26 +147,86 @@ TEST_F(FirstSteps, PlayWaitsForTheFirstUpgradeUnlessItIsBeyondThePlayersMeans) {
   }
 }
 
-TEST_F(FirstSteps, AStopCancelsADelayedFingerAndANewSpotlightOutlivesTheLast) {
-  BootAtLevel(4);
+TEST_F(FirstSteps, WithoutTheSpotlightTheTutorialsDimTheScreenThemselves) {
+  SetConfig("maskOverlayIsActive", 0);
+  bool shuffleWasLit = false;
+  WalkTheRoad([&] {
+    if (MaskedOverlay::Instance) EXPECT_FALSE(MaskedOverlay::Instance->IsActive());
+    if (Sees("Shuffle") && Overlay::isOn)
+      shuffleWasLit |= CameraOverlay::Instance->currentState == CameraOverlay::OverlayObj::PUZZLE;
+  });
+  EXPECT_TRUE(shuffleWasLit);
+  EXPECT_EQ(StepsDone(), kRoad);
+  Wait(1);
+  EXPECT_FALSE(Overlay::isOn);
+}
+
+TEST_F(FirstSteps, FrozenBoostersThawForTheirTutorialAndFreezeAgain) {
+  SetConfigJson("boostersUnlockSettings", R"({"boosters":[{"name":"undo","lvl":5,"stg":1}]})");
+  SkipPerkPicks();
+  BootAtLevel(4, driver::Tutorials::On);
   WaitForBoard();
-  Node& target = Node::Create("target");
-  const auto hint = target.Add<FingerAnim>(target);
-  hint->TryStartNewAnimation({0, 0}, kFingerKeepsLayer, 0.5f, FingerType::UI);
-  hint->TryToStopAnimation();
+  Panel_boosters::Instance->FreezeBoosters();
+  TakeUnmatched(1);
+  RunUntil([] { return !!FingerTarget(); });
+  EXPECT_FALSE(Panel_boosters::Instance->AreBoostersFrozen());
+  FollowFinger();
+  Wait(2);
+  EXPECT_TRUE(Belt().empty());
+  EXPECT_TRUE(Panel_boosters::Instance->AreBoostersFrozen());
+  EXPECT_FALSE(FreeTiles().empty());
+}
+
+TEST_F(FirstSteps, TheBackpackTutorialWaitsOutAFreezeAndCanOpenTheBackpackItself) {
+  BootAtLevel(7, driver::Tutorials::On);
+  WaitForBoard();
+  BackpackController& backpack = *Panel_boosters::Instance->backpackController;
+  TutorialMaster::Instance->node().GetInChildren<Tutorial_Backpack>()->open_Backpack_auto = true;
+  backpack.Freeze();
+  TakeUnmatched(2);
+  Wait(3);
+  ASSERT_FALSE(FreeTiles().empty());
+
+  backpack.Unfreeze();
+  Wait(3);
+  TakeUnmatched(1);
+  WaitForText("Use perks");
+  EXPECT_TRUE(backpack.IsOpen());
+  Tap("close");
+  Wait(2);
+  EXPECT_EQ(StepsDone(), Steps{"03_0_use_perk"});
+  EXPECT_FALSE(FreeTiles().empty());
+  EXPECT_FALSE(Overlay::isOn);
+}
+
+TEST_F(FirstSteps, TheMovedTilesArePointedOutOnceNothingElseIsLeft) {
+  BootAtLevel(1, driver::Tutorials::On);
+  RunUntil([this] { return Act(), std::ranges::count(StepsDone(), "02_2_use_erase") > 0; }, kWholeRoad);
+  Wait(2);
+  const auto onTheBoard = [](const driver::SeenTile& seen) { return !seen.tile->_stashed; };
+  while (std::ranges::any_of(Tiles(), onTheBoard)) {
+    EXPECT_FALSE(FingerTarget());
+    auto tiles = FreeTiles();
+    std::erase_if(tiles, std::not_fn(onTheBoard));
+    ASSERT_FALSE(tiles.empty());
+    TakeTile(std::ranges::max(tiles, {}, [this](const auto& seen) { return std::ranges::count(Belt(), seen.tag); }));
+  }
+  Wait(2);
+  ASSERT_TRUE(FingerTarget());
+  EXPECT_TRUE(Overlay::isOn);
+  FollowFinger();
   Wait(1);
   EXPECT_FALSE(FingerTarget());
-  hint->TryStartNewAnimation({0, 0}, kFingerKeepsLayer, 0.5f, FingerType::UI);
-  Wait(1);
-  EXPECT_TRUE(FingerTarget());
+  EXPECT_FALSE(Overlay::isOn);
+}
 
-  MaskedOverlay& spotlight = *MaskedOverlay::Instance;
-  spotlight.StartOverlayMask(target, 0);
-  Wait(1);
-  spotlight.StopOverlayMask();
-  spotlight.StartOverlayMask(target, 0.1f);
-  Wait(1);
-  EXPECT_TRUE(spotlight.IsActive());
+TEST_F(FirstSteps, ACaptionThatStaysUpCountsTheStages) {
+  BootAtLevel(1, driver::Tutorials::On);
+  RunUntil([] { return !!TutorialMaster::Instance; });
+  TutorialMaster::Instance->node().GetInChildren<TutorialLabel>()->displayType = TutorialLabelDisplay::BetweenStages;
+  for (const char* caption : {"Boosters Tutorial-1", "Tutorial 2-2", "Boosters Tutorial-2", "Tutorial 2-3"}) {
+    RunUntil([&] { return Act(), Sees(caption); }, kWholeRoad);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "driver/decorating.hpp"
 #include "driver/fixture.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/image.hpp"
 #include "engine/widgets/rect.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "tutorial/tooltips/eye_toggle_schedule.hpp"
+#include "tutorial/tooltips/tooltip.hpp"
 #include "tutorial/tooltips/tooltip_manager.hpp"
 
 namespace game {
@@ -19,6 +21,13 @@ class Tooltips : public EngineTest {
     _manager->StartTooltip(type, target);
   }
 
+  const Node& ShownArrow() const {
+    for (const auto& image : _manager->node().GetAllInChildren<Image>()) {
+      if (image->node().name == "arrow" && image->node().IsActive()) return image->node();
+    }
+    throw std::runtime_error("The bubble shows no arrow");
+  }
+
   Ref<TooltipManager> _manager;
 };
 
@@ -32,9 +41,19 @@ TEST_F(Tooltips, EveryKindFitsItsBubbleAndTheScreenAndPointsAtItsTarget) {
       const Box2 box = RectOf(*_manager->node().Find("box")).WorldBounds();
       EXPECT_TRUE(screen.Contains(box.min) && screen.Contains(box.max) && !box.Contains(at)) << kind;
       EXPECT_EQ(widgets::OverflowingTexts(), std::vector<std::string>{});
-      const Node& arrow = *_manager->node().Find("arrow");
+      const Node& arrow = ShownArrow();
       EXPECT_GT(glm::dot(Vec2(-arrow.up()), glm::normalize(at - Vec2(arrow.position()))), 0.98f) << kind;
     }
+  }
+}
+
+TEST_F(Tooltips, AnAlignedBubbleExtendsToOneSideOfItsTarget) {
+  const Node& target = Node::Create("target");
+  for (const auto [allignment, side] : {std::pair{Allignment::LEFT, 1}, {Allignment::RIGHT, -1}}) {
+    _manager->tooltips.front()->StartTooltip({.defaultText = "Hello"}, {}, target, Direction::Up, allignment, false);
+    Wait(0.4);
+    EXPECT_GT(_manager->node().Find("box")->position().x * side, 100);
+    EXPECT_NEAR(ShownArrow().position().x, 0, 1);
   }
 }
 
@@ -64,11 +83,11 @@ TEST(EyeReminder, IsDueAtOnceThenEveryLevelThenLessAndLess) {
   } cases[] = {{{0, 0, 0, 0}, 0}, {{0, 0, 5, 1}, 6}, {{1, 1, 6, 0}, 16}, {{1, 1, 16, 2}, 36}};
   EyeToggleSchedule schedule{.data = {.forcedLevelCooldown = {1}, .levelCooldown = {10, 15, 20}}};
   for (const auto& c : cases) {
-    schedule.saved = c.saved;
+    schedule.saveData = c.saved;
     EXPECT_FALSE(schedule.IsDue(c.firstDueLevel - 1));
     EXPECT_TRUE(schedule.IsDue(c.firstDueLevel));
   }
-  schedule.saved.currentReminderCount = 3;
+  schedule.saveData.currentReminderCount = 3;
   EXPECT_FALSE(schedule.IsDue(1000));
   EXPECT_FALSE(EyeToggleSchedule{}.IsDue(1000));
 }

@@ -10,17 +10,12 @@ void FingerVideo::OnEnable() { SetFingerStyle(V::GetInt(A::DEBUG_MOUSE_ICON_STYL
 
 void FingerVideo::SetFingerStyle(int index) {
   _style = index >= 0 && index < GetFingerStyleCount() ? index : 0;
-  for (const FingerReference& style : _fingerStyles) {
-    style.on->SetActive(false);
-    style.off->SetActive(false);
-  }
+  for (const FingerReference& style : _fingerStyles) style.HidePoses();
 }
 
 void FingerVideo::OnLateUpdate() {
   const FingerReference& style = _fingerStyles[_style];
-  const bool held = !input::Touches().empty();
-  style.on->SetActive(held);
-  style.off->SetActive(!held);
+  style.ShowPose(!input::Touches().empty());
   style.finger->SetPosition({PixelToCanvas(input::PointerPosition()), 0});
 }
 
@@ -48,9 +43,10 @@ Ref<DebugCamera> BuildFingerVideo(Node& parent) {
   // The hand's fingertip is on the pointer.
   const Place hand = place::Centre({216, 256}, {30, -112});
   const Place spot = place::Centre({120, 120});
-  return canvas.Add<DebugCamera>(fingers.Add<FingerVideo>(std::vector{style("tutorial/finger_on", "tutorial/finger_off", hand, kWhite),
-                                                                      style("ui/disc", "ui/ring", spot, kWhite.WithAlpha(0.7f)),
-                                                                      style("ui/sparkle", "ui/glow", spot, theme::kYellow)}));
+  return canvas.Add<DebugCamera>(
+      fingers.Add<FingerVideo>(std::vector{style("tutorial/finger_on", "tutorial/finger_off", hand, kWhite),
+                                           style("ui/disc", "ui/ring", spot, kWhite.WithAlpha(0.7f)),
+                                           style("ui/sparkle", "ui/glow", spot, theme::kYellow)}));
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // A finger that follows the pointer, for screen recordings.
 #pragma once
 
-#include "tutorial/hints/coroutine_animations.hpp"
+#include "tutorial/hints/finger.hpp"
 
 namespace game {
 

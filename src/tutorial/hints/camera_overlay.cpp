@@ -54,17 +54,17 @@ void CameraOverlay::SetToDefault() {
   cam->farPlane = kFar;
 }
 
-Ref<Camera> BuildFollowingCamera(Ref<Camera> mainCamera, std::string name, int order) {
-  Node& node = mainCamera->node().AddChild(std::move(name));
+Ref<Camera> BuildFollowingCamera(Ref<Camera> mainCam, std::string name, int order) {
+  Node& node = mainCam->node().AddChild(std::move(name));
   const auto camera = node.Add<Camera>();
   camera->order = order;
   camera->farPlane = kFar;
-  node.Add<FollowZoom>(camera, mainCamera);
+  node.Add<FollowZoom>(camera, mainCam);
   return camera;
 }
 
-Ref<CameraOverlay> BuildCameraOverlay(Ref<Camera> mainCamera) {
-  const auto camera = BuildFollowingCamera(mainCamera, "overlay_camera", order::kOverlayCamera);
+Ref<CameraOverlay> BuildCameraOverlay(Ref<Camera> mainCam) {
+  const auto camera = BuildFollowingCamera(mainCam, "overlay_camera", order::kOverlayCamera);
   return camera->node().Add<CameraOverlay>(camera);
 }
 

@@ -29,7 +29,7 @@ class CameraOverlay final : public Component {
 };
 
 // A camera that sees what the main one sees, at another drawing order.
-Ref<Camera> BuildFollowingCamera(Ref<Camera> mainCamera, std::string name, int order);
-Ref<CameraOverlay> BuildCameraOverlay(Ref<Camera> mainCamera);
+Ref<Camera> BuildFollowingCamera(Ref<Camera> mainCam, std::string name, int order);
+Ref<CameraOverlay> BuildCameraOverlay(Ref<Camera> mainCam);
 
 }  // namespace game

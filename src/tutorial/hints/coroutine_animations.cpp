@@ -1,9 +1,8 @@
 #include "tutorial/hints/coroutine_animations.hpp"
 
-#include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/clock.hpp"
-#include "engine/widgets/canvas.hpp"
 #include "perks/boosters/boosters_controller.hpp"
+#include "tutorial/hints/finger.hpp"
 #include "ui/frame/canvases.hpp"
 
 namespace game {
@@ -14,12 +13,14 @@ constexpr float kPauseBeforeTaps = 0.3f;
 constexpr float kPressedTime = 0.2f;
 constexpr float kReleasedTime = 0.5f;
 constexpr float kFadeOutTime = 0.1f;
+// How far into its fade the last tap lets go.
+constexpr float kLastRelease = 0.4f;
 constexpr float kGlideFadeOutTime = 0.2f;
 constexpr float kBreath = 0.1f;
-constexpr float kPointFar = 3;
-constexpr float kPointNear = 1.5f;
-// Right of this, in canvas units, the hand comes from the left so that it stays on screen.
-constexpr float kMirrorFrom = 330;
+constexpr float kPointFar = 3 * kCanvasUnitsPerWorldUnit;
+constexpr float kPointNear = 1.5f * kCanvasUnitsPerWorldUnit;
+constexpr float kSlideInShare = 0.5f;
+constexpr float kSlideOutShare = 0.7f;
 
 // Calls `step` once a frame with the eased progress, ending on exactly 1.
 Routine Animate(float seconds, std::function<void(float)> step) {
@@ -37,8 +38,10 @@ void CoroutineAnimations::OnCreate() {
   HideFingers();
 }
 
-const FingerReference& CoroutineAnimations::Finger() const {
-  return fingerType == FingerType::WORLD ? _parts.worldFinger : _parts.uiFinger;
+const HintFinger& CoroutineAnimations::finger() const {
+  // The pointing finger fades with the canvas that it lies on.
+  return fingerType == FingerType::WORLD && animType != AnimationType::POINT_LEFT ? *_parts.worldFinger
+                                                                                  : *_parts.uiFinger;
 }
 
 void CoroutineAnimations::StartAnimation(AnimationType type, Ref<Node> start, Ref<Node> finish, float xOffset,
@@ -82,7 +85,7 @@ Routine CoroutineAnimations::Run(float delay) {
   if (!HasPoints()) co_return;
 
   animStarted = true;
-  SetAlpha(0);
+  finger().SetAlpha(0);
   co_await (animType == AnimationType::TAP ? Tap() : animType == AnimationType::MOVE ? Move() : PointLeft());
   HideFingers();
   animStarted = false;
@@ -93,7 +96,7 @@ Routine CoroutineAnimations::Tap() {
   ShowPose(false);
   co_await Animate(kFadeInTime, [this](float t) {
     FollowStart();
-    SetAlpha(t);
+    finger().SetAlpha(t);
   });
   co_await Seconds(kPauseBeforeTaps);
 
@@ -106,22 +109,25 @@ Routine CoroutineAnimations::Tap() {
   }
   if (fingerType == FingerType::WORLD) co_return;
   ShowPose(true);
-  co_await Animate(kFadeOutTime, [this](float t) { SetAlpha(1 - t); });
+  co_await Animate(kFadeOutTime, [this](float t) {
+    finger().SetAlpha(1 - t);
+    if (t > kLastRelease) ShowPose(false);
+  });
 }
 
 Routine CoroutineAnimations::Move() {
   while (HasPoints()) {
     const Vec3 from = startingPoint->position();
     const Vec3 to = finishPoint->position();
-    Place(from);
+    finger().Place(from, tapTargetLocPosOffset);
     ShowPose(false);
-    co_await Animate(kFadeInTime, [this](float t) { SetAlpha(t); });
+    co_await Animate(kFadeInTime, [this](float t) { finger().SetAlpha(t); });
     co_await Seconds(kBreath);
     ShowPose(true);
-    co_await Animate(animDuration, [=, this](float t) { Place(Lerp(from, to, t)); });
+    co_await Animate(animDuration, [=, this](float t) { finger().Place(Lerp(from, to, t), tapTargetLocPosOffset); });
     ShowPose(false);
     co_await Seconds(kBreath);
-    co_await Animate(kGlideFadeOutTime, [this](float t) { SetAlpha(1 - t); });
+    co_await Animate(kGlideFadeOutTime, [this](float t) { finger().SetAlpha(1 - t); });
   }
 }
 
@@ -131,47 +137,31 @@ Routine CoroutineAnimations::PointLeft() {
   };
   hold(kPointFar);
   _parts.fingerLeft->SetActive(true);
-  co_await Animate(kFadeInTime, [this](float t) { SetAlpha(t); });
+  co_await Animate(kFadeInTime, [this](float t) { finger().SetAlpha(t); });
   while (HasPoints()) {
     co_await Seconds(kBreath);
-    co_await Animate(0.5f * animDuration, [hold](float t) { hold(Lerp(kPointFar, kPointNear, t)); });
-    co_await Animate(0.7f * animDuration, [hold](float t) { hold(Lerp(kPointNear, kPointFar, t)); });
+    co_await Animate(kSlideInShare * animDuration, [hold](float t) { hold(Lerp(kPointFar, kPointNear, t)); });
+    co_await Animate(kSlideOutShare * animDuration, [hold](float t) { hold(Lerp(kPointNear, kPointFar, t)); });
   }
-  co_await Animate(kFadeInTime, [this](float t) { SetAlpha(1 - t); });
-}
-
-void CoroutineAnimations::Place(Vec3 point) {
-  Node& finger = *Finger().finger;
-  if (fingerType == FingerType::WORLD) return finger.SetPosition(point + tapTargetLocPosOffset);
-  const Vec3 side{point.x > kMirrorFrom ? -1 : 1, 1, 1};
-  finger.SetPosition(Vec3(point.x, point.y, 0) + tapTargetLocPosOffset * side);
-  finger.SetLocalScale(side);
+  co_await Animate(kFadeInTime, [this](float t) { finger().SetAlpha(1 - t); });
 }
 
 void CoroutineAnimations::FollowStart() {
-  if (startingPoint) Place(startingPoint->position());
-}
-
-void CoroutineAnimations::SetAlpha(float alpha) {
-  const FingerReference& finger = Finger();
-  if (finger.canvasGr) finger.canvasGr->alpha = alpha;
-  for (const auto& pose : {finger.spriteRenderOn, finger.spriteRenderOff}) {
-    if (pose) pose->color.a = alpha;
-  }
+  if (startingPoint) finger().Place(startingPoint->position(), tapTargetLocPosOffset);
 }
 
 void CoroutineAnimations::ShowPose(bool pressed) {
-  const FingerReference& finger = Finger();
-  finger.on->SetActive(pressed);
-  finger.off->SetActive(!pressed);
+  const FingerReference& parts = finger().reference;
+  parts.ShowPose(pressed);
   if (!pressed || !playTapParticle) return;
-  finger.tapParticle->SetActive(false);
-  finger.tapParticle->SetActive(true);
+  parts.tapParcticle->SetActive(false);
+  parts.tapParcticle->SetActive(true);
 }
 
 void CoroutineAnimations::HideFingers() {
-  for (const FingerReference* finger : {&_parts.uiFinger, &_parts.worldFinger}) {
-    for (const auto& part : {finger->on, finger->off, finger->tapParticle}) part->SetActive(false);
+  for (const auto& hand : {_parts.uiFinger, _parts.worldFinger}) {
+    hand->reference.HidePoses();
+    hand->reference.tapParcticle->SetActive(false);
   }
   _parts.fingerLeft->SetActive(false);
 }

@@ -7,27 +7,15 @@
 namespace game {
 
 class CanvasPrefabSettings;
-
-// A finger on a canvas has a `canvasGr`; one in the world has the two sprites.
-struct FingerReference {
-  Ref<Node> finger;
-  // The pressed and the released pose.
-  Ref<Node> on;
-  Ref<Node> off;
-  // Plays whenever it is activated.
-  Ref<Node> tapParticle;
-  Ref<CanvasGroup> canvasGr;
-  Ref<SpriteRenderer> spriteRenderOn;
-  Ref<SpriteRenderer> spriteRenderOff;
-};
+class HintFinger;
 
 class CoroutineAnimations final : public Component {
  public:
   static inline Ref<CoroutineAnimations> Instance;
 
   struct Parts {
-    FingerReference uiFinger;
-    FingerReference worldFinger;
+    Ref<HintFinger> uiFinger;
+    Ref<HintFinger> worldFinger;
     Ref<Node> fingerLeft;
     Ref<CanvasPrefabSettings> canvasSet;
   };
@@ -49,15 +37,13 @@ class CoroutineAnimations final : public Component {
 
  private:
   void OnCreate() override;
-  const FingerReference& Finger() const;
+  const HintFinger& finger() const;
   bool HasPoints() const;
   Routine Run(float delay);
   Routine Tap();
   Routine Move();
   Routine PointLeft();
-  void Place(Vec3 point);
   void FollowStart();
-  void SetAlpha(float alpha);
   void ShowPose(bool pressed);
   void HideFingers();
 

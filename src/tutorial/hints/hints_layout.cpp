@@ -5,6 +5,7 @@
 #include "engine/widgets/canvas.hpp"
 #include "engine/widgets/image.hpp"
 #include "tutorial/hints/coroutine_animations.hpp"
+#include "tutorial/hints/finger.hpp"
 #include "tutorial/hints/masked_overlay.hpp"
 #include "ui/frame/canvases.hpp"
 #include "ui/theme/order.hpp"
@@ -16,7 +17,6 @@ namespace {
 constexpr Vec2 kHandSize{216, 256};
 // The fingertip, on the picture.
 constexpr Vec2 kTip{0.34f, 0.94f};
-constexpr float kCanvasUnitsPerWorldUnit = 66;
 constexpr int kWorldFingerOrder = 50;
 
 // The pressed hand is a little smaller, as if further away, and the released one is drawn back from its target.
@@ -47,18 +47,18 @@ Node& AddUiHand(Node& parent, const std::string& pose, float tilt) {
   return hand;
 }
 
-FingerReference BuildUiFinger(Node& layer) {
+Ref<FingerUI> BuildUiFinger(Node& layer) {
   constexpr float kTilt = 48;
   Node& finger = AddRect(layer, "finger", place::Centre({0, 0}));
   Node& ripple = AddRipple(finger, 1);
-  return {.finger = finger,
-          .on = AddUiHand(finger, "on", kTilt),
-          .off = AddUiHand(finger, "off", kTilt),
-          .tapParticle = ripple,
-          .canvasGr = layer.Add<CanvasGroup>()};
+  return finger.Add<FingerUI>(FingerReference{.finger = finger,
+                                              .on = AddUiHand(finger, "on", kTilt),
+                                              .off = AddUiHand(finger, "off", kTilt),
+                                              .tapParcticle = ripple,
+                                              .canvasGr = layer.Add<CanvasGroup>()});
 }
 
-FingerReference BuildWorldFinger(Node& parent) {
+Ref<Finger> BuildWorldFinger(Node& parent) {
   constexpr float kTilt = 28;
   constexpr float kUnit = 1 / kCanvasUnitsPerWorldUnit;
   Node& finger = AddFlatChild(parent, "world_finger");
@@ -72,12 +72,12 @@ FingerReference BuildWorldFinger(Node& parent) {
   };
   const auto on = hand("on");
   const auto off = hand("off");
-  return {.finger = finger,
-          .on = on->node(),
-          .off = off->node(),
-          .tapParticle = AddRipple(finger, kUnit),
-          .spriteRenderOn = on,
-          .spriteRenderOff = off};
+  return finger.Add<Finger>(FingerReference{.finger = finger,
+                                            .on = on->node(),
+                                            .off = off->node(),
+                                            .tapParcticle = AddRipple(finger, kUnit),
+                                            .spriteRenderOn = on,
+                                            .spriteRenderOff = off});
 }
 
 }  // namespace
@@ -88,9 +88,11 @@ Ref<CoroutineAnimations> BuildFingers(Node& parent) {
   layer.Add<Canvas>()->overrideSorting = false;
   const auto sorting = layer.Add<CanvasPrefabSettings>();
   sorting->applyOnAwake = false;
+  Node& pointing = AddUiHand(layer, "off", 90);
+  pointing.name = "finger_left";
   return canvas.Add<CoroutineAnimations>({.uiFinger = BuildUiFinger(layer),
                                           .worldFinger = BuildWorldFinger(parent),
-                                          .fingerLeft = AddUiHand(layer, "off", 90),
+                                          .fingerLeft = pointing,
                                           .canvasSet = sorting});
 }
 

@@ -14,12 +14,13 @@ void PointAtTile(FingerAnim& finger, const PuzzleTile& tile, Action pressed) {
   finger.TrySetNewTarget(tile.node());
   finger.TryStartNewAnimation(kOffset, kFingerKeepsLayer, kDelay, FingerType::WORLD);
   auto& onPress = TileTouch::instance->OnInteract;
-  onPress.Remove(finger);
-  onPress.Add(finger, [&finger, &onPress, pressed = std::move(pressed)](Ref<PuzzleTile>) {
+  const auto stopOnTileTap = [&finger, &onPress, pressed = std::move(pressed)](Ref<PuzzleTile>) {
     onPress.Remove(finger);
     finger.TryToStopAnimation();
     pressed();
-  });
+  };
+  onPress.Remove(finger);
+  onPress.Add(finger, stopOnTileTap);
 }
 
 }  // namespace game

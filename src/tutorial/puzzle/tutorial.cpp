@@ -5,6 +5,7 @@
 #include "level/start/start_puzzle.hpp"
 #include "tutorial/tutorial_master.hpp"
 #include "tutorial/tutorial_texts.hpp"
+#include "ui/effects/ui_animations.hpp"
 #include "ui/panels/overlay.hpp"
 
 namespace game {
@@ -18,9 +19,8 @@ void Tutorial::OverlayFilterToggle(bool value) {
 }
 
 void Tutorial::SendAnalytics(int step) const {
-  constexpr TutorialType kMatch3Steps[] = {TutorialType::MATCH3_1, TutorialType::MATCH3_2, TutorialType::MATCH3_3};
-  if (step < 0 || step >= std::ssize(kMatch3Steps)) return;
-  TutorialTexts::TrackStep(type == TutorialType::MATCH3 ? kMatch3Steps[step] : type);
+  if (step < 0 || step >= std::ssize(Match3TutorialStep)) return;
+  TutorialTexts::TrackStep(type == TutorialType::MATCH3 ? Match3TutorialStep[step] : type);
 }
 
 void Tutorial::SetBoardInput(bool on) {
@@ -32,8 +32,12 @@ Ref<Puzzle> Tutorial::GetPuzzleComponent() {
   return spawner ? spawner->puzzle() : nullptr;
 }
 
-void Tutorial::ShowText(int index) const {
-  if (index < std::ssize(tutorialTxt)) TutorialMaster::Instance->StartTutorialVisual(tutorialTxt[index]);
+void Tutorial::TutorialVisualToggle(bool value, int index) const {
+  if (index >= std::ssize(tutorialTxt)) return;
+  TutorialMaster& director = *TutorialMaster::Instance;
+  if (value) return director.StartTutorialVisual(tutorialTxt[index]);
+  TweenAnimations::FilterToggle(true, director.GetTutorialContainerReference(),
+                                tutorialTxt[index].param.containerAppearSpeed, false, 0);
 }
 
 bool Tutorial::HoldBoardAfter(int required) const {

@@ -32,6 +32,9 @@ struct TutorialTxt {
 
 class Tutorial : public Component {
  public:
+  static constexpr TutorialType Match3TutorialStep[] = {TutorialType::MATCH3_1, TutorialType::MATCH3_2,
+                                                        TutorialType::MATCH3_3};
+
   explicit Tutorial(TutorialType kind) : type(kind) {}
 
   // May switch board input off when it answers true, so that no tile arrives while the tutorial comes up.
@@ -44,6 +47,7 @@ class Tutorial : public Component {
   virtual void FingerAnimToggle(bool /*value*/) {}
   virtual void CameraOverlayToggle(bool /*value*/) {}
   virtual void OverlayFilterToggle(bool value);
+  virtual void EnableSceneObject() {}
   void SendAnalytics(int step) const;
 
   // Through the touch component's own flag: the board's drop-in would switch its node back on.
@@ -60,7 +64,8 @@ class Tutorial : public Component {
 
  protected:
   static Ref<Puzzle> GetPuzzleComponent();
-  void ShowText(int index) const;
+  // True shows that text; false only brings the box up, with whatever it holds.
+  void TutorialVisualToggle(bool value, int index) const;
   // Holds the board once `required` tiles have been put on the belt.
   bool HoldBoardAfter(int required) const;
 

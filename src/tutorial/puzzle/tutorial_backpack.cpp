@@ -9,8 +9,6 @@
 namespace game {
 namespace {
 
-constexpr int kRequiredActions = 2;
-constexpr Vec2 kFingerOffset{60, 30};
 constexpr float kSpotlightDiameter = 450;
 constexpr int kRaisedOrder = 201;
 
@@ -25,7 +23,7 @@ bool IsBackpackOpen() { return Backpack()->IsOpen(); }
 // A backpack that is hidden, or that a perk has locked, could never be opened to end the tutorial.
 bool Tutorial_Backpack::ConditionsMet() {
   const auto backpack = Backpack();
-  return backpack && backpack->node().IsActive() && !backpack->IsFrozen() && HoldBoardAfter(kRequiredActions);
+  return backpack && backpack->node().IsActive() && !backpack->IsFrozen() && HoldBoardAfter(requiredActions);
 }
 
 void Tutorial_Backpack::TutorialToggle(bool value) {
@@ -40,24 +38,29 @@ void Tutorial_Backpack::OverlayFilterToggle(bool value) {
 }
 
 Routine Tutorial_Backpack::Startbackpack() {
+  if (open_Backpack_auto) Backpack()->Open();
+  if (!IsBackpackOpen()) co_await PointAtBackpack();
+  co_await StartPerkTutorial();
+}
+
+Routine Tutorial_Backpack::PointAtBackpack() {
   const Ref<Node> button = Backpack()->node();
   const auto finger = CoroutineAnimations::Instance;
   co_await Seconds(overlayDelay + textDelay);
-  ShowText(0);
+  TutorialVisualToggle(true, 0);
   MaskedOverlay::Instance->StartOverlayMask(button, MaskedOverlay::GetBoosterMaskOverlayDelay(), kSpotlightDiameter);
 
   for (; !IsBackpackOpen(); co_await NextFrame()) {
     if (finger->IsBusy()) continue;
-    finger->StartAnimation(AnimationType::TAP, button, {}, kFingerOffset.x, kFingerOffset.y, kFingerKeepsLayer, 0,
+    finger->StartAnimation(AnimationType::TAP, button, {}, fingerOffsetPos.x, fingerOffsetPos.y, kFingerKeepsLayer, 0,
                            FingerType::UI);
   }
   MaskedOverlay::Instance->KillMask();
   finger->StopAnimation();
-  co_await StartPerkTutorial();
 }
 
 Routine Tutorial_Backpack::StartPerkTutorial() {
-  ShowText(1);
+  TutorialVisualToggle(true, 1);
   co_await Until([] { return !IsBackpackOpen(); });
   After(0, [] { TutorialMaster::Instance->StopTutorial(0, true); });
 }

@@ -13,8 +13,14 @@ class Tutorial_Backpack final : public Tutorial {
   void TutorialToggle(bool value) override;
   void OverlayFilterToggle(bool value) override;
 
+  int requiredActions = 2;
+  Vec2 fingerOffsetPos{60, 30};
+  // Opens the backpack for the player instead of pointing at it.
+  bool open_Backpack_auto = false;
+
  private:
   Routine Startbackpack();
+  Routine PointAtBackpack();
   Routine StartPerkTutorial();
 };
 

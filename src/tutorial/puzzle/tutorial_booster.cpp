@@ -10,6 +10,7 @@
 #include "core/data/user_profile.hpp"
 #include "core/game.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "level/scenario/scenario_runner.hpp"
 #include "perks/bar/booster_label.hpp"
 #include "perks/bar/booster_toggle.hpp"
 #include "perks/bar/panel_boosters.hpp"
@@ -25,7 +26,7 @@
 namespace game {
 namespace {
 
-constexpr Vec2 kFingerOffset{40, -30};
+constexpr float kBackgroundReturnsAfter = 0.2f;
 constexpr int kStashHintLevel = 1;
 
 Btn_Controller& ButtonOf(const Booster_label& label) { return *label.node().GetInChildren<Btn_Controller>(); }
@@ -50,13 +51,9 @@ void Tutorial_Booster::Begin(Booster_label& label) {
   Panel_boosters& bar = *Panel_boosters::Instance;
   Boosters_Currency::GiveTutorialBoosterCharges(_lesson.boosterType, 0);
   if (const auto toggle = label.node().GetInChildren<BoosterToggle>()) toggle->BoosterAppear(true);
-  label.node().SetActive(true);
+  EnableSceneObject();
   label.isUnlocked = true;
-  _wasBoosterFrozen = bar.AreBoostersFrozen();
-  if (_wasBoosterFrozen) {
-    bar.UnfreezeBoosters();
-    Puzzle_Background::SetPositiveBackground();
-  }
+  if (bar.AreBoostersFrozen()) UnfreezeBoosters();
   Panel_boosters::ElementToggle(bar._footerBg, true);
 
   BoostersController::Instance->EnableSpecificBoosterInput(_lesson.boosterType);
@@ -68,7 +65,24 @@ void Tutorial_Booster::End(Booster_label& label) {
   ButtonOf(label).action.Remove(this);
   BoostersController::Instance->AllBoosterInputToggle(true);
   Panel_boosters::LAYER_RESTORE(_lesson.boosterType);
-  if (!std::exchange(_wasBoosterFrozen, false)) return;
+  if (std::exchange(_wasBoosterFrozen, false)) FreezeBoosters();
+}
+
+void Tutorial_Booster::EnableSceneObject() {
+  if (const auto label = Label()) label->node().SetActive(true);
+}
+
+void Tutorial_Booster::UnfreezeBoosters() {
+  _wasBoosterFrozen = true;
+  Panel_boosters::Instance->UnfreezeBoosters();
+  _backgroundReturn = After(kBackgroundReturnsAfter, [] {
+    const auto runner = ScenarioRunner::Instance;
+    if (runner->PlayableStage() < runner->PlayableStagesCount()) Puzzle_Background::SetPositiveBackground();
+  });
+}
+
+void Tutorial_Booster::FreezeBoosters() {
+  _backgroundReturn.Kill();
   Panel_boosters::Instance->FreezeBoosters();
   Puzzle_Background::instance->SetBackground(BackgroundType::negative);
 }
@@ -84,7 +98,7 @@ void Tutorial_Booster::FingerAnimToggle(bool value) {
   const auto label = Label();
   if (!animator || !label) return;
   if (!value) return animator->StopAnimation();
-  animator->StartAnimation(AnimationType::TAP, ButtonOf(*label).node(), {}, kFingerOffset.x, kFingerOffset.y,
+  animator->StartAnimation(AnimationType::TAP, ButtonOf(*label).node(), {}, fingerOffsetPos.x, fingerOffsetPos.y,
                            label->canvas->order, 0, FingerType::UI);
 }
 
@@ -102,10 +116,12 @@ void Tutorial_Booster_Move::OnUpdate() {
   if (fingerAnimShowed || _anim->AnimationStarted() || !TileTouch::instance->AcceptsInput()) return;
   if (Game::Instance()->Data().Profile().CampaignLevel() != kStashHintLevel) return;
   const auto board = GetPuzzleComponent();
-  if (!board || TutorialMaster::Instance->lastTutorial != type || !board->GetExistingPuzzleTilesNoStash().empty())
-    return;
+  if (board && TutorialMaster::Instance->lastTutorial == type) StartStackFingerTutorial(*board);
+}
 
-  Refs<PuzzleTile> stashed = board->GetExistingPuzzleTiles();
+void Tutorial_Booster_Move::StartStackFingerTutorial(const Puzzle& board) {
+  if (!board.GetExistingPuzzleTilesNoStash().empty()) return;
+  Refs<PuzzleTile> stashed = board.GetExistingPuzzleTiles();
   std::erase_if(stashed, [](const auto& tile) { return !tile->IsFree(); });
   if (stashed.empty()) return;
   const auto leftmost = std::ranges::min(stashed, {}, [](const auto& tile) { return tile->node().position().x; });

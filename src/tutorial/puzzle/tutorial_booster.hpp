@@ -29,15 +29,22 @@ class Tutorial_Booster : public Tutorial {
   void TutorialToggle(bool value) override;
   void FingerAnimToggle(bool value) override;
   void CameraOverlayToggle(bool value) override;
+  void EnableSceneObject() override;
+
+  Vec2 fingerOffsetPos{40, -30};
 
  private:
   Ref<Booster_label> Label() const;
   void Begin(Booster_label& label);
   void End(Booster_label& label);
+  // A perk's freeze is lifted for the length of the tutorial.
+  void UnfreezeBoosters();
+  void FreezeBoosters();
   Routine StopBoosterTutorial(bool success);
 
   Lesson _lesson;
   bool _wasBoosterFrozen = false;
+  Tween _backgroundReturn;
 };
 
 class Tutorial_Booster_Shuffle final : public Tutorial_Booster {
@@ -62,6 +69,7 @@ class Tutorial_Booster_Move final : public Tutorial_Booster {
 
  private:
   void OnUpdate() override;
+  void StartStackFingerTutorial(const Puzzle& board);
 
   Ref<FingerAnim> _anim;
   bool fingerAnimShowed = false;

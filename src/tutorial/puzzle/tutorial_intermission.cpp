@@ -14,13 +14,13 @@ constexpr float kButtonDelay = 0.6f;
 }  // namespace
 
 void TutorialIntermission::Show(int stagesFinished, float delay) {
-  TutorialTexts::CompleteBodyText(stagesFinished, _parts.continueText, _parts.body);
+  TutorialTexts::CompleteBodyText(stagesFinished, _parts.continueText, _parts.intermissionText);
   TutorialTexts::CompleteHeaderText(stagesFinished, _parts.heading);
   After(delay, [this] {
     Overlay::OPEN(OverlayType::DEFAULT);
-    TweenAnimations::FilterToggle(true, _parts.screen, kFadeTime, false, 0);
-    _parts.title->node().SetActive(true);
-    TweenAnimations::ShowHideAnim(true, _parts.title, 0);
+    TweenAnimations::FilterToggle(true, _parts.stageComplete, kFadeTime, false, 0);
+    _parts.endTextRef->node().SetActive(true);
+    TweenAnimations::ShowHideAnim(true, _parts.endTextRef, 0);
   });
   After(kButtonDelay, [this] { ContinueButtonToggle(true); });
 }
@@ -28,12 +28,14 @@ void TutorialIntermission::Show(int stagesFinished, float delay) {
 void TutorialIntermission::Hide() {
   ContinueButtonToggle(false);
   Overlay::CLOSE();
-  TweenAnimations::ShowHideAnim(false, _parts.title, 0);
-  TweenAnimations::FilterToggle(false, _parts.screen, kFadeTime, false, 0);
+  TweenAnimations::ShowHideAnim(false, _parts.endTextRef, 0);
+  TweenAnimations::FilterToggle(false, _parts.stageComplete, kFadeTime, false, 0);
 }
 
 void TutorialIntermission::ContinueButtonToggle(bool value) {
-  TweenAnimations::FilterToggle(value, _parts.continueButton, kFadeTime, value, 0);
+  TweenAnimations::FilterToggle(value, _parts.btnContinue, kFadeTime, value, 0);
+  if (value) _parts.continuePlate->node().SetActive(true);
+  TweenAnimations::ShowHideAnim(value, _parts.continuePlate, 0);
 }
 
 void Tutorial_Mocking_Bird::OnEnable() {

@@ -13,11 +13,13 @@ class TutorialIntermission final : public Component {
   static constexpr float kLeavingDelay = 0.35f;
 
   struct Parts {
-    Ref<ReferenceUI> screen;
-    Ref<ReferenceUI> title;
-    Ref<ReferenceUI> continueButton;
+    Ref<ReferenceUI> stageComplete;
+    Ref<ReferenceUI> endTextRef;
+    // Covers the screen; only its plate is seen.
+    Ref<ReferenceUI> btnContinue;
+    Ref<ReferenceUI> continuePlate;
     Ref<Text> heading;
-    Ref<Text> body;
+    Ref<Text> intermissionText;
     Ref<Text> continueText;
   };
   explicit TutorialIntermission(const Parts& parts) : _parts(parts) {}

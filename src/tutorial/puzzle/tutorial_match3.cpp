@@ -15,8 +15,10 @@ void Tutorial_Match3::TutorialToggle(bool value) {
   const auto runner = ScenarioRunner::Instance;
   if (!runner) return;
   runner->OnPuzzleSolved.Remove(this);
-  if (value) runner->OnPuzzleSolved.Add(this, [] { TutorialMaster::Instance->StopTutorial(0, true); });
+  if (value) runner->OnPuzzleSolved.Add(this, &Tutorial_Match3::Match3PuzzleSolved);
 }
+
+void Tutorial_Match3::Match3PuzzleSolved() { TutorialMaster::Instance->StopTutorial(0, true); }
 
 void Tutorial_Match3::FingerAnimToggle(bool value) {
   if (!value) _anim->TryToStopAnimation();
@@ -37,9 +39,11 @@ void Tutorial_Match3::CameraOverlayToggle(bool value) {
 
 void Tutorial_Match3::OnUpdate() {
   if (!_canShowFingerAnim || _anim->AnimationStarted() || !Puzzle::isPuzzleSpawn) return;
-  const auto board = GetPuzzleComponent();
-  if (!board) return;
-  Refs<PuzzleTile> candidates = board->GetExistingPuzzleTilesNoStash();
+  if (const auto board = GetPuzzleComponent()) StartFingerTapAnimation(*board);
+}
+
+void Tutorial_Match3::StartFingerTapAnimation(const Puzzle& board) {
+  Refs<PuzzleTile> candidates = board.GetExistingPuzzleTilesNoStash();
   std::erase_if(candidates, [](const auto& tile) { return !tile->IsFree() || tile->Stacked(); });
   if (candidates.size() >= 2) PointAtTile(*_anim, *candidates[1], [this] { _canShowFingerAnim = false; });
 }

@@ -19,6 +19,8 @@ class Tutorial_Match3 final : public Tutorial {
 
  private:
   void OnUpdate() override;
+  void StartFingerTapAnimation(const Puzzle& board);
+  void Match3PuzzleSolved();
 
   Ref<FingerAnim> _anim;
   bool _canShowFingerAnim = true;

@@ -12,23 +12,24 @@ int Entry(const std::vector<int>& list, int index) {
 }  // namespace
 
 bool EyeToggleSchedule::IsPressLimitReached() const {
-  return data.totalMaxPressCount != EyeToggleTooltipData::kNoLimit && saved.totalPressCount >= data.totalMaxPressCount;
+  return data.totalMaxPressCount != EyeToggleTooltipData::kNoLimit &&
+         saveData.totalPressCount >= data.totalMaxPressCount;
 }
 
 bool EyeToggleSchedule::IsInForcedPhase() const {
-  return saved.forcedPressedCount < std::ssize(data.forcedLevelCooldown);
+  return saveData.forcedPressedCount < std::ssize(data.forcedLevelCooldown);
 }
 
 bool EyeToggleSchedule::WereAllShown() const {
-  return !IsInForcedPhase() && saved.currentReminderCount >= std::ssize(data.levelCooldown);
+  return !IsInForcedPhase() && saveData.currentReminderCount >= std::ssize(data.levelCooldown);
 }
 
 bool EyeToggleSchedule::IsDue(int level) const {
   if (WereAllShown()) return false;
-  const int levelsSince = level - saved.lastReminderOnLvl;
-  if (!IsInForcedPhase()) return levelsSince >= Entry(data.levelCooldown, saved.currentReminderCount);
-  const bool isFirst = saved.currentReminderCount == 0 && saved.forcedPressedCount == 0;
-  return levelsSince >= (isFirst ? 0 : Entry(data.forcedLevelCooldown, saved.forcedPressedCount));
+  const int levelsSince = level - saveData.lastReminderOnLvl;
+  if (!IsInForcedPhase()) return levelsSince >= Entry(data.levelCooldown, saveData.currentReminderCount);
+  const bool isFirst = saveData.currentReminderCount == 0 && saveData.forcedPressedCount == 0;
+  return levelsSince >= (isFirst ? 0 : Entry(data.forcedLevelCooldown, saveData.forcedPressedCount));
 }
 
 }  // namespace game

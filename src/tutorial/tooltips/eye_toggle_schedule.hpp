@@ -28,7 +28,7 @@ BOOST_DESCRIBE_STRUCT(EyeToggleTooltipSaveData, (),
 
 struct EyeToggleSchedule {
   EyeToggleTooltipData data;
-  EyeToggleTooltipSaveData saved;
+  EyeToggleTooltipSaveData saveData;
 
   bool IsPressLimitReached() const;
   bool IsInForcedPhase() const;

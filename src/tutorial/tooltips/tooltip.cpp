@@ -19,6 +19,7 @@ constexpr float kScreenMargin = 24;
 // How near a corner the arrow may come, and how far outside the box its centre lies.
 constexpr float kArrowInset = 46;
 constexpr float kArrowReach = 16;
+constexpr Vec2 kTextPadding{16, 4};
 
 Vec2 Heading(Direction direction) {
   switch (direction) {
@@ -39,6 +40,43 @@ Box2 RoomFor(Vec2 size) {
   return Box2{PixelToCanvas(safe.min), PixelToCanvas(safe.max)}.Grown(-size / 2.0f - kScreenMargin);
 }
 
+struct Placement {
+  Direction direction;
+  // From the target to the centre of the box.
+  Vec2 travel;
+};
+
+Placement PlaceBubble(Vec2 target, Vec2 size, float distance, Direction wanted, Allignment allignment) {
+  const Box2 room = RoomFor(size);
+  const auto reach = [size](Direction direction) { return glm::dot(glm::abs(Heading(direction)), size / 2.0f); };
+  const float side = allignment == Allignment::LEFT ? 1 : allignment == Allignment::RIGHT ? -1 : 0;
+
+  Placement placement{};
+  for (const Direction direction : {wanted, Direction::Down, Direction::Up}) {
+    const Vec2 heading = Heading(direction);
+    // Whichever way it goes, the gap between the target and the box stays the same.
+    Vec2 centre = target + heading * (distance - reach(wanted) + reach(direction));
+    if (heading.x == 0) centre.x += side * (size.x / 2 - kArrowInset);
+    const Vec2 held = glm::clamp(centre, room.min, room.max);
+    placement = {direction, held - target};
+    if (glm::dot(centre - held, heading) <= kScreenMargin) break;
+  }
+  return placement;
+}
+
+// The least width that takes no more lines, so that the lines come out about equally long.
+float BalancedWidth(const Text& text, Vec2 room) {
+  constexpr float kStep = 8;
+  const TextLayout full = LayOutText(text.text(), text.style(), room);
+  const auto fits = [&](float width) {
+    const TextLayout narrow = LayOutText(text.text(), text.style(), {width, room.y});
+    return !narrow.overflows && narrow.fontSize == full.fontSize && narrow.extent.y <= full.extent.y;
+  };
+  float width = room.x;
+  while (width > kStep && fits(width - kStep)) width -= kStep;
+  return width;
+}
+
 }  // namespace
 
 void Tooltip::OnCreate() {
@@ -47,33 +85,23 @@ void Tooltip::OnCreate() {
 }
 
 void Tooltip::StartTooltip(const TooltipTextParameters& text, const TooltipParameters& tip, const Node& target,
-                           Direction direction, bool hideOnTapOutside) {
+                           Direction direction, Allignment allignment, bool hideOnTapOutside) {
   StopTooltip(0);
   The::Sounds().tooltipAppear.Play();
 
   const Vec2 size{tip.containerWidth, tip.containerHeight};
   const Vec2 origin = target.position();
-  const Box2 room = RoomFor(size);
-  const auto held = [&room](Vec2 centre) { return glm::clamp(centre, room.min, room.max); };
-  Vec2 heading = Heading(direction);
-  const Vec2 wanted = origin + heading * tip.popupDistance;
-  if (glm::dot(wanted - held(wanted), heading) > kScreenMargin) heading = -heading;
-  const Vec2 travel = held(origin + heading * tip.popupDistance) - origin;
+  const auto [side, travel] = PlaceBubble(origin, size, tip.popupDistance, direction, allignment);
 
   node().SetPosition({origin, 0});
   Node& box = *_parts.container;
   RectOf(box).SetSize(size);
   box.Get<CanvasGroup>()->alpha = 1;
   box.SetLocalScale(kStartScale);
-  box.SetLocalPosition({heading.x * size.x / 2, 0, 0});
+  box.SetLocalPosition({Heading(side).x * size.x / 2, 0, 0});
   box.SetActive(true);
-  PointArrow(size, -travel, heading);
-
-  TextStyle style = _parts.text->style();
-  style.size = text.fontSize;
-  style.horizontal = text.textAlignment;
-  _parts.text->SetStyle(style);
-  Localization::LocalizeText(_parts.text, text.localizationKey, text.defaultText, TEXT_STYLE::DEFAULT, true);
+  PointArrow(size, -travel, side);
+  SetText(text, size);
 
   tween::Scale(box, 1, kPopTime);
   tween::MoveLocal(box, {travel, 0}, kPopTime).Ease(ease::OutBack{});
@@ -81,11 +109,25 @@ void Tooltip::StartTooltip(const TooltipTextParameters& text, const TooltipParam
   _parts.closeButton->node().SetActive(hideOnTapOutside);
 }
 
-void Tooltip::PointArrow(Vec2 boxSize, Vec2 toTarget, Vec2 heading) const {
+void Tooltip::PointArrow(Vec2 boxSize, Vec2 toTarget, Direction direction) const {
   const Vec2 half = boxSize / 2.0f;
+  const Vec2 heading = Heading(direction);
   const Vec2 alongEdge = glm::clamp(toTarget, kArrowInset - half, half - kArrowInset) * (1.0f - glm::abs(heading));
-  _parts.arrow->SetLocalPosition({alongEdge - heading * (half + kArrowReach), 0});
-  _parts.arrow->SetLocalEuler({0, 0, glm::degrees(std::atan2(-heading.x, heading.y))});
+  for (const TooltipArrowReference& reference : _parts.arrowReferences) {
+    reference.arrow->SetActive(reference.direction == direction);
+    reference.arrow->SetLocalPosition({alongEdge - heading * (half + kArrowReach), 0});
+  }
+}
+
+void Tooltip::SetText(const TooltipTextParameters& text, Vec2 boxSize) const {
+  Text& body = *_parts.text;
+  TextStyle style = body.style();
+  style.size = text.fontSize;
+  style.horizontal = text.textAlignment;
+  body.SetStyle(style);
+  Localization::LocalizeText(body, text.localizationKey, text.defaultText, TEXT_STYLE::DEFAULT, true);
+  const Vec2 room = boxSize - 2.0f * kTextPadding;
+  body.rect().SetSize({BalancedWidth(body, room), room.y});
 }
 
 void Tooltip::StopTooltip(float duration) {

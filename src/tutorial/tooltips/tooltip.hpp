@@ -10,6 +10,9 @@
 
 namespace game {
 
+// Which part of a bubble above or below its target lies over that target.
+enum class Allignment { MIDDLE, LEFT, RIGHT };
+
 struct TooltipTextParameters {
   std::string_view defaultText;
   std::string_view localizationKey;
@@ -25,6 +28,12 @@ struct TooltipParameters {
   float containerHeight = 96;
 };
 
+struct TooltipArrowReference {
+  Ref<Node> arrow;
+  // Of the bubble that shows it.
+  Direction direction;
+};
+
 class Tooltip final : public Component {
  public:
   struct Parts {
@@ -33,19 +42,19 @@ class Tooltip final : public Component {
     // Has a canvas group.
     Ref<Node> container;
     Ref<Text> text;
-    // Drawn pointing down.
-    Ref<Node> arrow;
+    std::vector<TooltipArrowReference> arrowReferences;
   };
   explicit Tooltip(const Parts& parts) : _parts(parts) {}
 
-  // The bubble goes the opposite way when it has no room in `direction`.
+  // Without room in `direction` the bubble hangs below the target, or failing that stands above it.
   void StartTooltip(const TooltipTextParameters& text, const TooltipParameters& tip, const Node& target,
-                    Direction direction, bool hideOnTapOutside);
+                    Direction direction, Allignment allignment, bool hideOnTapOutside);
   void StopTooltip(float duration);
 
  private:
   void OnCreate() override;
-  void PointArrow(Vec2 boxSize, Vec2 toTarget, Vec2 heading) const;
+  void PointArrow(Vec2 boxSize, Vec2 toTarget, Direction direction) const;
+  void SetText(const TooltipTextParameters& text, Vec2 boxSize) const;
 
   Parts _parts;
   Tween _countdown;

@@ -24,8 +24,8 @@ constexpr float kDelayAfterTaskSelect = 0.3f;
 struct Reminder {
   EyeToggleSchedule schedule;
   bool isActive = false;
-  bool canDisplay = false;
-  bool wasSeen = false;
+  bool canDisplayToggle = false;
+  bool wasActiveThisLevel = false;
   bool forcedPressAdded = false;
 };
 Global<Reminder> reminder;
@@ -41,14 +41,14 @@ bool IsScreenFree(const Upgrades_Manager& upgrades) {
          upgrades.eye_button_on && upgrades.eye_button_on->IsActive();
 }
 
-void Save() { V::SaveRecord(A::TUTORIAL_EYE_TOGGLE, reminder->schedule.saved); }
+void Save() { V::SaveRecord(A::TUTORIAL_EYE_TOGGLE, reminder->schedule.saveData); }
 
 bool MayDisplay(const Upgrades_Manager& upgrades) {
   const auto bar = upgrades.locationProgressBar;
-  if (!reminder->isActive || !reminder->canDisplay) return false;
+  if (!reminder->isActive || !reminder->canDisplayToggle) return false;
   if (!bar || bar->currentValue < reminder->schedule.data.minTasksRequired) return false;
-  reminder->canDisplay = reminder->schedule.IsDue(CurrentLevel());
-  return reminder->canDisplay && IsScreenFree(upgrades);
+  reminder->canDisplayToggle = reminder->schedule.IsDue(CurrentLevel());
+  return reminder->canDisplayToggle && IsScreenFree(upgrades);
 }
 
 }  // namespace
@@ -58,10 +58,11 @@ void TooltipEyeToggle::OnStart() {
   schedule.data = kit::Pellora::gameConfig().tooltip_eye_toggle.empty()
                       ? EyeToggleTooltipData{}
                       : ReadRemoteJson<EyeToggleTooltipData>("tooltip_eye_toggle");
-  schedule.saved = V::GetRecord<EyeToggleTooltipSaveData>(A::TUTORIAL_EYE_TOGGLE).value_or(EyeToggleTooltipSaveData{});
+  schedule.saveData =
+      V::GetRecord<EyeToggleTooltipSaveData>(A::TUTORIAL_EYE_TOGGLE).value_or(EyeToggleTooltipSaveData{});
   if (schedule.IsPressLimitReached() || schedule.WereAllShown()) return;
   reminder->isActive = true;
-  reminder->canDisplay = true;
+  reminder->canDisplayToggle = true;
 }
 
 void TooltipEyeToggle::OnEnable() {
@@ -78,25 +79,25 @@ void TooltipEyeToggle::TryDisplayEyeToggleTooltip() {
   upgrades->After(kDelayAfterUpgradesClose, [upgrades] {
     if (!MayDisplay(*upgrades)) return;
     TooltipManager::TryStart(TooltipType::TUTORIAL_EYE_TOGGLE, upgrades->eye_button_on);
-    ++reminder->schedule.saved.currentReminderCount;
-    reminder->schedule.saved.lastReminderOnLvl = CurrentLevel();
+    ++reminder->schedule.saveData.currentReminderCount;
+    reminder->schedule.saveData.lastReminderOnLvl = CurrentLevel();
     Save();
   });
 }
 
 void TooltipEyeToggle::OnEyeTogglePress() {
   if (IsLastTooltip()) {
-    reminder->wasSeen = true;
-    reminder->canDisplay = false;
+    reminder->wasActiveThisLevel = true;
+    reminder->canDisplayToggle = false;
     TooltipManager::TryStop();
   }
   EyeToggleSchedule& schedule = reminder->schedule;
   if (schedule.IsPressLimitReached()) return;
-  ++schedule.saved.totalPressCount;
-  if (!reminder->wasSeen || reminder->forcedPressAdded || !schedule.IsInForcedPhase()) return;
+  ++schedule.saveData.totalPressCount;
+  if (!reminder->wasActiveThisLevel || reminder->forcedPressAdded || !schedule.IsInForcedPhase()) return;
   reminder->forcedPressAdded = true;
-  ++schedule.saved.forcedPressedCount;
-  schedule.saved.currentReminderCount = 0;
+  ++schedule.saveData.forcedPressedCount;
+  schedule.saveData.currentReminderCount = 0;
   Save();
 }
 

@@ -24,16 +24,22 @@ Ref<TooltipManager> BuildTooltips(Node& parent) {
   box.Add<CanvasGroup>()->blocksTouch = false;
   theme::SoftBox(box, place::Fill({-24, -36, -24, -12}), theme::kShade, 28);
   theme::RoundBox(box, place::Fill(Insets::All(-kFrame)), theme::kViolet, kCorner + kFrame);
-  const auto arrow = AddImage(box, "arrow", place::Centre({64, 64}), Picture("tutorial/arrow"));
+  const auto arrow = [&box](Direction direction, float turn) {
+    Node& image = AddImage(box, "arrow", place::Centre({64, 64}), Picture("tutorial/arrow"))->node();
+    image.SetLocalEuler({0, 0, turn});
+    return TooltipArrowReference{image, direction};
+  };
+  const std::vector arrows{arrow(Direction::Up, 0), arrow(Direction::Down, 180), arrow(Direction::Right, -90),
+                           arrow(Direction::Left, 90)};
   theme::RoundBox(box, place::Fill(), theme::kCream, kCorner);
-  const auto text = theme::Label(box, "", {.place = place::Fill(Insets::Symmetric(16, 4))});
+  const auto text = theme::Label(box, "", {.place = place::Centre({0, 0})});
   TextStyle style = text->style();
   style.wrap = true;
   text->SetStyle(style);
 
   const auto manager = canvas.Add<TooltipManager>();
   manager->tooltips = {bubble.Add<Tooltip>(
-      {.closeButton = catcher.Add<Button>(), .container = box, .text = text, .arrow = arrow->node()})};
+      {.closeButton = catcher.Add<Button>(), .container = box, .text = text, .arrowReferences = arrows})};
   return manager;
 }
 

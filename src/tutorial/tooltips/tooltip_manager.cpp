@@ -70,7 +70,8 @@ void TooltipManager::StartTooltip(TooltipType type, Ref<Node> target) {
   lastType = type;
   const Kind* kind = std::ranges::find(kKinds, type, &Kind::type);
   if (kind == std::end(kKinds) || tooltips.empty() || !target) return;
-  tooltips.front()->StartTooltip(kind->text, kind->tip, *target, kind->direction, kind->hideOnTapOutside);
+  tooltips.front()->StartTooltip(kind->text, kind->tip, *target, kind->direction, Allignment::MIDDLE,
+                                 kind->hideOnTapOutside);
 }
 
 void TooltipManager::StopTooltip() {

@@ -61,24 +61,31 @@ Ref<Prop> GetUnlockedCustomizableUpgrade() {
 
 bool IsUpgradeCustomized(const Prop& prop) { return prop.Owned().Count() > 0; }
 
-int FirstOptionNotOwned(const Prop& prop) {
+int Get_Next_Customization_Option_Index(const Prop& prop) {
   const auto& options = prop.Customization_Options;
   const auto found = std::ranges::find(options, 0, &Customization_Class::is_unlocked);
   return found == options.end() ? kNoOption : static_cast<int>(found - options.begin());
 }
 
-// The advert's option never counts as within reach.
+// What the player could pay for it. The advert's option never counts as within reach.
+int GetResourceTypeValueByCustomizationIndex(int index) {
+  return index == kAdvCustomizationIndex ? -1 : Wallet().Get(Prop::GetCustomizationResourceType(index));
+}
+
 bool CanPurchaseCustomization(const Prop& prop, int index) {
-  if (index == kNoOption || index == kAdvCustomizationIndex || (index == kCoinOption && !IsUpgradeCustomized(prop)))
-    return false;
+  if (index == kNoOption || (index == kCoinOption && !IsUpgradeCustomized(prop))) return false;
   const Customization_Class& option = prop.Customization_Options.at(index);
-  return option.is_unlocked == 0 && Wallet().IsEnough(Prop::GetCustomizationResourceType(index), option.price);
+  return option.is_unlocked == 0 && GetResourceTypeValueByCustomizationIndex(index) >= option.price;
+}
+
+bool IsCustomizationCompleted(const Refs<Prop>& props) {
+  return std::ranges::any_of(props, [](const auto& prop) { return prop->IsDone(); });
 }
 
 bool CanPurchaseNextCustomization() {
   auto prop = FirstTask(IsBought);
   if (!prop) prop = GetCheapestLockedUpgrade();
-  return prop && CanPurchaseCustomization(*prop, FirstOptionNotOwned(*prop));
+  return prop && CanPurchaseCustomization(*prop, Get_Next_Customization_Option_Index(*prop));
 }
 
 bool CanPurchaseCheapestUpgrade() {
@@ -105,12 +112,15 @@ bool Tutorial_Upgrades::IsUpgradeTutorial() {
   return IsUpgradeTutorialLevel() && TutorialMaster::_isUpgradeTutorialEnabled && TutorialMaster::IsTutorialEnabled();
 }
 
-bool Tutorial_Upgrades::IsUpgradeTutorialCompleted() {
-  if (!Upgrades_Manager::Instance) return true;
-  if (std::ranges::any_of(Upgrades_Manager::Instance->upgrades_list, [](const auto& prop) { return prop->IsDone(); }))
-    return true;
-  return IsFirstUpgradePurchased() ? !CanPurchaseNextCustomization() : !CanPurchaseCheapestUpgrade();
+UpgradeTutorialSteps Tutorial_Upgrades::CurrentStep() {
+  using enum UpgradeTutorialSteps;
+  const auto upgrades = Upgrades_Manager::Instance;
+  if (!upgrades || IsCustomizationCompleted(upgrades->upgrades_list)) return PLAY_PUZZLE;
+  if (IsFirstUpgradePurchased()) return CanPurchaseNextCustomization() ? CUSTOMIZE : PLAY_PUZZLE;
+  return CanPurchaseCheapestUpgrade() ? PURCHASE : PLAY_PUZZLE;
 }
+
+bool Tutorial_Upgrades::IsUpgradeTutorialCompleted() { return CurrentStep() == UpgradeTutorialSteps::PLAY_PUZZLE; }
 
 void Tutorial_Upgrades::SendAnalytics(TutorialType type) {
   if (IsUpgradeTutorial()) TutorialTexts::TrackStep(type);
@@ -145,6 +155,12 @@ void Tutorial_Upgrades::PointAt(Ref<Node> target, Vec2 offset) {
   if (_anim->GetTarget()) _anim->TryStartNewAnimation(offset, kFingerKeepsLayer, delayBeforeAnim, FingerType::UI);
 }
 
+// Chosen afresh, since the player may have bought another prop than the one pointed at.
+void Tutorial_Upgrades::SetSelectedUpgrade() {
+  const bool buying = CurrentStep() == UpgradeTutorialSteps::PURCHASE;
+  _selectedUpgrade = buying ? GetCheapestLockedUpgrade() : GetUnlockedCustomizableUpgrade();
+}
+
 void Tutorial_Upgrades::ScreenStep() {
   const Upgrades_Manager& upgrades = *Upgrades_Manager::Instance;
   const bool complete = IsUpgradeTutorialCompleted();
@@ -154,10 +170,9 @@ void Tutorial_Upgrades::ScreenStep() {
 
 void Tutorial_Upgrades::PanelStep() {
   if (IsUpgradeTutorialCompleted()) return PointAt(Upgrades_Manager::Instance->upgr_panel->close_btn, kCentred);
-  // The player may have bought another prop than the one pointed at.
-  const auto prop = IsFirstUpgradePurchased() ? GetUnlockedCustomizableUpgrade() : GetCheapestLockedUpgrade();
-  if (!prop || !prop->ui_itm) return PointAt({}, kCentred);
-  PointAt(prop->ui_itm->target_Counter->node(), kUpgradeOffset);
+  SetSelectedUpgrade();
+  if (!_selectedUpgrade || !_selectedUpgrade->ui_itm) return PointAt({}, kCentred);
+  PointAt(_selectedUpgrade->ui_itm->target_Counter->node(), kUpgradeOffset);
 }
 
 void Tutorial_Upgrades::CustomizationStep() {
@@ -171,7 +186,7 @@ void Tutorial_Upgrades::CustomizationStep() {
     if (prop->Owned().flags.at(std::max(chosen, 0))) return PointAt(panel.accept_btn->node(), kAcceptOffset);
     return PointAt(panel.decline_btn->node(), kCentred);
   }
-  const int next = FirstOptionNotOwned(*prop);
+  const int next = Get_Next_Customization_Option_Index(*prop);
   if (next != chosen && panel.IsCustomizationPurchasable(next))
     return PointAt(panel.choicesRt.at(next)->node(), kCardOffset);
   // The only option in reach is chosen, and costs too much.

@@ -1,5 +1,4 @@
-// Leads the player through the first upgrade: each frame it looks at what is open and points at the next thing to
-// press.
+// Leads the player through the first upgrade, by pointing at the next thing to press on whatever screen is open.
 #pragma once
 
 #include "core/prelude.hpp"
@@ -8,6 +7,9 @@
 namespace game {
 
 class FingerAnim;
+class Upgrade_Individual_Module;
+
+enum class UpgradeTutorialSteps { PURCHASE, CUSTOMIZE, PLAY_PUZZLE };
 
 class Tutorial_Upgrades final : public Component {
  public:
@@ -24,14 +26,17 @@ class Tutorial_Upgrades final : public Component {
   explicit Tutorial_Upgrades(Ref<FingerAnim> anim) : _anim(anim) {}
 
  private:
+  static UpgradeTutorialSteps CurrentStep();
   void OnUpdate() override;
   bool IsTutorialInterupted();
+  void SetSelectedUpgrade();
   void ScreenStep();
   void PanelStep();
   void CustomizationStep();
   void PointAt(Ref<Node> target, Vec2 offset);
 
   Ref<FingerAnim> _anim;
+  Ref<Upgrade_Individual_Module> _selectedUpgrade;
 };
 
 }  // namespace game
