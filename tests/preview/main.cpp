@@ -184,7 +184,7 @@ class Preview {
 
   void DrawModels(std::vector<std::string> names) {
     modelling::ModelKit kit;
-    kit.Load("locations/shared/all.txt");
+    kit.Load("locations/common/all.txt");
     if (names.empty()) names = kit.ModelNames();
     kit.Load(_path);
     for (const std::string& name : names) {

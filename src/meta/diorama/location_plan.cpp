@@ -12,7 +12,7 @@ namespace {
 
 using namespace modelling;
 
-constexpr const char* kSharedModels = "locations/shared/all.txt";
+constexpr const char* kSharedModels = "locations/common/all.txt";
 constexpr float kWalkingSpeed = 1.1f;
 // A walker turns over the whole of each step, so short steps keep it facing its way.
 constexpr float kLongestStep = 0.7f;
