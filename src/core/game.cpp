@@ -25,8 +25,8 @@
 #include "monetisation/adverts/ads_model.hpp"
 #include "monetisation/adverts/no_ads_model.hpp"
 #include "monetisation/analytics/analytics_model.hpp"
-#include "monetisation/analytics/game_analytics.hpp"
 #include "monetisation/analytics/play_session_model.hpp"
+#include "monetisation/analytics/resources_analytics.hpp"
 #include "monetisation/rating/rate_app_model.hpp"
 #include "monetisation/store/store_data.hpp"
 #include "monetisation/store/store_model.hpp"
@@ -157,9 +157,7 @@ void Game::InitializeGame() {
   InitializeDebugPanels();
 
   // Only now, so that loading the saved amounts is not reported as income.
-  wallet.OnResourceChanged.Add(this, [](ResourceType type, ResourceFlow flow, int delta) {
-    GameAnalytics::TrackResourceMovement(type, flow, delta);
-  });
+  node().Add<ResourcesAnalytics>();
   _isInitialized = true;
   Initialized();
 }

@@ -8,15 +8,11 @@ namespace game {
 
 // Dims the screen and stops touches while the store is at work. Starts hidden.
 Node& BuildProcessing(Node& parent);
-// The same dimming alone.
+// The same dimming alone, which fades in each time it is shown.
 Node& BuildDimming(Node& parent);
 
-struct ScrollingList {
-  Ref<ScrollView> view;
-  Ref<Node> items;
-};
-ScrollingList ScrollingColumn(Node& parent, const Place& place, StackOptions options);
-ScrollingList ScrollingRow(Node& parent, const Place& place, StackOptions options);
+// Fills the parent, and returns the row to add items to.
+Node& ScrollingRow(Node& parent, float spacing);
 
 // A picture on turning rays, with sparkles, as an item of a column.
 Node& BuildShowpiece(Node& column, std::string_view picture, float size);

@@ -13,10 +13,12 @@
 namespace game {
 namespace {
 
-void StartKit(const kit::Setup& setup) {
-  kit::Pellora::init(setup);
-  if (kit::Pellora::gameConfig().banner_enabled == 0) kit::Pellora::hideBanner();
-}
+struct PelloraApp {
+  static void init(const kit::PelloraConfig& config) {
+    kit::Pellora::init(config);
+    if (kit::Pellora::gameConfig().banner_enabled == 0) kit::Pellora::hideBanner();
+  }
+};
 
 void BuildLoadingScene() {
   Node::Create(Game::kTypeName).Add<Game>();
@@ -27,7 +29,7 @@ void BuildLoadingScene() {
 }  // namespace
 
 void Launch(const kit::Setup& setup) {
-  StartKit(setup);
+  PelloraApp::init(setup);
   scenes::Register(ScenesHelper::LoadingSceneName, BuildLoadingScene);
   scenes::Register(ScenesHelper::MenuSceneName, [] { BuildMenuScene(); });
   scenes::Register(ScenesHelper::PuzzleSceneName, [] { BuildPuzzleScene(); });

@@ -79,7 +79,7 @@ TEST_F(Configuration, TextsThatParseButCannotBeUsedGiveWayToTheBuiltInOnes) {
   const Settings& settings = Game::Instance()->Settings();
   EXPECT_EQ(settings.Hearts().MaxHearts(), 5);
   EXPECT_EQ(settings.Vip().showClaimDialogCooldownSec, 86400);
-  EXPECT_EQ(settings.Store().Amount(ProductType::Coins4, 0), 4500);
+  EXPECT_EQ(settings.Store().CoinsValues(ProductType::Coins4), 2250);
 }
 
 TEST_F(Configuration, VipSettingsWithoutARefillStayInUse) {

@@ -1,5 +1,6 @@
 #include "engine/widgets/text.hpp"
 
+#include "core/singleton.hpp"
 #include "core/text/localization.hpp"
 #include "core/text/string_extension.hpp"
 #include "core/time/time_utils.hpp"
@@ -53,6 +54,27 @@ TEST_F(Localised, TextsAreFormattedStyledAndMadeToFit) {
   }
   EXPECT_GT(label->style().minSize, 0);
   EXPECT_EQ(label->style().size, 40);
+}
+
+TEST_F(Localised, ALabelLocalisesItsOwnTextWhenShown) {
+  const auto label = Node::Create("label").Add<Text>("{2} the tiles", TextStyle{.size = 40});
+  Build([&] { label->node().Add<Localization>()->isFormat = true; });
+  EXPECT_EQ(label->text(), "Shuffle the tiles");
+}
+
+TEST(Utilities, BackCurveHasTheUsualOvershoot) { EXPECT_NEAR(Utilities::EaseInBack(0, 10, 0.5f), -0.877, 1e-3); }
+
+class Registry : public Singleton<Registry> {
+  friend class Singleton<Registry>;
+  Registry() { ++made; }
+
+ public:
+  static inline int made = 0;
+};
+
+TEST(Singletons, APlainOneIsMadeOnceAtFirstUse) {
+  EXPECT_EQ(&Registry::Instance(), &Registry::Instance());
+  EXPECT_EQ(Registry::made, 1);
 }
 
 using Shuffling = EngineTest;

@@ -92,6 +92,22 @@ TEST_F(Shop, NoAdsIsBoughtOnceAndRestoredAfterTheSaveIsLost) {
   EXPECT_TRUE(owned());
 }
 
+TEST_F(Shop, RestoringSaysWhenItFailsOrFindsNothingAndALaterPurchaseIsNoRestoration) {
+  Boot();
+  Tap("tab_settings");
+  Wait(1);
+  for (const auto& [failing, answer] : {std::pair{true, "Store unavailable"}, {false, "Nothing to restore"}}) {
+    kit::Pellora::conditions().store.failing = failing;
+    Tap("restore_purchases");
+    WaitForText(answer, 1);
+    WaitForText("Restore purchases");
+  }
+  OpenShopTab();
+  Purchase("buy_coins_1");
+  Tap("tab_settings");
+  WaitForText("Restore purchases", 1);
+}
+
 TEST_F(Shop, AConfirmedPurchasePaysExactlyOnceWhereverTheGameIsKilled) {
   const struct {
     const char* when;
@@ -174,6 +190,10 @@ TEST_F(Shop, SwitchedOffItLeavesTheScreenAsItWas) {
   EXPECT_FALSE(Game::Instance()->VIPModel().IsAvailable());
   EXPECT_FALSE(Game::Instance()->StoreModel().Buy(ProductType::Coins1));
   WinStage();
+
+  Relaunch();
+  WaitForButton("tab_home");
+  EXPECT_FALSE(CanTap("tab_shop"));
 }
 
 }  // namespace

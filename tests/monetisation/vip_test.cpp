@@ -139,10 +139,10 @@ TEST_F(Membership, IsOfferedByItselfOnceAndShowingItAgainReplacesTheDialog) {
 
 TEST(ClaimSchedule, CountsSlotsStrictlyBetweenClaimsAndPlansBeyondTheTolerance) {
   const ClaimSchedule schedule{.periodStart = 1000, .cooldown = 100};
-  EXPECT_EQ(schedule.SlotsToPay(0, 1000), 1);
-  EXPECT_EQ(schedule.SlotsToPay(1000, 1300), 2);
-  EXPECT_EQ(schedule.SlotsToPay(1000, 1301), 3);
-  EXPECT_EQ(schedule.SlotsToPay(VIPData::kNever, 1301), 1);
+  EXPECT_EQ(schedule.CalculateRewardsToClaimMultiplier(0, 1000), 1);
+  EXPECT_EQ(schedule.CalculateRewardsToClaimMultiplier(1000, 1300), 2);
+  EXPECT_EQ(schedule.CalculateRewardsToClaimMultiplier(1000, 1301), 3);
+  EXPECT_EQ(schedule.CalculateRewardsToClaimMultiplier(VIPData::kNever, 1301), 1);
   EXPECT_EQ(schedule.NextClaimTime(500), 1000);
   EXPECT_EQ(schedule.NextClaimTime(1039), 1100);
   EXPECT_EQ(schedule.NextClaimTime(1040), 1200);

@@ -1,9 +1,8 @@
-// Every piece of the theme on three pages. Set TILEBELT_GALLERY to a folder to keep their pictures.
-#include <fmt/format.h>
+// Every piece of the theme on three pages.
 
 #include "driver/fixture.hpp"
+#include "driver/looks.hpp"
 #include "economy/wallet/resource_type.hpp"
-#include "engine/widgets/widgets.hpp"
 #include "ui/buttons/btn_controller.hpp"
 #include "ui/buttons/ui_button.hpp"
 #include "ui/theme/theme.hpp"
@@ -38,10 +37,10 @@ void ButtonsPage(Node& page) {
   bar.fill->fill = 0.6f;
   bar.label->SetText("9/15");
 
-  Node& tabs = AddRow(theme::FooterBar(page, 220), "tabs", place::Fill());
-  theme::Tab(tabs, "shop", "ui/coin", "Shop");
-  theme::Tab(tabs, "home", "ui/home", "Home").general->ToggleFooterSequence();
-  theme::Tab(tabs, "map", "ui/star", "Map");
+  Node& tabs = AddRect(theme::FooterBar(page, 220), "tabs", place::Fill());
+  theme::Tab(tabs, {0, 3}, "shop", "ui/coin", "Shop");
+  theme::Tab(tabs, {1, 3}, "home", "ui/home", "Home").general->ToggleFooterSequence();
+  theme::Tab(tabs, {2, 3}, "map", "ui/star", "Map");
 }
 
 void DialogPage(Node& page) {
@@ -60,7 +59,7 @@ void FieldsPage(Node& page) {
   const auto dialog = theme::Dialog(page, {.title = "Fields", .tone = Tone::Green, .closeButton = false});
   Node& body = *dialog.body;
   theme::CheckBox(body, "check", "Add to release", place::Wide(150))->Show(true);
-  theme::SliderField(body, "slider", place::Wide(90, 40))->Show(0.4f);
+  theme::SliderField(body, "slider", place::Wide(150, 40))->Show(0.4f);
   theme::DropdownField(body, "difficulty", {"EASY", "MEDIUM", "HARD"}, place::Wide(150));
   theme::TextField(body, "name", "Name", place::Wide(150));
   Node& rows = theme::ScrollList(body, "list", place::Wide(420), 20)->content().node();
@@ -70,26 +69,15 @@ void FieldsPage(Node& page) {
 using Gallery = EngineTest;
 
 TEST_F(Gallery, EveryTextFitsAndEveryButtonIsLargeEnoughAtEverySize) {
-  const char* folder = std::getenv("TILEBELT_GALLERY");
-  for (const auto& [width, height] : {std::pair{540, 960}, {1080, 1920}, {1080, 2400}}) {
-    SetScreen(width, height);
+  for (const driver::Display& display : driver::kDisplays) {
+    SetScreen(display.width, display.height);
     for (const auto& [name, layout] :
          {std::pair{"buttons", &ButtonsPage}, {"dialog", &DialogPage}, {"fields", &FieldsPage}}) {
-      const std::string title = fmt::format("{}_{}x{}", name, width, height);
-      SCOPED_TRACE(title);
       Node& page = AddCanvas(SceneRoot(), "page", 0);
       theme::Backdrop(page, Color::Hex(0x55CDBF), Color::Hex(0x2F93AD));
       Build([&] { layout(page); });
       Wait(0.6);
-
-      EXPECT_EQ(widgets::OverflowingTexts(), std::vector<std::string>());
-      EXPECT_FALSE(Buttons().empty());
-      for (const driver::SeenButton& button : Buttons()) {
-        if (button.name == "slider") continue;
-        const Vec2 units = button.size * kCanvasWidth / static_cast<float>(width);
-        EXPECT_GE(std::min(units.x, units.y), theme::kTouchSize - 0.5f) << button.name;
-      }
-      if (folder) Shot(std::filesystem::path(folder) / (title + ".png"));
+      driver::ExpectPresentable(*this, name);
       page.Destroy();
     }
   }

@@ -76,6 +76,8 @@ IStoreData& Data::Store() const { return _parts->store; }
 IVIPData& Data::VIP() const { return _parts->vip; }
 IProgressionRewardsData& Data::ProgressionReward() const { return _parts->progressionRewards; }
 
+const IPerksData& Data::Perks() const { return _parts->perks; }
+
 UserProfile& Data::ProfileEditable() const { return _parts->profile; }
 UserSettings& Data::UserSettingsEditable() const { return _parts->userSettings; }
 VIPData& Data::VIPEditable() const { return _parts->vip; }

@@ -10,6 +10,7 @@ namespace game {
 class AnalyticsData;
 class HeartsData;
 class IAnalyticsData;
+class IPerksData;
 class IProgressionRewardsData;
 class IPuzzleData;
 class IResourcesModel;
@@ -52,6 +53,8 @@ class Data final : public Object, public IData {
   IVIPData& VIP() const override;
   IProgressionRewardsData& ProgressionReward() const override;
   bool Save() override;
+
+  const IPerksData& Perks() const;
 
   UserProfile& ProfileEditable() const;
   UserSettings& UserSettingsEditable() const;

@@ -74,14 +74,14 @@ void LoadFromPreferencesVisitor::Visit(VIPData& vip) {
   vip.previousClaimTime = LoadClaimTime(A::VIP_PREVIOUS_CLAIM_TIME);
   vip.plannedClaimTime = LoadClaimTime(A::VIP_PLANNED_CLAIM_TIME);
   vip.wasEverBought = LoadFlag(A::VIP_WAS_EVER_BOUGHT);
-  vip.dialogForceShowCount = V::GetCount(A::VIP_FORCE_SHOW_COUNT);
+  vip.VIPDialogForceShowCount = V::GetCount(A::VIP_FORCE_SHOW_COUNT);
 }
 
 void SaveToPreferencesVisitor::Visit(VIPData& vip) {
   SaveClaimTime(A::VIP_PREVIOUS_CLAIM_TIME, vip.previousClaimTime);
   SaveClaimTime(A::VIP_PLANNED_CLAIM_TIME, vip.plannedClaimTime);
   SaveFlag(A::VIP_WAS_EVER_BOUGHT, vip.wasEverBought);
-  V::Save(A::VIP_FORCE_SHOW_COUNT, vip.dialogForceShowCount);
+  V::Save(A::VIP_FORCE_SHOW_COUNT, vip.VIPDialogForceShowCount);
 }
 
 void LoadFromPreferencesVisitor::Visit(PerksData& perks) {
@@ -134,7 +134,7 @@ void SaveToPreferencesVisitor::Visit(const std::set<MECHANICS>& introduced) {
 
 void LoadFromPreferencesVisitor::Visit(StoreData& store) {
   for (const ProductType type : EnumValues<ProductType>())
-    store.coinsPurchasesCount[type] = V::GetInt(PurchasesKey(type));
+    store.coinsPurchasesCount[type] = V::GetCount(PurchasesKey(type));
   store.noAdsPurchased = LoadFlag(A::IS_NO_ADS_PURCHASED);
   store.noAdsDialogShown = LoadFlag(A::IS_NO_ADS_DIALOG_SHOWN);
 }

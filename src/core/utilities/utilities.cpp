@@ -10,6 +10,10 @@
 
 namespace game::Utilities {
 
+float EaseInBack(float start, float end, float value) {
+  return start + (end - start) * Easing(ease::InBack{}).Unclamped(value);
+}
+
 Routine ToColor(Ref<SpriteRenderer> sprite, Color to, float duration) {
   const Color from = sprite->color;
   for (float t = 0; t < 1 && sprite;) {

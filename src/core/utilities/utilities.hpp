@@ -14,7 +14,7 @@
 namespace game::Utilities {
 
 // The everyday curves.
-using EaseUtilities::EaseInBack;
+
 using EaseUtilities::EaseInCubic;
 using EaseUtilities::EaseInExpo;
 using EaseUtilities::EaseInOutCubic;
@@ -26,6 +26,8 @@ using EaseUtilities::EaseOutCubic;
 using EaseUtilities::EaseOutExpo;
 using EaseUtilities::EaseOutQuad;
 using EaseUtilities::EaseOutQuart;
+// With the usual overshoot, where that of `EaseUtilities` has a gentler one.
+float EaseInBack(float start, float end, float value);
 
 Routine ToColor(Ref<SpriteRenderer> sprite, Color to, float duration);
 // In game time. The second does nothing unless the host is active and enabled.

@@ -39,7 +39,7 @@ class IPurchaseService {
   virtual void Purchase(const std::string& productId) = 0;
   // Until this succeeds, the transaction is reported again at every launch.
   [[nodiscard]] virtual bool Finish(const std::string& transactionId) = 0;
-  // Reports everything that the player still owns as processed.
+  // Reports everything that the player still owns as processed, then `restoreEnded`.
   virtual void Restore() = 0;
 
   // The end of the paid period in unix seconds; none when the subscription is not active.
@@ -49,6 +49,7 @@ class IPurchaseService {
   engine::Event<bool> initialized;
   engine::Event<const Transaction&> processed;
   engine::Event<const std::string&> failed;
+  engine::Event<bool> restoreEnded;
 };
 
 }  // namespace kit

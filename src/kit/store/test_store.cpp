@@ -76,10 +76,11 @@ bool TestStore::Finish(const std::string& transactionId) { return Commit({{kUnfi
 
 void TestStore::Restore() {
   Later([this] {
-    if (!IsReady() || _conditions.failing) return;
+    if (!IsReady() || _conditions.failing) return restoreEnded(false);
     for (const CatalogueEntry& product : _catalogue) {
       if (_ledger.Has(kOwned + product.id) || PaidUntil(product.id)) processed({{}, product.id});
     }
+    restoreEnded(true);
   });
 }
 

@@ -83,7 +83,7 @@ void SkipStageController::SkipStage() {
 
   if (!std::exchange(_wasAnyStageSkippedAtThisRun, true)) {
     V::Save(A::CURRENT_SCENARIO_SKIP_STAGE_PURCHASES_COUNT,
-            V::GetInt(A::CURRENT_SCENARIO_SKIP_STAGE_PURCHASES_COUNT) + 1);
+            V::GetCount(A::CURRENT_SCENARIO_SKIP_STAGE_PURCHASES_COUNT) + 1);
   }
   InspectVisualEffect::StopEffect_Static();
 }

@@ -6,6 +6,7 @@
 #include "meta/map/footer_bar_manager.hpp"
 #include "meta/upgrades/upgrade_buttons.hpp"
 #include "meta/upgrades/upgrades_manager.hpp"
+#include "monetisation/shop/in_app_panel.hpp"
 #include "tools/overlays/show_level_info.hpp"
 #include "tutorial/hints/finger_anim.hpp"
 #include "ui/buttons/ui_button.hpp"
@@ -28,14 +29,17 @@ struct TabSpec {
 constexpr TabSpec kMapTab{LOCATIONS, "tab_map", "meta/map", "Map"};
 constexpr float kButtonHeight = 200;
 
-void AddTabs(Node& footer, Ref<Canvas> canvas, std::initializer_list<TabSpec> tabs) {
-  Node& row = AddRow(footer, "tabs", place::BottomBand(kHomeFooterHeight));
+void AddTabs(Node& footer, Ref<Canvas> canvas, std::vector<TabSpec> tabs) {
+  if (!InApp_Panel::CanOpen()) std::erase_if(tabs, [](const TabSpec& spec) { return spec.view == INAPP; });
+  Node& row = AddRect(footer, "tabs", place::BottomBand(kHomeFooterHeight));
   const auto manager = row.Add<Footer_Bar_Manager>();
   manager->footerCanvas = canvas;
+  theme::TabSlot slot{.count = static_cast<int>(tabs.size())};
   for (const TabSpec& spec : tabs) {
-    const auto tab = theme::Tab(row, spec.name, spec.icon, spec.label).general;
+    const auto tab = theme::Tab(row, slot, spec.name, spec.icon, spec.label).general;
     tab->type = spec.view;
     manager->available_buttons.push_back(tab);
+    ++slot.index;
   }
 }
 

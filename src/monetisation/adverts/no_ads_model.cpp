@@ -19,8 +19,9 @@ constexpr float kPauseBetweenPops = 0.1f;
 
 }  // namespace
 
-void NoAdsDialog::Initialize(INoAdsModel& noAdsModel) {
+void NoAdsDialog::Initialize(INoAdsModel& noAdsModel, NoAdsTempUIController& uiController) {
   _model = noAdsModel;
+  _ui = uiController;
   _parts.price->SetText(noAdsModel.GetPrice());
   noAdsModel.WaitingForPurchaseStatusChanged.Remove(this);
   noAdsModel.WaitingForPurchaseStatusChanged.Add(this, [this](bool waiting) { _parts.processing->SetActive(waiting); });
@@ -28,6 +29,8 @@ void NoAdsDialog::Initialize(INoAdsModel& noAdsModel) {
   if (TileTouch::instance) TileTouch::instance->panelObjects.emplace_back(node());
   PlayAppearance();
 }
+
+void NoAdsDialog::Close() { _ui->HideNoAdsDialog(); }
 
 void NoAdsDialog::PlayAppearance() {
   const auto pop = [](Ref<Node> part) {
@@ -52,9 +55,11 @@ void NoAdsDialog::PlayAppearance() {
       .Append(pop(_parts.closeButton));
 }
 
+NoAdsTempUIController::NoAdsTempUIController(const UIEntitiesCollection& entities) : _dialog(entities.NoAdsDialog) {}
+
 NoAdsModel::NoAdsModel(const UIEntitiesCollection& entities, IStoreModel& store, StoreData& storeData,
                        const IUserProfile& profile, const IRemoteSettings& remote)
-    : _dialog(entities.NoAdsDialog), _store(store), _storeData(storeData), _profile(profile), _remote(remote) {
+    : _ui(entities), _store(store), _storeData(storeData), _profile(profile), _remote(remote) {
   _store.PurchaseProcessingStarted.Add(this, [this](ProductType type) {
     if (type == ProductType::NoAds) WaitingForPurchaseStatusChanged(true);
   });
@@ -67,15 +72,16 @@ void NoAdsModel::Buy() { _store.Buy(ProductType::NoAds); }
 std::string NoAdsModel::GetPrice() const { return _store.GetPrice(ProductType::NoAds); }
 
 void NoAdsModel::OnPlayableStageChanged(int stage) {
-  if (stage != 0 || _storeData.IsNoAdsPurchased() || _storeData.IsNoAdsDialogShown()) return;
+  if (stage != 0 || _ui.IsNoAdsDialogActive()) return;
+  if (_storeData.IsNoAdsPurchased() || _storeData.IsNoAdsDialogShown()) return;
   if (_profile.CampaignLevel() != _remote.MinLevelToShowNoAdsDialog()) return;
-  _dialog.Show().Initialize(*this);
+  _ui.ShowNoAdsDialog().Initialize(*this, _ui);
   _storeData.noAdsDialogShown = true;
 }
 
 void NoAdsModel::OnPurchaseEnded(bool success, ProductType type) {
   if (type != ProductType::NoAds) return;
-  if (success) _dialog.Hide();
+  if (success) _ui.HideNoAdsDialog();
   WaitingForPurchaseStatusChanged(false);
 }
 

@@ -11,6 +11,7 @@ namespace game {
 class IRemoteSettings;
 class IStoreModel;
 class IUserProfile;
+class NoAdsTempUIController;
 class StoreData;
 struct UIEntitiesCollection;
 
@@ -19,7 +20,6 @@ class INoAdsModel {
   virtual ~INoAdsModel() = default;
   virtual void Buy() = 0;
   virtual std::string GetPrice() const = 0;
-  virtual void HideNoAdsDialog() = 0;
 
   Event<bool> WaitingForPurchaseStatusChanged;
 };
@@ -39,15 +39,28 @@ class NoAdsDialog final : public Component {
   explicit NoAdsDialog(const Parts& parts) : _parts(parts) {}
 
   // The dialog waits for the curtain to open, then pops in piece by piece.
-  void Initialize(INoAdsModel& noAdsModel);
+  void Initialize(INoAdsModel& noAdsModel, NoAdsTempUIController& uiController);
   void Buy() { _model->Buy(); }
-  void Close() { _model->HideNoAdsDialog(); }
+  void Close();
 
  private:
   void PlayAppearance();
 
   Parts _parts;
   Ref<INoAdsModel> _model;
+  Ref<NoAdsTempUIController> _ui;
+};
+
+class NoAdsTempUIController final : public Object {
+ public:
+  explicit NoAdsTempUIController(const UIEntitiesCollection& entities);
+
+  NoAdsDialog& ShowNoAdsDialog() { return _dialog.Show(); }
+  void HideNoAdsDialog() { _dialog.Hide(); }
+  bool IsNoAdsDialogActive() const { return _dialog.IsShown(); }
+
+ private:
+  DialogSlot<NoAdsDialog> _dialog;
 };
 
 class NoAdsModel final : public Object, public INoAdsModel {
@@ -57,13 +70,12 @@ class NoAdsModel final : public Object, public INoAdsModel {
 
   void Buy() override;
   std::string GetPrice() const override;
-  void HideNoAdsDialog() override { _dialog.Hide(); }
 
  private:
   void OnPlayableStageChanged(int stage);
   void OnPurchaseEnded(bool success, ProductType type);
 
-  DialogSlot<NoAdsDialog> _dialog;
+  NoAdsTempUIController _ui;
   IStoreModel& _store;
   StoreData& _storeData;
   const IUserProfile& _profile;

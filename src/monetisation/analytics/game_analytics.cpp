@@ -30,11 +30,20 @@ using kit::Pellora::SetCurrentLevel;
 using kit::Pellora::trackEvent;
 using kit::Pellora::trackTagEvent;
 
-constexpr std::pair<BoosterType, PERKS> kBoosterPerks[] = {
+constexpr char Campaign[] = "regular";
+constexpr char GenericBoosterUsed[] = "using_booster";
+constexpr char BoosterCategory[] = "boosters";
+
+const std::map<ResourceType, std::string> GenericCurrencyName{{ResourceType::Coin, "hard"},
+                                                              {ResourceType::Gem, "soft"}};
+const std::map<BoosterType, PERKS> GetBoosterPerkByType{
     {BoosterType::SHUFFLE, PERKS::PERK_BOOSTER_SHUFFLE},
     {BoosterType::UNDO, PERKS::PERK_BOOSTER_UNDO},
     {BoosterType::ERASE, PERKS::PERK_BOOSTER_ERASE},
 };
+
+enum class ResourceTransition { Income, Outcome };
+BOOST_DESCRIBE_ENUM(ResourceTransition, Income, Outcome)
 
 struct ResouceMovementData {
   std::string movement;
@@ -53,12 +62,13 @@ struct UpgradeAnalyticsData {
 };
 BOOST_DESCRIBE_STRUCT(UpgradeAnalyticsData, (), (item_name, item_currency, item_price))
 
-struct BoosterUseData {
+// Despite its name, the use of a booster.
+struct CustomizationAnalyticsData {
   std::string name;
   int price;
   std::string source;
 };
-BOOST_DESCRIBE_STRUCT(BoosterUseData, (), (name, price, source))
+BOOST_DESCRIBE_STRUCT(CustomizationAnalyticsData, (), (name, price, source))
 
 struct PerkSelectionAnalyticsData {
   std::string name;
@@ -73,28 +83,35 @@ int Hearts() { return Game::Instance()->HeartsModel().Hearts(); }
 int PlayableStage() { return ScenarioRunner::Instance ? ScenarioRunner::Instance->PlayableStage() : 0; }
 
 // Events count levels from 1. After a win the profile has already moved on, so it names the won level as it stands.
-void SetLevel(ResourceFlow source = ResourceFlow::NONE) {
+int GetCurrentLevel(ResourceFlow source) {
   const bool afterWin = source == ResourceFlow::PERK_REWARD || source == ResourceFlow::LEVEL_COMPLETE ||
                         source == ResourceFlow::PERK_BAG_CLEAR_WIN;
-  SetCurrentLevel(ProfileLevel() + (afterWin ? 0 : 1));
+  return ProfileLevel() + (afterWin ? 0 : 1);
 }
-void SetLevel(ScreenType screen) { SetCurrentLevel(ProfileLevel() + (screen == ScreenType::LEVEL_COMPLETE ? 0 : 1)); }
+int GetCurrentLevel(ScreenType screen) { return ProfileLevel() + (screen == ScreenType::LEVEL_COMPLETE ? 0 : 1); }
 
-std::string GameMode() {
-  return MasterMode::IsMasterMode() ? "master" + std::to_string(MasterMode::GetCurrentSeason()) : "regular";
+void SetLevel(ResourceFlow source = ResourceFlow::NONE) { SetCurrentLevel(GetCurrentLevel(source)); }
+void SetLevel(ScreenType screen) { SetCurrentLevel(GetCurrentLevel(screen)); }
+
+std::string GetMasterModeSeason() {
+  return MasterMode::IsMasterMode() ? "master" + std::to_string(MasterMode::GetCurrentSeason()) : Campaign;
 }
 
 std::string LevelLocation() { return Loader_PuzzleScene::instance ? Loader_PuzzleScene::instance->locationName() : ""; }
 std::string MapLocation() { return Loader::instance ? Loader::instance->loc_data.location_current : ""; }
 
 bool LevelCostsHearts() { return Penalty::penaltySize < 0; }
-int HeartsLostOnFail(LevelCompleteType type) {
+int GetAmountOfHeartsLostOnFail(LevelCompleteType type) {
   return LevelCostsHearts() && type != LevelCompleteType::FAIL_DEBUG ? 1 : 0;
 }
 
+int GetRestartBeforeVictoryHeartCount() {
+  return LevelCostsHearts() ? Game::Instance()->Data().Analytics().RestartsBeforeVictory() : 0;
+}
+
 // A fail is reported before its heart is taken, except on quitting: losing the focus just before has taken it already.
-int HeartsAfterFail(LevelCompleteType type) {
-  return type == LevelCompleteType::FAIL_APPLICATIONQUIT ? Hearts() : Hearts() - HeartsLostOnFail(type);
+int GetCurrentHeartsAfterFail(LevelCompleteType type) {
+  return type == LevelCompleteType::FAIL_APPLICATIONQUIT ? Hearts() : Hearts() - GetAmountOfHeartsLostOnFail(type);
 }
 
 int Charges(BoosterType type) {
@@ -102,7 +119,7 @@ int Charges(BoosterType type) {
   return booster ? booster->charges : 0;
 }
 
-std::string BoosterChargesJson() {
+std::string GetBoostersCountDataJson() {
   return ToJson(BoosterAnalyticsData{.undo = Charges(BoosterType::UNDO),
                                      .shuffle = Charges(BoosterType::SHUFFLE),
                                      .erase = Charges(BoosterType::ERASE)});
@@ -113,7 +130,7 @@ PerkCapsules BackpackContent() {
   return runner && runner->panelReward ? runner->panelReward->selected : PerkCapsules();
 }
 
-std::string LastPerkJson() {
+std::string GetLastPlayerPerkSelection() {
   const PerkCapsules backpack = BackpackContent();
   return GetPerkSelection(backpack.empty() || !backpack.back() ? nullptr : backpack.back()->slot.get());
 }
@@ -126,11 +143,14 @@ bool IsBagClear(ResourceFlow source) {
   return source == ResourceFlow::PERK_BAG_CLEAR_WIN || source == ResourceFlow::PERK_BAG_CLEAR_LOSE;
 }
 
-const char* Movement(int change) { return change < 0 ? "outcome" : "income"; }
+ResourceTransition Movement(int change) {
+  return change < 0 ? ResourceTransition::Outcome : ResourceTransition::Income;
+}
 
 void TrackMovement(std::string resource, std::string category, int change, int before, std::string source) {
-  const ResouceMovementData data{Movement(change), std::move(resource), std::move(category), std::abs(change),
-                                 before,           std::move(source)};
+  const ResouceMovementData data{
+      EnumName(Movement(change)), std::move(resource), std::move(category), std::abs(change), before,
+      std::move(source)};
   trackEvent("resource_movement", {}, {Lower(ToJson(data))});
 }
 
@@ -138,7 +158,7 @@ void TrackMovement(std::string resource, std::string category, int change, int b
 int ChargesBefore(BoosterType type, ResourceFlow source, int change) {
   if (source == ResourceFlow::PERK_REWARD || source == ResourceFlow::BOOSTER_PANEL) return Charges(type) - change;
 
-  const PERKS perk = std::ranges::find(kBoosterPerks, type, &std::pair<BoosterType, PERKS>::first)->second;
+  const PERKS perk = GetBoosterPerkByType.at(type);
   for (const auto& capsule : BackpackContent()) {
     if (!capsule || capsule->slot->getPerkType() != perk) continue;
     if (source == ResourceFlow::PERK_BAG_CLEAR_LOSE) return std::abs(change);
@@ -147,13 +167,28 @@ int ChargesBefore(BoosterType type, ResourceFlow source, int change) {
   return 0;
 }
 
+void TrackCurrencyEvent(ResourceType type, ResourceTransition movement, int amount, int before, std::string source) {
+  trackEvent(Lower(GenericCurrencyName.at(type) + "_" + EnumName(movement)), {amount, before}, {std::move(source)});
+}
+
+void TrackBoosterUsed(BoosterType type, ResourceFlow source, int coinsSpent) {
+  const CustomizationAnalyticsData use{Lower(EnumName(type)), coinsSpent,
+                                       std::string(ResourceFlowDetails::GetFlowDetails(source))};
+  trackEvent("booster_used", {PlayableStage(), 0}, {ToJson(use)});
+}
+
+void TrackLevelStartInfo() {
+  trackTagEvent("level_start_info", LevelLocation(), {Hearts(), 0},
+                {GetMasterModeSeason(), GetBoostersCountDataJson()});
+}
+
 void TrackLevelFinishInfo(int heartsLeft, int heartsLost, LevelCompleteType type) {
   int index = LevelCompleteOutcome::GetFailedAnalyticsIndex(type, Hearts());
   // The heart that giving up costs has not been taken yet.
   const bool beltIsFull = TilesBelt::instance && TilesBelt::instance->IsFull();
   if (type == LevelCompleteType::FAIL_GIVEUP && heartsLeft <= 0 && beltIsFull) index = 1;
   trackTagEvent("level_finish_info", LevelLocation(), {heartsLeft, index, 0, heartsLost},
-                {GameMode(), BoosterChargesJson()});
+                {GetMasterModeSeason(), GetBoostersCountDataJson()});
 }
 
 }  // namespace
@@ -177,37 +212,38 @@ void TrackTutorialStep(std::string_view stepName) {
 
 void TrackLevelStarted() {
   SetLevel();
-  trackTagEvent("level_started", LevelLocation(), {Hearts(), 0}, {GameMode(), ""});
-  trackTagEvent("level_start_info", LevelLocation(), {Hearts(), 0}, {GameMode(), BoosterChargesJson()});
+  trackTagEvent("level_started", LevelLocation(), {Hearts(), 0}, {GetMasterModeSeason(), ""});
+  TrackLevelStartInfo();
 }
 
 void TrackLevelCompleted(int level) {
   SetCurrentLevel(level);
-  const int heartsLost = LevelCostsHearts() ? Game::Instance()->Data().Analytics().RestartsBeforeVictory() : 0;
-  trackTagEvent("level_completed", LevelLocation(), {0, heartsLost, Hearts()}, {GameMode(), ""});
+  const int heartsLost = GetRestartBeforeVictoryHeartCount();
+  trackTagEvent("level_completed", LevelLocation(), {0, heartsLost, Hearts()}, {GetMasterModeSeason(), ""});
   TrackLevelFinishInfo(Hearts(), heartsLost, LevelCompleteType::WIN);
 }
 
 void TrackLevelFailed(int level, LevelCompleteType type) {
   SetCurrentLevel(level);
-  trackTagEvent("level_failed", LevelLocation(), {0, 0, HeartsAfterFail(type)}, {GameMode(), ""});
-  TrackLevelFinishInfo(HeartsAfterFail(type), HeartsLostOnFail(type), type);
+  trackTagEvent("level_failed", LevelLocation(), {0, 0, GetCurrentHeartsAfterFail(type)}, {GetMasterModeSeason(), ""});
+  TrackLevelFinishInfo(GetCurrentHeartsAfterFail(type), GetAmountOfHeartsLostOnFail(type), type);
 }
 
 void TrackStageStarted(int stage) {
   SetLevel();
-  trackTagEvent("chunk_started", LevelLocation(), {stage, Hearts()}, {GameMode(), LastPerkJson()});
+  trackTagEvent("chunk_started", LevelLocation(), {stage, Hearts()},
+                {GetMasterModeSeason(), GetLastPlayerPerkSelection()});
 }
 
 void TrackStageCompleted(int stage) {
   SetLevel();
-  trackTagEvent("chunk_completed", LevelLocation(), {stage, 0, Hearts()}, {GameMode(), ""});
+  trackTagEvent("chunk_completed", LevelLocation(), {stage, 0, Hearts()}, {GetMasterModeSeason(), ""});
 }
 
 void TrackStageFailed(LevelCompleteType type) {
   SetLevel();
-  trackTagEvent("chunk_failed", LevelLocation(), {PlayableStage(), 0, HeartsAfterFail(type)},
-                {GameMode(), std::string(LevelCompleteOutcome::GetFailedAnalyticsMessage(type))});
+  trackTagEvent("chunk_failed", LevelLocation(), {PlayableStage(), 0, GetCurrentHeartsAfterFail(type)},
+                {GetMasterModeSeason(), std::string(LevelCompleteOutcome::GetFailedAnalyticsMessage(type))});
 }
 
 void TrackBeltFull() {
@@ -240,41 +276,39 @@ void TrackStageCompleteOnDebugLeveComplete(LevelCompleteType /*type*/) {
 void TrackUpgradePurchase(std::string_view name, ResourceType type, int price, int starsEarned) {
   SetLevel(ResourceFlow::UPGRADE);
   trackTagEvent("buy_item", MapLocation(), {starsEarned, Wallet().Get(ResourceType::Star)},
-                {GameMode(), UpgradeJson(name, type, price)});
+                {GetMasterModeSeason(), UpgradeJson(name, type, price)});
 }
 
 void TrackUpgradeCustomization(std::string_view name, int customizationIndex, ResourceType type, int price,
                                int starsEarned) {
   SetLevel(ResourceFlow::CUSTOMIZATION);
   trackTagEvent("upgrade_item", MapLocation(), {starsEarned, Wallet().Get(ResourceType::Star), customizationIndex + 1},
-                {GameMode(), UpgradeJson(name, type, price)});
+                {GetMasterModeSeason(), UpgradeJson(name, type, price)});
 }
 
 void TrackResourceMovement(ResourceType type, ResourceFlow source, int changeAmount) {
   const bool paysForBooster = source == ResourceFlow::BOOSTER_PANEL || source == ResourceFlow::BOOSTER_PERK_BAG;
-  const std::string sourceText(paysForBooster ? "using_booster" : ResourceFlowDetails::GetFlowDetails(source));
+  const std::string sourceText(paysForBooster ? GenericBoosterUsed : ResourceFlowDetails::GetFlowDetails(source));
   const int before = Wallet().Get(type) - changeAmount;
   SetLevel(source);
   TrackMovement(EnumName(type), EnumName(type), changeAmount, before, sourceText);
 
-  if (type != ResourceType::Coin && type != ResourceType::Gem) return;
-  const std::string currency = type == ResourceType::Coin ? "hard_" : "soft_";
-  trackEvent(currency + Movement(changeAmount), {std::abs(changeAmount), before}, {sourceText});
+  if (GenericCurrencyName.contains(type)) {
+    TrackCurrencyEvent(type, Movement(changeAmount), std::abs(changeAmount), before, sourceText);
+  }
 }
 
 void TrackResourceMovement(BoosterType boosterType, ResourceFlow source, int boosterPrice, int changeAmount) {
   const std::string sourceText(ResourceFlowDetails::GetFlowDetails(source));
-  const std::string name = Lower(EnumName(boosterType));
   SetLevel(source);
-  TrackMovement(name, "boosters", changeAmount, ChargesBefore(boosterType, source, changeAmount), sourceText);
-
-  if (changeAmount >= 0 || IsBagClear(source)) return;
-  trackEvent("booster_used", {PlayableStage(), 0}, {ToJson(BoosterUseData{name, boosterPrice, sourceText})});
+  TrackMovement(EnumName(boosterType), BoosterCategory, changeAmount, ChargesBefore(boosterType, source, changeAmount),
+                sourceText);
+  if (changeAmount < 0 && !IsBagClear(source)) TrackBoosterUsed(boosterType, source, boosterPrice);
 }
 
 void TrackResourceMovement(PERKS perkType, ResourceFlow source, int changeAmount) {
   if (changeAmount == 0 || IsBagClear(source)) return;
-  for (const auto& [booster, perk] : kBoosterPerks) {
+  for (const auto& [booster, perk] : GetBoosterPerkByType) {
     if (perk == perkType) TrackResourceMovement(booster, source, 0, changeAmount);
   }
 }

@@ -17,7 +17,6 @@
 #include "monetisation/store/i_store_model.hpp"
 #include "monetisation/store/product.hpp"
 #include "monetisation/store/store_data.hpp"
-#include "monetisation/store/store_settings.hpp"
 #include "monetisation/vip/i_vip_model.hpp"
 #include "tutorial/tooltips/tooltip_manager.hpp"
 #include "ui/frame/header_controls.hpp"
@@ -26,7 +25,9 @@
 namespace game {
 namespace {
 
-constexpr std::array<int, kCoinPackCount> MaxFlightObjectsCount{9, 15, 25, 45};
+// The VIP dialogs have an overlay of their own.
+constexpr std::array ProductsWhichNeedOverlay{ProductType::Coins1, ProductType::Coins2, ProductType::Coins3,
+                                              ProductType::Coins4, ProductType::NoAds};
 constexpr float kFooterSpacing = 450;
 constexpr float kFadeSeconds = 0.25f;
 constexpr float kPunch = 0.05f;
@@ -71,10 +72,10 @@ void InApp_Panel::OpenInApp(bool hasBottomPanel) {
 
 void InApp_Panel::Present(bool hasBottomPanel) {
   const bool asTab = isInFooter && !_parts.is_In_Puzzle;
-  if (!asTab) _parts.backgroundPanel->node().SetActive(true);
+  if (!asTab) _parts._backgroundPanel->node().SetActive(true);
   _parts.content->Get<Canvas>()->order = asTab ? kTabOrder : kFullScreenOrder;
   _parts.topBar->order = asTab ? kTabTopBarOrder : kFullScreenOrder + 1;
-  _parts.closeButton->SetActive(!asTab);
+  _parts.Close_btn->SetActive(!asTab);
   _parts.bottomSpacing->SetHeight(hasBottomPanel ? kFooterSpacing : 0);
   _parts.content->SetActive(true);
   _parts.list->StopMovement();
@@ -94,30 +95,26 @@ void InApp_Panel::Present(bool hasBottomPanel) {
   }
 }
 
-void InApp_Panel::RefreshRows() {
-  for (const auto& pack : _parts.packs) pack->Refresh();
-  _parts.vipRow->SetActive(Game::Instance()->VIPModel().IsAvailable());
-  _parts.noAdsRow->SetActive(Game::Instance()->Settings().Remote().ShowNoAdsInShop() == 1);
+void InApp_Panel::Recheck_buy_option_states() {
+  for (const auto& pack : _parts.buy_buttons) pack->Refresh();
 }
 
-// The VIP dialogs have an overlay of their own.
+void InApp_Panel::RefreshRows() {
+  Recheck_buy_option_states();
+  _parts._vipView->SetActive(Game::Instance()->VIPModel().IsAvailable());
+  _parts._noAdsView->SetActive(Game::Instance()->Settings().Remote().ShowNoAdsInShop() == 1);
+}
+
 void InApp_Panel::ShowProcessing(ProductType type, bool processing) {
-  if (type != ProductType::VIP) _parts.processing->SetActive(processing && isPanelActive);
+  if (std::ranges::count(ProductsWhichNeedOverlay, type) > 0) _parts.processing->SetActive(processing && isPanelActive);
 }
 
 void InApp_Panel::OnPurchaseProcessed(const Product& product) {
-  if (!isPanelActive || !IsCoinPack(product.type)) return;
-  const Game& game = *Game::Instance();
-  const auto pack = static_cast<std::size_t>(product.type);
-  const int earlierPurchases = game.Data().Store().GetPurchasesCountOnLastLocation(product.type) - 1;
-  const int amount = game.Settings().Store().Amount(product.type, earlierPurchases);
-
-  PendingResourceModel& flights = game.PendingResourceModel();
-  flights.CreatePendingResourceHolders(PendingResourcePlacement::InApp, ResourceType::Coin, MaxFlightObjectsCount[pack],
-                                       amount);
-  flights.TriggerPendingResourceHoldersForPlacement(_parts.packs[pack]->FlightStart(), PendingResourcePlacement::InApp,
-                                                    ResourceType::Coin, false);
-  RefreshRows();
+  const auto* coins = dynamic_cast<const ProductCoins*>(&product);
+  if (!isPanelActive || !coins) return;
+  const int earlierPurchases = Game::Instance()->Data().Store().GetPurchasesCountOnLastLocation(product.type) - 1;
+  _parts.buy_buttons.at(static_cast<std::size_t>(product.type))->ShowGain(coins->GetAmount(earlierPurchases));
+  Recheck_buy_option_states();
   The::Sounds().inappSuccess.Play();
 }
 
@@ -126,7 +123,7 @@ void InApp_Panel::CloseInApp() {
   isPanelActive = false;
   _parts.processing->SetActive(false);
   _parts.content->SetActive(false);
-  _parts.backgroundPanel->node().SetActive(false);
+  _parts._backgroundPanel->node().SetActive(false);
   if (!_parts.is_In_Puzzle) GiveMapBack();
 }
 
@@ -144,12 +141,12 @@ void InApp_Panel::GiveMapBack() {
 
 void InApp_Panel::OnCloseAddListener(Owner owner, Action action) {
   if (!CanOpen()) return;
-  _parts.backgroundPanel->node().SetActive(true);
-  _parts.backgroundPanel->OnClose.Add(owner, std::move(action));
+  _parts._backgroundPanel->node().SetActive(true);
+  _parts._backgroundPanel->OnClose.Add(owner, std::move(action));
 }
 
-void InApp_Panel::OnCloseRemoveListener(Owner owner) { _parts.backgroundPanel->OnClose.Remove(owner); }
+void InApp_Panel::OnCloseRemoveListener(Owner owner) { _parts._backgroundPanel->OnClose.Remove(owner); }
 
-void InApp_Panel::SetCloseOverlayOnDisplay(bool close) { _parts.backgroundPanel->closeOverlayOnDisable = close; }
+void InApp_Panel::SetCloseOverlayOnDisplay(bool close) { _parts._backgroundPanel->closeOverlayOnDisable = close; }
 
 }  // namespace game

@@ -22,16 +22,16 @@ class InApp_Panel final : public Component, public MapStandIn {
     Ref<Node> content;
     // Covers the map's header.
     Ref<Canvas> topBar;
-    Ref<Node> closeButton;
+    Ref<Node> Close_btn;
     Ref<Node> processing;
     Ref<ScrollView> list;
     Ref<Rect> bottomSpacing;
     // In the order of the product types.
-    Refs<Buy_Object> packs;
-    Ref<Node> noAdsRow;
-    Ref<Node> vipRow;
+    Refs<Buy_Object> buy_buttons;
+    Ref<Node> _noAdsView;
+    Ref<Node> _vipView;
     Refs<Node> animation_target;
-    Ref<Panel_Extended_InApp> backgroundPanel;
+    Ref<Panel_Extended_InApp> _backgroundPanel;
   };
   explicit InApp_Panel(Parts parts) : _parts(std::move(parts)) {}
 
@@ -55,6 +55,7 @@ class InApp_Panel final : public Component, public MapStandIn {
   void OnDestroy() override { isPanelActive = false; }
 
   void Present(bool hasBottomPanel);
+  void Recheck_buy_option_states();
   void RefreshRows();
   void OnPurchaseProcessed(const Product& product);
   void ShowProcessing(ProductType type, bool processing);

@@ -1,12 +1,12 @@
-#include "core/game.hpp"
 #include "economy/flights/resource_counter_layout.hpp"
 #include "engine/widgets/scroll_view.hpp"
 #include "monetisation/layout_parts.hpp"
 #include "monetisation/layouts.hpp"
 #include "monetisation/shop/in_app_panel.hpp"
 #include "monetisation/shop/shop_rows.hpp"
-#include "monetisation/store/i_store_model.hpp"
+#include "ui/buttons/button_motion.hpp"
 #include "ui/buttons/ui_button.hpp"
+#include "ui/effects/text_effects.hpp"
 #include "ui/frame/canvases.hpp"
 
 namespace game {
@@ -20,6 +20,7 @@ constexpr float kAwningHeight = 112;
 constexpr float kNotchCover = 400;
 constexpr float kRowWidth = 1130;
 constexpr float kRowHeight = 264;
+constexpr float kRowGap = 30;
 constexpr Vec2 kArtSize{280, 228};
 constexpr Vec2 kBuySize{340, 156};
 // Of the middle column of a row, between its picture and its button.
@@ -59,6 +60,7 @@ Node& BuildVIPRow(Node& rows, Ref<ScrollView> list) {
   Heading(face, "VIP", {.size = type::kHuge, .place = RowText(130, 66), .color = kYellow});
   Heading(face, "Daily rewards and\nexclusive perks", {.size = type::kSmall, .place = RowText(120, -64)});
   const ButtonView get = RowButton(face, "get_vip_offer", "Get VIP", list);
+  get.general->havesPulseAnim = true;
   const auto view = face.Add<VIPInAppView>({.getVipButton = get.root, .alreadyVip = OwnedMark(face, "Active")});
   get.OnPress(view, &VIPInAppView::GetVip);
   return *face.parent();
@@ -80,28 +82,29 @@ Ref<Buy_Object> BuildPackRow(Node& rows, ProductType pack, Ref<ScrollView> list)
   const std::string number = std::to_string(static_cast<int>(pack) + 1);
   Node& face = Row(rows, "pack_" + number, Tone::Cream);
   const auto art = Icon(face, "shop/pack_" + number, RowStart(kArtSize));
-  const auto amount = Heading(face, "", {.size = type::kTitle, .place = RowText(120, 0), .color = kYellow});
-
-  Node& bonus = AddRect(face, "bonus");
-  const auto struck = Label(bonus, "", {.size = type::kBody, .place = RowText(64, 62), .hug = true, .color = kSoftInk});
-  RoundBox(struck->node(), place::Wide(6, -10), kRed, 3)->node().SetLocalEuler({0, 0, 8});
-  const auto bonusAmount = Heading(bonus, "", {.size = type::kTitle, .place = RowText(120, -30), .color = kYellow});
-
+  Node& amounts = AddRect(face, "amounts", RowText(kRowHeight, 0));
+  Node& plain = AddRect(amounts, "group_coins", place::Centre({kTextWidth, 120}));
+  const auto plainAmount = Heading(plain, "", {.size = type::kTitle, .hug = true});
+  Node& strike = RoundBox(plainAmount->node(), place::Wide(13, -16), kRed, 6)->node();
+  strike.SetLocalEuler({0, 0, 8});
+  const auto bonusAmount = Heading(
+      amounts, "", {.size = type::kTitle, .place = place::Centre({kTextWidth, 120}, {0, -40}), .color = kYellow});
   const BadgeView badge = Badge(face, "", Tone::Red, 116);
   RectOf(*badge.root).SetPlace(place::On(anchor::kTopLeft, {116, 116}, {44, -34}));
   badge.root->SetLocalEuler({0, 0, 12});
 
   const ButtonView buy = RowButton(face, "buy_coins_" + number, "", list);
-  const auto row = face.Add<Buy_Object>({.productType = pack,
-                                         .button = buy.root,
+  const auto row = face.Add<Buy_Object>({._productType = pack,
+                                         ._button = buy.root,
                                          .price = buy.label,
-                                         .amount = amount,
-                                         .bonus = bonus,
-                                         .struckAmount = struck,
-                                         .bonusAmount = bonusAmount,
-                                         .multiplierBadge = badge.root,
+                                         .group_coins = plain,
+                                         .button_add_txt = plainAmount,
+                                         .elment_strike = strike,
+                                         .discount_price = bonusAmount,
+                                         .multiplier_holder = badge.root,
                                          .multiplier = badge.count,
-                                         .startFlyTarget = art->node()});
+                                         .startFlyTarget = art->node(),
+                                         .gainText = BuildFloatingText(face)});
   buy.OnPress(row, &Buy_Object::Buy);
   return row;
 }
@@ -123,19 +126,6 @@ Ref<Canvas> BuildTopBar(Node& safeArea) {
 
 }  // namespace
 
-void BuildRestoreButton(Node& column) {
-  if (!Game::IsReady() || !InApp_Panel::CanOpen()) return;
-  const ButtonView restore =
-      TextButton(column, "Restore purchases",
-                 {.tone = Tone::Blue, .place = place::Centre({640, kTouchSize}), .textSize = type::kBody});
-  restore.OnPress([label = restore.label] {
-    IStoreModel& store = Game::Instance()->StoreModel();
-    store.PurchaseProcessed.Remove(label);
-    store.PurchaseProcessed.Add(label, [label](const Product&) { label->SetText("Purchases restored"); });
-    store.RestorePurchases();
-  });
-}
-
 Ref<InApp_Panel> BuildShop(ShopPlace where) {
   Node& shop = Node::Create("shop_screen");
   Node& background = shop.AddChild("shop_background");
@@ -150,16 +140,16 @@ Ref<InApp_Panel> BuildShop(ShopPlace where) {
   safeArea.Add<SafeArea>();
 
   constexpr float kFirstRow = kAwningHeight + 24;
-  const auto [list, rows] =
-      ScrollingColumn(safeArea, place::Fill({.top = kTopBarHeight}), {.spacing = 30, .padding = {.top = kFirstRow}});
+  const auto list = ScrollList(safeArea, "list", place::Fill({.top = kTopBarHeight}), kRowGap, {.top = kFirstRow});
+  Node& rows = list->content().node();
   InApp_Panel::Parts parts{.is_In_Puzzle = where == ShopPlace::Puzzle, .content = content, .list = list};
-  parts.vipRow = BuildVIPRow(*rows, list);
+  parts._vipView = BuildVIPRow(rows, list);
   for (int pack = 0; pack < kCoinPackCount; ++pack) {
-    parts.packs.push_back(BuildPackRow(*rows, static_cast<ProductType>(pack), list));
+    parts.buy_buttons.push_back(BuildPackRow(rows, static_cast<ProductType>(pack), list));
   }
-  parts.noAdsRow = BuildNoAdsRow(*rows, list);
-  parts.animation_target = rows->ChildRefs();
-  parts.bottomSpacing = RectOf(AddRect(*rows, "bottom_spacing", place::Wide(0)));
+  parts._noAdsView = BuildNoAdsRow(rows, list);
+  parts.animation_target = rows.ChildRefs();
+  parts.bottomSpacing = RectOf(AddRect(rows, "bottom_spacing", place::Wide(0)));
 
   parts.topBar = BuildTopBar(safeArea);
   // Under the top bar, so that a store that never answers cannot trap the player.
@@ -167,8 +157,8 @@ Ref<InApp_Panel> BuildShop(ShopPlace where) {
   const ButtonView close =
       CloseButton(parts.topBar->node(), place::Inside(anchor::kRight, kIconButtonSize, {kMargin, 0}));
   close.root->name = "shop_close";
-  parts.closeButton = close.root;
-  parts.backgroundPanel = background.Add<Panel_Extended_InApp>();
+  parts.Close_btn = close.root;
+  parts._backgroundPanel = background.Add<Panel_Extended_InApp>();
 
   const auto panel = shop.Add<InApp_Panel>(std::move(parts));
   close.OnPress(panel, &InApp_Panel::CloseInApp);

@@ -6,38 +6,63 @@
 #include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "core/time/server_model.hpp"
+#include "economy/flights/pending_resource_model.hpp"
+#include "economy/wallet/resource_type.hpp"
+#include "engine/widgets/rect.hpp"
 #include "engine/widgets/text.hpp"
 #include "monetisation/store/i_store_model.hpp"
 #include "monetisation/store/store_data.hpp"
 #include "monetisation/store/store_settings.hpp"
 #include "monetisation/vip/i_vip_model.hpp"
 #include "tutorial/tooltips/tooltip_manager.hpp"
+#include "ui/effects/text_effects.hpp"
 #include "ui/panels/overlay.hpp"
+#include "ui/theme/palette.hpp"
 
 namespace game {
+
+namespace {
+
+constexpr std::array<int, kCoinPackCount> MaxFlightObjectsCount{9, 15, 25, 45};
+constexpr Vec2 kStruckPosition{0, 39.4f};
+constexpr float kStruckScale = 0.6f;
+
+}  // namespace
 
 void Buy_Object::Refresh() {
   const Game& game = *Game::Instance();
   const StoreSettings& settings = game.Settings().Store();
-  const ProductType pack = _parts.productType;
-  const int purchases = game.Data().Store().GetPurchasesCountOnLastLocation(pack);
-  const int multiplier = settings.Multiplier(pack, purchases);
-  const std::string plain = fmt::format("+{}", settings.Coins(pack));
+  const ProductType pack = _parts._productType;
+  const int coins = settings.CoinsValues(pack);
+  const int multiplier = settings.CoinsMultipliers(pack);
+  const bool bonus = settings.HasBonus(pack, game.Data().Store().GetPurchasesCountOnLastLocation(pack));
 
   _parts.price->SetText(game.StoreModel().GetPrice(pack));
-  _parts.amount->SetText(plain);
-  _parts.struckAmount->SetText(plain);
-  _parts.bonusAmount->SetText(fmt::format("+{}", settings.Amount(pack, purchases)));
+  _parts.button_add_txt->SetText(fmt::format("+{}", coins));
+  _parts.button_add_txt->color = bonus ? kWhite : theme::kYellow;
+  RectOf(*_parts.group_coins).SetAnchoredPosition(bonus ? kStruckPosition : Vec2(0));
+  _parts.group_coins->SetLocalScale(bonus ? kStruckScale : 1);
+  _parts.elment_strike->SetActive(bonus);
+  _parts.discount_price->SetText(fmt::format("+{}", coins * multiplier));
+  _parts.discount_price->node().SetActive(bonus);
   _parts.multiplier->SetText(fmt::format("x{}", multiplier));
-  _parts.amount->node().SetActive(multiplier == 0);
-  _parts.bonus->SetActive(multiplier != 0);
-  _parts.multiplierBadge->SetActive(multiplier != 0);
+  _parts.multiplier_holder->SetActive(bonus);
+}
+
+void Buy_Object::ShowGain(int amount) const {
+  constexpr auto kPlacement = PendingResourcePlacement::InApp;
+  PendingResourceModel& flights = Game::Instance()->PendingResourceModel();
+  const int count = MaxFlightObjectsCount.at(static_cast<std::size_t>(_parts._productType));
+  flights.CreatePendingResourceHolders(kPlacement, ResourceType::Coin, count, amount);
+  flights.TriggerPendingResourceHoldersForPlacement(_parts.startFlyTarget->position(), kPlacement, ResourceType::Coin,
+                                                    false);
+  _parts.gainText->DoText(*_parts._button, fmt::format("+{}", amount));
 }
 
 void Buy_Object::Buy() {
-  const bool started = Game::Instance()->StoreModel().Buy(_parts.productType);
+  const bool started = Game::Instance()->StoreModel().Buy(_parts._productType);
   if (!started || !Game::Instance()->ServerModel().IsInternetConnectionActive()) {
-    TooltipManager::TryStart(TooltipType::NO_INTERNET, _parts.button);
+    TooltipManager::TryStart(TooltipType::NO_INTERNET, _parts._button);
   }
 }
 

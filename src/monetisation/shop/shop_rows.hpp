@@ -7,26 +7,32 @@
 
 namespace game {
 
+class Floating_Text;
+
 // A coin pack. While its bonus applies, the plain amount is struck through above the multiplied one.
 class Buy_Object final : public Component {
  public:
   struct Parts {
-    ProductType productType = ProductType::Coins1;
-    Ref<Node> button;
+    ProductType _productType = ProductType::Coins1;
+    Ref<Node> _button;
     Ref<Text> price;
-    Ref<Text> amount;
-    Ref<Node> bonus;
-    Ref<Text> struckAmount;
-    Ref<Text> bonusAmount;
-    Ref<Node> multiplierBadge;
+    // Holds the plain amount and its strike.
+    Ref<Node> group_coins;
+    Ref<Text> button_add_txt;
+    Ref<Node> elment_strike;
+    // The multiplied amount.
+    Ref<Text> discount_price;
+    Ref<Node> multiplier_holder;
     Ref<Text> multiplier;
     Ref<Node> startFlyTarget;
+    Ref<Floating_Text> gainText;
   };
   explicit Buy_Object(const Parts& parts) : _parts(parts) {}
 
   void Refresh();
   void Buy();
-  Vec3 FlightStart() const { return _parts.startFlyTarget->position(); }
+  // Sends coins that were just granted flying to the counter.
+  void ShowGain(int amount) const;
 
  private:
   Parts _parts;

@@ -23,6 +23,8 @@ class IStoreModel {
   Event<const Product&> PurchaseProcessed;
   Event<ProductType> PurchaseProcessingStarted;
   Event<bool, ProductType> PurchaseProcessingEnded;
+  // After whatever was restored has been processed; false when the store could not be asked.
+  Event<bool> RestoreEnded;
 };
 
 }  // namespace game

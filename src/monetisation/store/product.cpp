@@ -3,27 +3,13 @@
 #include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "economy/wallet/i_resources_model.hpp"
+#include "engine/data/enum_names.hpp"
 #include "monetisation/store/store_data.hpp"
 #include "monetisation/store/store_settings.hpp"
 #include "monetisation/vip/i_vip_model.hpp"
 
 namespace game {
 namespace {
-
-class ProductCoins final : public Product {
- public:
-  ProductCoins(Type pack, const StoreSettings& settings, IData& data)
-      : Product(pack), _settings(settings), _data(data) {}
-
-  void FinalizeSuccessfullPurchase() override {
-    const int amount = _settings.Amount(type, _data.Store().GetPurchasesCountOnLastLocation(type));
-    _data.Resources().Add(ResourceType::Coin, amount, ResourceFlow::INAPP);
-  }
-
- private:
-  const StoreSettings& _settings;
-  IData& _data;
-};
 
 class ProductVIP final : public Product {
  public:
@@ -48,14 +34,31 @@ class ProductNoAds final : public Product {
 const kit::CatalogueEntry& StoreHelper::ListingOf(ProductType type) {
   using enum kit::ProductKind;
   static const std::map<ProductType, kit::CatalogueEntry> kListings{
-      {ProductType::Coins1, {"vantor.jory.coins1", Consumable, "Handful of coins", "$1.99"}},
-      {ProductType::Coins2, {"vantor.jory.coins2", Consumable, "Stack of coins", "$7.99"}},
-      {ProductType::Coins3, {"vantor.jory.coins3", Consumable, "Bag of coins", "$14.99"}},
-      {ProductType::Coins4, {"vantor.jory.coins4", Consumable, "Chest of coins", "$29.99"}},
-      {ProductType::VIP, {"vantor.jory.vip", Subscription, "VIP membership", "$4.99"}},
-      {ProductType::NoAds, {"vantor.jory.noads", NonConsumable, "No ads", "$4.99"}},
+      {ProductType::Coins1, {CoinsPack1Id, Consumable, "Handful of coins", "$1.99"}},
+      {ProductType::Coins2, {CoinsPack2Id, Consumable, "Stack of coins", "$7.99"}},
+      {ProductType::Coins3, {CoinsPack3Id, Consumable, "Bag of coins", "$14.99"}},
+      {ProductType::Coins4, {CoinsPack4Id, Consumable, "Chest of coins", "$29.99"}},
+      {ProductType::VIP, {VIPId, Subscription, "VIP membership", "$4.99"}},
+      {ProductType::NoAds, {NoAds, NonConsumable, "No ads", "$4.99"}},
   };
   return kListings.at(type);
+}
+
+std::optional<ProductType> StoreHelper::ProductIdToType(std::string_view id) {
+  for (const ProductType type : EnumValues<ProductType>()) {
+    if (ProductTypeToId(type) == id) return type;
+  }
+  return std::nullopt;
+}
+
+int ProductCoins::GetAmount(int purchasesCount) const {
+  return _settings.CoinsValues(type) *
+         (_settings.HasBonus(type, purchasesCount) ? _settings.CoinsMultipliers(type) : 1);
+}
+
+void ProductCoins::FinalizeSuccessfullPurchase() {
+  const int amount = GetAmount(_data.Store().GetPurchasesCountOnLastLocation(type));
+  _data.Resources().Add(ResourceType::Coin, amount, ResourceFlow::INAPP);
 }
 
 std::vector<std::unique_ptr<Product>> MakeCatalogue(const StoreSettings& settings, Data& data) {

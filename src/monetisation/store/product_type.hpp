@@ -9,6 +9,5 @@ enum class ProductType { Coins1, Coins2, Coins3, Coins4, VIP, NoAds };
 BOOST_DESCRIBE_ENUM(ProductType, Coins1, Coins2, Coins3, Coins4, VIP, NoAds)
 
 inline constexpr int kCoinPackCount = 4;
-constexpr bool IsCoinPack(ProductType type) { return static_cast<int>(type) < kCoinPackCount; }
 
 }  // namespace game

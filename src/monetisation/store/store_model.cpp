@@ -14,6 +14,7 @@ StoreModel::StoreModel(kit::IPurchaseService& service, const StoreSettings& sett
     : _service(service), _data(data), _products(MakeCatalogue(settings, data)) {
   _service.processed.Add(this, &StoreModel::OnPurchaseProcessed);
   _service.failed.Add(this, &StoreModel::OnPurchaseFailed);
+  _service.restoreEnded.Add(this, [this](bool success) { RestoreEnded(success); });
   _service.initialized.Add(this, [this](bool success) {
     if (success) StoreInitialized();
   });
@@ -35,10 +36,13 @@ bool StoreModel::Buy(ProductType type) {
 }
 
 std::string StoreModel::GetPrice(ProductType type) const {
+  const std::string price = _service.IsReady() ? _service.LocalizedPrice(StoreHelper::ProductTypeToId(type)) : "";
+  return price.empty() ? GetDefaultPrice(type) : price;
+}
+
+std::string StoreModel::GetDefaultPrice(ProductType type) const {
   const Product* product = GetProduct(type);
-  if (!product) return {};
-  const std::string price = _service.IsReady() ? _service.LocalizedPrice(product->id()) : std::string();
-  return price.empty() ? StoreHelper::ListingOf(type).price : price;
+  return product ? product->defaultPrice() : "";
 }
 
 // The grant and its mark reach the disk in one save. Killed before it, the game has neither and grants at the next
@@ -77,8 +81,7 @@ Product* StoreModel::GetProduct(ProductType type) const {
 }
 
 Product* StoreModel::GetReportedProduct(const std::string& id) const {
-  const auto found = std::ranges::find(_products, id, &Product::id);
-  if (found != _products.end()) return found->get();
+  if (const auto type = StoreHelper::ProductIdToType(id)) return GetProduct(*type);
   Logger::Error(fmt::format("PurchasingModel.OnPurchaseProcessed() error: product {} not found", id));
   return nullptr;
 }

@@ -18,6 +18,7 @@ class StoreModel final : public Object, public IStoreModel {
   void RestorePurchases() override { _service.Restore(); }
 
  private:
+  std::string GetDefaultPrice(ProductType type) const;
   // Both report one that is not in the catalogue.
   Product* GetProduct(ProductType type) const;
   Product* GetReportedProduct(const std::string& id) const;

@@ -16,16 +16,4 @@ bool StoreSettings::IsUsable() const {
   return true;
 }
 
-int StoreSettings::Coins(ProductType pack) const { return inapp_coins_values.at(static_cast<std::size_t>(pack)); }
-
-int StoreSettings::Multiplier(ProductType pack, int purchasesCount) const {
-  const auto index = static_cast<std::size_t>(pack);
-  return purchasesCount < inapp_multiplier_use_times.at(index) ? inapp_multipliers.at(index) : 0;
-}
-
-int StoreSettings::Amount(ProductType pack, int purchasesCount) const {
-  const int multiplier = Multiplier(pack, purchasesCount);
-  return Coins(pack) * (multiplier == 0 ? 1 : multiplier);
-}
-
 }  // namespace game

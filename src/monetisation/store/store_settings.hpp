@@ -11,10 +11,16 @@ namespace game {
 // Each list has an entry for every coin pack.
 struct StoreSettings {
   bool IsUsable() const;
-  int Coins(ProductType pack) const;
-  // The bonus factor after so many purchases of the pack at this location; 0 when there is no bonus.
-  int Multiplier(ProductType pack, int purchasesCount) const;
-  int Amount(ProductType pack, int purchasesCount) const;
+  int CoinsValues(ProductType pack) const { return inapp_coins_values.at(static_cast<std::size_t>(pack)); }
+  // 0 for no bonus.
+  int CoinsMultipliers(ProductType pack) const { return inapp_multipliers.at(static_cast<std::size_t>(pack)); }
+  int MultipliersMaxUseTimes(ProductType pack) const {
+    return inapp_multiplier_use_times.at(static_cast<std::size_t>(pack));
+  }
+  // After so many purchases of the pack at this location.
+  bool HasBonus(ProductType pack, int purchasesCount) const {
+    return CoinsMultipliers(pack) != 0 && purchasesCount < MultipliersMaxUseTimes(pack);
+  }
 
   std::vector<int> inapp_coins_values;
   std::vector<int> inapp_multipliers;

@@ -19,7 +19,7 @@ struct ClaimSchedule {
   }
 
   // Those begun strictly between the two times. A claim always pays at least once.
-  std::int64_t SlotsToPay(std::int64_t previousClaim, std::int64_t now) const {
+  std::int64_t CalculateRewardsToClaimMultiplier(std::int64_t previousClaim, std::int64_t now) const {
     return std::max<std::int64_t>(SlotsUpTo(now - 1) - SlotsUpTo(previousClaim), 1);
   }
 

@@ -13,6 +13,7 @@ class VIPTempUIController;
 
 class VIPClaimRewardsDialog final : public Component {
  public:
+  static constexpr int MinRewardsCountToEnableScrollRect = 3;
   static inline Global<bool> isActive;
 
   struct Parts {

@@ -26,7 +26,7 @@ class VIPData final : public Object, public IVIPData, public SavedPart<VIPData> 
   std::int64_t plannedClaimTime = 0;
   std::int64_t previousClaimTime = 0;
   bool wasEverBought = false;
-  int dialogForceShowCount = 0;
+  int VIPDialogForceShowCount = 0;
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@ inline bool IsWebAddress(std::string_view address) {
 
 class VIPDialog final : public Component {
  public:
+  static constexpr int MinRewardsCountToEnableScrollRect = 4;
+
   struct Parts {
     Ref<Text> topLabel;
     Ref<Text> bottomLabel;

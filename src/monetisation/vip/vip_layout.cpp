@@ -5,10 +5,13 @@
 #include "core/logger.hpp"
 #include "economy/wallet/resource_type.hpp"
 #include "engine/data/enum_names.hpp"
+#include "engine/widgets/scroll_view.hpp"
 #include "monetisation/layout_parts.hpp"
 #include "monetisation/layouts.hpp"
 #include "monetisation/vip/vip_dialogs.hpp"
 #include "tutorial/tooltips/tooltip_manager.hpp"
+#include "ui/buttons/button_motion.hpp"
+#include "ui/effects/text_effects.hpp"
 #include "ui/effects/ui_animations.hpp"
 
 namespace game {
@@ -17,8 +20,7 @@ namespace {
 using namespace theme;
 
 constexpr char CountValueColorHex[] = "#FFD301";
-constexpr int kBenefitsThatScroll = 4;
-constexpr int kClaimedThatScroll = 3;
+
 constexpr float kBenefitHeight = 160;
 constexpr float kBenefitGap = 20;
 
@@ -73,10 +75,10 @@ DialogView VIPFrame(Node& parent, std::string name, std::string title, bool clos
 
 void BuildVIPBenefits(Node& holder, const std::vector<VIPSettingsResourceReward>& rewards, int vipPerksCount) {
   holder.DestroyChildren();
-  const bool scrolls = std::ssize(rewards) + 1 >= kBenefitsThatScroll;
+  const bool scrolls = std::ssize(rewards) + 1 >= VIPDialog::MinRewardsCountToEnableScrollRect;
   // Half a row more shows that there is something to scroll to.
   RectOf(holder).SetHeight((scrolls ? 3.5f : 3) * kBenefitHeight + 2 * kBenefitGap);
-  Node& rows = scrolls ? *ScrollingColumn(holder, place::Fill(), {.spacing = kBenefitGap}).items
+  Node& rows = scrolls ? ScrollList(holder, "list", place::Fill(), kBenefitGap)->content().node()
                        : AddColumn(holder, "items", place::Fill(), {.spacing = kBenefitGap});
   for (const auto& reward : rewards) {
     if (const auto look = LookOf(reward.resourceType)) BuildBenefit(rows, *look, reward.count);
@@ -87,8 +89,8 @@ void BuildVIPBenefits(Node& holder, const std::vector<VIPSettingsResourceReward>
 void BuildClaimedRewards(Node& holder, const std::vector<VIPSettingsResourceReward>& rewards) {
   constexpr float kFirstPop = 0.25f;
   holder.DestroyChildren();
-  Node& cards = std::ssize(rewards) >= kClaimedThatScroll
-                    ? *ScrollingRow(holder, place::Fill(), {.spacing = kGap}).items
+  Node& cards = std::ssize(rewards) >= VIPClaimRewardsDialog::MinRewardsCountToEnableScrollRect
+                    ? ScrollingRow(holder, kGap)
                     : AddRow(holder, "items", place::Fill(), {.spacing = kGap});
   float delay = kFirstPop;
   for (const auto& reward : rewards) {
@@ -108,6 +110,7 @@ Node& BuildVIPDialog(Node& parent) {
   const auto bottom = Label(*dialog.body, "");
   const ButtonView get = TextButton(*dialog.footer, "Get VIP", {.name = "get_vip"});
 
+  get.root->Add<Button_Pulse>();
   const auto offer = dialog.root->Add<VIPDialog>(
       {.topLabel = top, .bottomLabel = bottom, .rewards = rewards, .getVipButton = get.root});
   get.OnPress(offer, &VIPDialog::GetVip);
@@ -149,7 +152,9 @@ Node& BuildVIPClaimRewardsDialog(Node& parent) {
   const DialogView dialog = VIPFrame(parent, "vip_rewards", "VIP rewards", false);
   BuildShowpiece(*dialog.body, "ui/crown", 280);
   Node& rewards = AddRect(*dialog.body, "rewards", place::Wide(370));
-  const auto daysLeft = Heading(*dialog.body, "");
+  Node& banner = AddRect(*dialog.body, "days_left", place::Wide(110));
+  BuildLightUp(banner, {860, 170});
+  const auto daysLeft = Heading(banner, "");
   const ButtonView claim = TextButton(*dialog.footer, "Claim", {.name = "vip_claim"});
 
   claim.OnPress(dialog.root->Add<VIPClaimRewardsDialog>({.daysLeft = daysLeft, .rewards = rewards}),

@@ -28,8 +28,6 @@ constexpr float VIPDialogDelayAfterSceneSwitched = 2.0f;
 
 void Log(std::string_view text) { Logger::LogToPellora("vip_log", text); }
 
-const std::string& ProductId() { return StoreHelper::ProductTypeToId(ProductType::VIP); }
-
 }  // namespace
 
 VIPModel::VIPModel(Data& data, const Settings& settings, const UIEntitiesCollection& entities, IStoreModel& store,
@@ -60,7 +58,7 @@ void VIPModel::OnUpdate() {
     ReadSubscription();
     if (_subscribed) ShowClaimRewardsDialog();
   } else if (IsOfferDue() && IsRightPlaceToShowAnyVIPDialog(VIPDialogDelayAfterSceneSwitched)) {
-    ++_saved.dialogForceShowCount;
+    ++_saved.VIPDialogForceShowCount;
     ShowVIPDialog();
   }
 }
@@ -72,7 +70,7 @@ void VIPModel::Announce() {
 }
 
 void VIPModel::ReadSubscription() {
-  const auto paidUntil = kit::Pellora::purchases().PaidUntil(ProductId());
+  const auto paidUntil = kit::Pellora::purchases().PaidUntil(StoreHelper::VIPId);
   _subscribed = paidUntil.has_value();
   _schedule.periodStart = paidUntil ? *paidUntil - _settings.durationSec : 0;
   if (!_subscribed) {
@@ -84,7 +82,7 @@ void VIPModel::ReadSubscription() {
 
 bool VIPModel::IsOfferDue() const {
   return _data.Profile().CampaignLevel() >= _settings.minLevelToForceShowVIPDialog &&
-         _saved.dialogForceShowCount == 0 && _data.PerksEditable().VipPerkUsed() == 0;
+         _saved.VIPDialogForceShowCount == 0 && _data.Perks().VipPerkUsed() == 0;
 }
 
 bool VIPModel::IsRightPlaceToShowAnyVIPDialog(float delay) const {
@@ -105,7 +103,7 @@ void VIPModel::ShowClaimRewardsDialog() {
 
 std::vector<VIPSettingsResourceReward> VIPModel::ClaimRewards() {
   const std::int64_t now = _clock.UnixTime();
-  const std::int64_t slots = _schedule.SlotsToPay(_saved.previousClaimTime, now);
+  const std::int64_t slots = _schedule.CalculateRewardsToClaimMultiplier(_saved.previousClaimTime, now);
   std::vector<VIPSettingsResourceReward> rewards = _settings.resourcesRewards;
   for (auto& reward : rewards) {
     reward.count = static_cast<int>(std::min<std::int64_t>(reward.count * slots, std::numeric_limits<int>::max()));
@@ -168,6 +166,6 @@ void VIPModel::ShowTerms() {
   if (IsWebAddress(address)) services().device.OpenLink(address);
 }
 
-void VIPModel::CancelSubscription() { kit::Pellora::OpenSubscriptionCenter(ProductId()); }
+void VIPModel::CancelSubscription() { kit::Pellora::OpenSubscriptionCenter(StoreHelper::VIPId); }
 
 }  // namespace game

@@ -33,15 +33,18 @@ class DebugSwitch final : public Component {
   std::function<bool()> _isOn;
 };
 
-void AddWalletLine(Node& column, const std::string& label, const std::string& name, int amount, void (*add)(int), void (*wipe)()) {
+void AddWalletLine(Node& column, const std::string& label, const std::string& name, int amount, void (*add)(int),
+                   void (*wipe)()) {
   Node& line = Line(column);
   Caption(line, label);
-  Key(line, fmt::format("+{}", amount), {.name = "add_" + name, .tone = Tone::Gold, .width = 236}).OnPress([=] { add(amount); });
+  Key(line, fmt::format("+{}", amount), {.name = "add_" + name, .tone = Tone::Gold, .width = 236}).OnPress([=] {
+    add(amount);
+  });
   Key(line, "Wipe", {.name = "wipe_" + name, .tone = Tone::Red, .width = 236}).OnPress(wipe);
 }
 
 void AddFingerStyleKey(Node& line) {
-  const auto name = [] { return fmt::format("Finger Style {}", V::GetInt(A::DEBUG_MOUSE_ICON_STYLE_INDEX) + 1); };
+  const auto name = [] { return fmt::format("Finger Style {}", V::GetCount(A::DEBUG_MOUSE_ICON_STYLE_INDEX) + 1); };
   const auto key = Key(line, name(), {.name = "finger_style"});
   key.OnPress([name, label = key.label] {
     FingerVideo& video = DebugCamera::Instance->GetFingerVideo();
@@ -63,7 +66,8 @@ DebugPanelFrame BuildDebugPanelFrame(const Place& buttonPlace, float tabHeight) 
   RectOf(*button.root).SetPlace(buttonPlace);
   button.root->Add<DebugButtonActiveSelf>();
 
-  const auto dialog = theme::Dialog(safeArea, {.name = "debug_panel", .title = "Developer tools", .tone = Tone::Violet, .dim = true});
+  const auto dialog =
+      theme::Dialog(safeArea, {.name = "debug_panel", .title = "Developer tools", .tone = Tone::Violet, .dim = true});
   dialog.root->SetActive(false);
   dialog.close.root->name = "close_debug";
   frame.root = dialog.root;
@@ -108,7 +112,8 @@ void AddDebugSwitch(Node& column, const std::string& name, std::string label, st
 void AddCheatLines(Node& column) {
   AddDebugSwitch(column, "tutorials", "Tutorials", TutorialMaster::IsTutorialEnabled,
                  [](bool on) { on ? DebugPuzzleScene::TutorialDebugOn() : DebugPuzzleScene::TutorialDebugOff(); });
-  AddWalletLine(column, "Coins", "coins", 1000, DebugCurrencyHandler::AddCoinsDebug, DebugCurrencyHandler::WipeCoinsDebug);
+  AddWalletLine(column, "Coins", "coins", 1000, DebugCurrencyHandler::AddCoinsDebug,
+                DebugCurrencyHandler::WipeCoinsDebug);
   AddWalletLine(column, "Gems", "gems", 100, DebugCurrencyHandler::AddGemsDebug, DebugCurrencyHandler::WipeGemsDebug);
 }
 
@@ -116,11 +121,14 @@ void AddRecordingLines(const DebugPanelFrame& frame) {
   Node& column = *frame.testLayout;
   AddRect(*frame.overlays, "wallet").Add<ResourcesDebugView>();
   AddDebugSwitch(column, "wallet", "Wallet", [] { return *ResourcesDebugView::isActive; }, ResourcesDebugView::Switch);
-  AddDebugSwitch(column, "finger", "Finger for recordings", DebugCamera::IsFingerEnabled, [](bool on) { DebugCamera::Instance->SwitchFinger(on); });
+  AddDebugSwitch(column, "finger", "Finger for recordings", DebugCamera::IsFingerEnabled,
+                 [](bool on) { DebugCamera::Instance->SwitchFinger(on); });
 
   const auto slow = frame.overlays->Add<TimeScale>(kSlowMotion);
   slow->SetEnabled(false);
-  AddDebugSwitch(column, "slow_motion", "Slow motion", [slow] { return slow->enabled(); }, [slow](bool on) { slow->SetEnabled(on); });
+  AddDebugSwitch(
+      column, "slow_motion", "Slow motion", [slow] { return slow->enabled(); },
+      [slow](bool on) { slow->SetEnabled(on); });
 
   Node& keys = Line(column);
   AddFingerStyleKey(keys);
@@ -129,7 +137,8 @@ void AddRecordingLines(const DebugPanelFrame& frame) {
     ScreenshotModule::DoScreenshot();
   });
   Key(keys, "Log").OnPress([log = BuildLoggerDialog(*frame.root->parent())] { log->SetText(ErrorHistory()); });
-  Caption(column, "F1 opens this panel, Escape pauses, Space takes a screenshot", Cell(), Align::Centre, theme::type::kSmallest);
+  Caption(column, "F1 opens this panel, Escape pauses, Space takes a screenshot", Cell(), Align::Centre,
+          theme::type::kSmallest);
 }
 
 }  // namespace game

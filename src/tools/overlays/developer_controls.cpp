@@ -22,7 +22,7 @@ std::string_view DeviceTag(Vec2 size) {
 
 void Capture(float stamp) {
   if (!DebugPuzzleScene::IsDebugEnabledInRemote()) return;
-  V::Save(kScreenshotCountKey, V::GetInt(kScreenshotCountKey) + 1);
+  V::Save(kScreenshotCountKey, V::GetCount(kScreenshotCountKey) + 1);
   services().device.CaptureScreen(fmt::format("SS_{}{}_.png", DeviceTag(screen::Size()), stamp));
 }
 

@@ -17,9 +17,9 @@ constexpr float kTabTime = 0.3f;
 constexpr Vec2 kPositionToggled{0, 114.4f};
 constexpr Vec2 kSizeToggled{280, 280};
 
-void MoveTabIcon(Node& icon, Vec2 position, Vec2 size) {
+Tween MoveTabIcon(Node& icon, Vec2 position, Vec2 size) {
   tween::SizeDelta(icon, size, kTabTime).Ease(ease::OutBack{});
-  tween::MoveAnchored(icon, position, kTabTime).Ease(ease::OutBack{});
+  return tween::MoveAnchored(icon, position, kTabTime).Ease(ease::OutBack{});
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void UI_BUTTON::OnAttach() {
 void UI_BUTTON::OnStart() {
   if (_parentScrollRect) ForwardDrags();
   if (!havesPulseAnim) return;
-  _holder = WrapWidget(node(), "btnHolder");
+  _holderThis = WrapWidget(node(), "btnHolder");
   Pulse();
 }
 
@@ -86,23 +86,27 @@ void UI_BUTTON::PlayClickSounds() const {
 }
 
 void UI_BUTTON::Pulse() {
-  if (!_holder) return;
-  tween::Kill(_holder);
-  Sequence(_holder)
-      .Append(tween::Scale(*_holder, PulsationButtonScale, PulsationPeriod))
-      .Append(tween::Scale(*_holder, 1, PulsationPeriod))
+  if (!_holderThis) return;
+  tween::Kill(_holderThis);
+  Sequence(_holderThis)
+      .Append(tween::Scale(*_holderThis, PulsationButtonScale, PulsationPeriod))
+      .Append(tween::Scale(*_holderThis, 1, PulsationPeriod))
       .Loops(Tween::kForever);
 }
 
 void UI_BUTTON::ToggleFooterSequence() {
   untoggleOthers(*this);
+  node().parent()->MoveToLast();
   toggled = true;
   tween::Kill(toggle_Panel);
   tween::Kill(icon);
   toggle_Panel->SetActive(true);
   toggle_Panel->SetLocalScale({1, 0, 1});
   tween::Scale(*toggle_Panel, Axis::Y, 1, kTabTime).Ease(ease::OutBack{});
-  MoveTabIcon(*icon, kPositionToggled, kSizeToggled);
+  icon->SetParent(toggle_Panel->parent(), KeepWorld::No);
+  MoveTabIcon(*icon, kPositionToggled, kSizeToggled).OnComplete(this, [this] {
+    icon->SetParent(*toggle_Panel, KeepWorld::No);
+  });
 }
 
 void UI_BUTTON::UntoggleFooterSequence() {
@@ -111,6 +115,7 @@ void UI_BUTTON::UntoggleFooterSequence() {
   tween::Kill(icon);
   toggle_Panel->SetActive(false);
   toggle_Panel->SetLocalScale({1, 0, 1});
+  icon->SetParent(toggle_Panel->parent(), KeepWorld::No);
   MoveTabIcon(*icon, kPositionUntoggled, kSizeUntoggled);
 }
 

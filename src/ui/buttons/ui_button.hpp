@@ -36,6 +36,7 @@ class UI_BUTTON final : public Component {
   ViewTransitionTypes type{};
   // The footer bar untoggles the other tabs here.
   Callback<UI_BUTTON&> untoggleOthers;
+  // Two siblings, centred on the same point.
   Ref<Node> toggle_Panel;
   Ref<Node> icon;
   bool toggled = false;
@@ -58,7 +59,7 @@ class UI_BUTTON final : public Component {
   void PlayClickSounds() const;
   ButtonPressAnimation PressAnimation() const;
 
-  Ref<Node> _holder;
+  Ref<Node> _holderThis;
   bool _isResized = false;
   bool _areWaitingForAntiSpamTimer = false;
   bool _isDragInProgress = false;

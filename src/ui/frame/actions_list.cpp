@@ -9,9 +9,6 @@
 namespace game {
 namespace {
 
-constexpr float kSpacing = 175;
-constexpr float kOpenTime = 0.45f;
-constexpr float kCloseTime = 0.15f;
 constexpr float kCloseSlack = 0.01f;
 
 void PutHome(Node& button) {
@@ -37,8 +34,8 @@ void ActionsList::Open() {
   float y = 0;
   for (const Ref<Node>& button : buttons) {
     PutHome(*button);
-    tween::MoveLocal(*button, Axis::Y, y, kOpenTime).Ease(ease::OutCubic);
-    y += kSpacing;
+    tween::MoveLocal(*button, Axis::Y, y, _openTime).Ease(_openCurve);
+    y += _spacing;
   }
   Overlay::OPEN(OverlayType::DEFAULT);
 }
@@ -46,10 +43,10 @@ void ActionsList::Open() {
 void ActionsList::Close() {
   for (const Ref<Node>& button : buttons) {
     tween::Kill(button);
-    tween::MoveLocal(*button, Axis::Y, 0, kCloseTime).Ease(ease::OutCubic);
+    tween::MoveLocal(*button, Axis::Y, 0, _closeTime).Ease(_closeCurve);
   }
   StartRoutine([this]() -> Routine {
-    co_await Seconds(kCloseTime + kCloseSlack);
+    co_await Seconds(_closeTime + kCloseSlack);
     OnClose();
   });
   Overlay::CLOSE();

@@ -21,6 +21,12 @@ class ActionsList final : public Component {
  private:
   void OnEnable() override;
   void OnDisable() override;
+
+  static constexpr float _spacing = 175;
+  static constexpr float _openTime = 0.45f;
+  static constexpr float _closeTime = 0.15f;
+  static constexpr Easing _openCurve = ease::OutCubic;
+  static constexpr Easing _closeCurve = ease::OutCubic;
 };
 
 // The puzzle's gear button, which opens the list. Bind `settings` and `quit` to the panels that they open.

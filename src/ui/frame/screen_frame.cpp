@@ -23,7 +23,7 @@ void BuildDimming(Node& root) {
   Node& overlay = AddCanvas(root, "overlay", order::kOverlay);
   overlay.Add<Overlay>({.img = overlay.Add<Image>(Picture(), kClear),
                         .canvas = overlay.Get<Canvas>(),
-                        .defaultColor = theme::kNight.WithAlpha(0.72f),
+                        .defaultColor = theme::kDimming,
                         .levelCompleteColor = Lerp(theme::kNight, theme::kDeepViolet, 0.3f).WithAlpha(0.92f)});
 }
 

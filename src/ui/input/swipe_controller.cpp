@@ -18,8 +18,10 @@ void SwipeController::OnUpdate() {
 void SwipeController::Detect() {
   ++_swipesCount;
   const Vec2 move = _finalFingerPosition - _initialFingerPosition;
-  if (GetVerticalMoveValue() == GetHorizontalMoveValue()) return;
-  if (GetVerticalMoveValue() > GetHorizontalMoveValue()) {
+  const float vertical = GetVerticalMoveValue();
+  const float horizontal = GetHorizontalMoveValue();
+  if (vertical == horizontal || std::max(vertical, horizontal) <= SwipeThreshold) return;
+  if (vertical > horizontal) {
     Swiped(move.y > 0 ? Direction::Up : Direction::Down, move.y);
   } else {
     Swiped(move.x > 0 ? Direction::Right : Direction::Left, move.x);

@@ -9,6 +9,8 @@ enum class Direction { Up = 0, Down = 1, Right = 2, Left = 3 };
 
 class SwipeController final : public Component {
  public:
+  static constexpr float SwipeThreshold = 0;
+
   // The distance is negative for `Down` and `Left`.
   Event<Direction, float> Swiped;
   // Otherwise a moving finger swipes a little on every frame.

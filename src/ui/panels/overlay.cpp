@@ -8,6 +8,12 @@
 
 namespace game {
 
+namespace {
+
+constexpr int originalLayerOrder = order::kOverlay;
+
+}  // namespace
+
 void Overlay::OnCreate() {
   OPEN.Add(this, &Overlay::Open);
   CLOSE.Add(this, &Overlay::Close);
@@ -27,7 +33,7 @@ void Overlay::OnDisable() {
 
 void Overlay::ChangeLayer(int order) { _parts.canvas->order = order; }
 
-void Overlay::RestoreLayer() { ChangeLayer(order::kOverlay); }
+void Overlay::RestoreLayer() { ChangeLayer(originalLayerOrder); }
 
 Color Overlay::GetOVerlayColor(OverlayType type) const {
   return type == OverlayType::LEVEL_COMPLETE ? _parts.levelCompleteColor : _parts.defaultColor;

@@ -8,6 +8,7 @@
 namespace game {
 namespace {
 
+constexpr int originalLayerOrder = order::kOverlay;
 constexpr float kMaxFade = 175.0f / 255;
 constexpr float kFadeTime = 0.3f;
 
@@ -34,6 +35,6 @@ void Vignette::VignetteState(float alpha) {
 
 void Vignette::ChangeLayer(int order) { _canvas->order = order; }
 
-void Vignette::RestoreLayer() { ChangeLayer(order::kOverlay); }
+void Vignette::RestoreLayer() { ChangeLayer(originalLayerOrder); }
 
 }  // namespace game

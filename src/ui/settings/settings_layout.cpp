@@ -22,8 +22,10 @@ Ref<Settings_Info_Holder> FillSettings(const theme::DialogView& dialog) {
   row("tile_vibration", "Tile vibration", view->haptics_puzzle_btn_on, view->haptics_puzzle_btn_off);
   row("shadows", "Shadows", view->shadows_on, view->shadows_off);
 
-  const auto cancel = theme::TextButton(
-      *dialog.footer, "Cancel VIP", {.tone = theme::Tone::Red, .place = place::Centre({560, 150}), .icon = "ui/crown"});
+  const auto cancel = theme::TextButton(*dialog.footer, "Cancel VIP",
+                                        {.tone = theme::Tone::Red,
+                                         .place = place::Centre({theme::kButtonSize.x, theme::kTouchSize}),
+                                         .icon = "ui/crown"});
   view->cancelVIPSubscriptionButton = cancel.controller;
   view->cancelVIPSubscriptionButtonRoot = dialog.footer;
   view->parent = dialog.frame;
@@ -45,12 +47,12 @@ Ref<Settings_Info_Holder> BuildSettingsPage(Node& page) {
 Ref<Panel> BuildSettingsPanel(Node& panels) {
   const auto dialog = theme::Dialog(panels, {.name = "settings_panel", .title = "Settings"});
   dialog.root->SetActive(false);
-  FillSettings(dialog);
+  const Ref<Settings_Info_Holder> view = FillSettings(dialog);
   dialog.root->Add<UI_Override_Overlay_Cam>();
   dialog.root->Add<Muffle>();
   const Ref<Panel> panel = dialog.root->Add<Panel_Extended>();
   panel->closeable = true;
-  panel->animation_target = dialog.parts;
+  panel->OnOpen.Bind(view, &Settings_Info_Holder::Appear);
   dialog.close.OnPress(panel, &Panel::Close);
   return panel;
 }

@@ -10,7 +10,6 @@ constexpr Insets kPadding{84, 104, 84, 150};
 constexpr float kRibbonHeight = 190;
 constexpr float kRibbonIndent = 135;
 constexpr Vec2 kCloseSize{124, 132};
-constexpr float kDimming = 0.72f;
 
 }  // namespace
 
@@ -24,7 +23,7 @@ DialogView Dialog(Node& parent, const DialogOptions& options) {
   DialogView dialog;
   dialog.root = AddRect(parent, options.name);
   dialog.root->Add<CanvasGroup>();
-  if (options.dim) TouchBlocker(*dialog.root).Get<Image>()->color = kNight.WithAlpha(kDimming);
+  if (options.dim) TouchBlocker(*dialog.root).Get<Image>()->color = kDimming;
 
   Node& frame = Sheet(*dialog.root, place::Centre({options.width, 0}));
   dialog.frame = frame;

@@ -93,8 +93,11 @@ RowView ListRow(Node& parent, std::string_view icon, std::string label, float he
   return row;
 }
 
-ButtonView Tab(Node& row, std::string name, std::string_view icon, std::string label) {
-  Node& holder = AddRect(row, name + "_holder");
+ButtonView Tab(Node& bar, TabSlot slot, std::string name, std::string_view icon, std::string label) {
+  // Anchored rather than stacked, since the chosen tab moves to the end of its siblings to be drawn on top.
+  const auto edge = [slot](int index) { return static_cast<float>(index) / static_cast<float>(slot.count); };
+  Node& holder =
+      AddRect(bar, name + "_holder", {.anchorMin = {edge(slot.index), 0}, .anchorMax = {edge(slot.index + 1), 1}});
   ButtonView tab = BareButton(holder, std::move(name), place::Fill(), Behaviour::General);
   const Ref<Haptics_Button> haptics = tab.root->Get<Haptics_Button>();
   haptics->is_footer_btn = true;

@@ -57,8 +57,12 @@ struct RowView {
 // `icon` may be empty.
 RowView ListRow(Node& parent, std::string_view icon, std::string label, float height = 160);
 
-// A footer tab: a `UI_BUTTON` with its highlight panel and icon set, inside a holder that shares the parent's row.
-ButtonView Tab(Node& row, std::string name, std::string_view icon, std::string label);
+// A footer tab: a `UI_BUTTON` with its highlight panel and icon set, in one of the bar's equal slots.
+struct TabSlot {
+  int index = 0;
+  int count = 1;
+};
+ButtonView Tab(Node& bar, TabSlot slot, std::string name, std::string_view icon, std::string label);
 
 // The violet bar along the bottom of the screen that carries tabs or boosters.
 Node& FooterBar(Node& parent, float height);

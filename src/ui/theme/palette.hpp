@@ -23,6 +23,8 @@ inline constexpr Color kSuperHard = Color::Hex(0xED3306);
 inline constexpr Color kSuperHardLip = Color::Hex(0x8A0B08);
 // A dark, see-through ground for white text over the scene.
 inline constexpr Color kShade = kNight.WithAlpha(0.45f);
+// Over the scene, under a dialog.
+inline constexpr Color kDimming = kNight.WithAlpha(0.72f);
 
 // Green to go on, blue for neutral things, gold for rewards, red to leave, violet for frames; grey is disabled.
 enum class Tone { Green, Blue, Gold, Red, Violet, Grey, Cream };
