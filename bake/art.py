@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Bakes content/ into an assets folder: copies the data files and the font, draws the pictures and lays out the atlas.
+"""Bakes content/ into an assets folder: copies the data files and the font, draws the pictures and lists them.
 
 Usage: art.py CONTENT PACKAGES ASSETS CACHE. Only what changed is drawn or written again.
 """
@@ -18,9 +18,8 @@ from dataclasses import dataclass
 from functools import cache
 from pathlib import Path
 
-# The engine's atlas.hpp reads the layout by the same figures.
-PAGE_SIZE = 2048
-MARGIN = 8
+# A page of the engine's atlas (atlas.hpp), less its margins.
+LONGEST_SIDE = 2032
 
 EMOJI_UNITS = 256
 # For those that a model file names as "emoji/...".
@@ -44,9 +43,6 @@ class Picture:
 
     def pixels(self):
         return struct.unpack(">II", self.png[16:24])
-
-    def cell(self):
-        return [-(-side // MARGIN) * MARGIN + 2 * MARGIN for side in self.pixels()]
 
 
 def write_if_changed(path, data):
@@ -148,28 +144,9 @@ def draw(picture, cache_folder):
             raise BakeError(f"{picture.source}: {run.stderr.decode().strip()}")
         write_if_changed(kept, run.stdout)
     picture.png = kept.read_bytes()
-    if max(picture.cell()) > PAGE_SIZE:
+    if max(picture.pixels()) > LONGEST_SIDE:
         raise BakeError(f"{picture.source}: {picture.pixels()} pixels do not fit an atlas page; "
                         'lower the "scale" in the folder\'s bake.json')
-
-
-def lay_out(pictures):
-    """Tallest first, each into the free rectangle that it fills best; what is left of that is split in two."""
-    free, pages, entries = [], 0, {}
-    for picture in sorted(pictures, key=lambda each: (-each.cell()[1], -each.cell()[0], each.name)):
-        width, height = picture.cell()
-        fitting = [space for space in free if space[3] >= width and space[4] >= height]
-        if not fitting:
-            fitting = [(pages, 0, 0, PAGE_SIZE, PAGE_SIZE)]
-            free += fitting
-            pages += 1
-        space = min(fitting, key=lambda each: each[3] * each[4])
-        page, x, y, space_width, space_height = space
-        free.remove(space)
-        free += [(page, x + width, y, space_width - width, height),
-                 (page, x, y + height, space_width, space_height - height)]
-        entries[picture.name] = [page, x + MARGIN, y + MARGIN, *picture.pixels(), picture.scale]
-    return {"pages": pages, "pictures": dict(sorted(entries.items()))}
 
 
 def bake(content, packages, assets, cache_folder):
@@ -183,7 +160,8 @@ def bake(content, packages, assets, cache_folder):
     with ThreadPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(lambda picture: draw(picture, cache_folder), pictures))
     files.update({f"art/{picture.name}.png": picture.png for picture in pictures})
-    files["art/atlas.json"] = json.dumps(lay_out(pictures)).encode()
+    index = {picture.name: [*picture.pixels(), picture.scale] for picture in pictures}
+    files["art/pictures.json"] = json.dumps(index, sort_keys=True).encode()
 
     # Other rules write to the assets too, so only files of an earlier run of this one are removed.
     manifest = assets.parent / "baked-art.json"

@@ -1,4 +1,4 @@
-"""The art bake on a small content folder, and the picture names in the game's code against the real atlas."""
+"""The art bake on a small content folder, and the picture names in the game's code against the real assets."""
 
 import json
 import re
@@ -38,7 +38,7 @@ class Bake(unittest.TestCase):
         self.bake("second")
         baked = self.files(Path.read_bytes)
         self.assertEqual(baked, self.files(Path.read_bytes, "second"))
-        sizes = {name: entry[3:5] for name, entry in json.loads(baked["art/atlas.json"])["pictures"].items()}
+        sizes = {name: entry[:2] for name, entry in json.loads(baked["art/pictures.json"]).items()}
         self.assertEqual(sizes, {"a/box": [40, 20], "a/deep/fruit": [128, 128]})
 
     def test_touches_only_what_changed(self):
@@ -63,7 +63,7 @@ class Bake(unittest.TestCase):
 
 class Names(unittest.TestCase):
     def test_every_picture_that_the_code_names_is_baked(self):
-        pictures = json.loads((ASSETS / "art/atlas.json").read_text())["pictures"]
+        pictures = json.loads((ASSETS / "art/pictures.json").read_text())
         named = {name for source in (ROOT / "src").rglob("*.?pp")
                  for name in re.findall(r'Picture[({]"([^"]+)"[)}]', source.read_text())}
         self.assertTrue(named)

@@ -1,14 +1,14 @@
-#include <benchmark/benchmark.h>
-
+// The budgets of the locations, each with all its props.
+#include "bench/measuring.hpp"
 #include "driver/decorating.hpp"
 #include "engine/render/draw_list.hpp"
 #include "meta/characters/que_system.hpp"
+#include "meta/diorama/location_plan.hpp"
 #include "meta/loader.hpp"
+#include "platform/gl/renderer.hpp"
 
 namespace game {
 namespace {
-
-constexpr std::size_t kFullQueue = 17;
 
 void BootFinished(driver::Player& player, const std::string& id) {
   player.SetLevel(12);
@@ -19,7 +19,7 @@ void BootFinished(driver::Player& player, const std::string& id) {
 
 // From the menu scene's first frames until the set stands. Budget: 150 ms. Timed once, since the last location's
 // models stay in memory.
-void Load(benchmark::State& state, const std::string& id) {
+void LocationLoad(benchmark::State& state, const std::string& id) {
   while (state.KeepRunning()) {
     state.PauseTiming();
     driver::Player player;
@@ -32,31 +32,49 @@ void Load(benchmark::State& state, const std::string& id) {
   }
 }
 
-// A frame's logic and draw list with a full queue. Budget: 120 draw calls and 80,000 triangles.
-void Frame(benchmark::State& state, const std::string& id) {
-  driver::Player player;
-  BootFinished(player, id);
-  WaitForHome(player);
-  Que_System::Instance->Customization_Seq_Toggle(true);
-  player.RunUntil([] { return Que_System::Instance->customersInQue.size() == kFullQueue; });
-  DrawList frame;
+// With a full queue. Budget: 2 ms at the 99th percentile, 120 draw calls, 80,000 triangles, 25 ms for a whole frame,
+// 250 MB.
+void FinishedLocation(benchmark::State& state, const std::string& id) {
   while (state.KeepRunning()) {
-    player.Frames();
-    DrawFrame(frame);
+    driver::Player player;
+    BootFinished(player, id);
+    WaitForHome(player);
+    Que_System::Instance->Customization_Seq_Toggle(true);
+    player.RunUntil([] { return std::ssize(Que_System::Instance->customersInQue) == kQueueLength; });
+    bench::MeasureLogic(state, player, [&player] { player.Wait(20); });
+    bench::MeasureWholeFrames(state, player);
   }
-  state.counters["draw_calls"] = frame.DrawCallCount();
-  state.counters["triangles"] = frame.TriangleCount();
+}
+
+// Draws every location, twice over, with one renderer. Budget: 250 MB, and no growth from one round to the next.
+void LocationsInTurn(benchmark::State& state) {
+  while (state.KeepRunning()) {
+    for (const char* counter : {"first_round_mb", "second_round_mb"}) {
+      for (const std::string& id : driver::AuthoredLocations()) {
+        driver::Player player;
+        player.SetScreen(bench::kSmallScreen.x, bench::kSmallScreen.y);
+        BootFinished(player, id);
+        WaitForHome(player);
+        DrawList list;
+        DrawFrame(list);
+        driver::OffscreenRenderer().DrawOffscreen(list);
+      }
+      state.counters[counter] = bench::ResidentMegabytes();
+    }
+    state.counters["peak_mb"] = bench::PeakMegabytes();
+  }
 }
 
 const bool kRegistered = [] {
-  for (const std::string& id : driver::AuthoredLocations()) {
-    benchmark::RegisterBenchmark(("LocationLoad/" + id).c_str(), Load, id)
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(1);
-    benchmark::RegisterBenchmark(("LocationFrame/" + id).c_str(), Frame, id)->Unit(benchmark::kMillisecond);
+  for (const auto& [name, run] :
+       {std::pair("LocationLoad/", &LocationLoad), {"FinishedLocation/", &FinishedLocation}}) {
+    for (const std::string& id : driver::AuthoredLocations()) {
+      benchmark::RegisterBenchmark((name + id).c_str(), run, id)->Iterations(1)->Unit(benchmark::kMillisecond);
+    }
   }
   return true;
 }();
+BENCHMARK(LocationsInTurn)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace game

@@ -3,7 +3,7 @@
 #include "driver/fixture.hpp"
 #include "driver/process.hpp"
 #include "engine/data/json.hpp"
-#include "engine/render/atlas.hpp"
+#include "engine/render/bitmap.hpp"
 #include "engine/scene/node.hpp"
 #include "platform/storage/folders.hpp"
 

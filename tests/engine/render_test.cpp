@@ -1,7 +1,9 @@
+#include <deque>
 #include <gmock/gmock.h>
 
 #include "driver/fixture.hpp"
 #include "engine/modelling/solids.hpp"
+#include "engine/render/atlas_layout.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/line_renderer.hpp"
@@ -145,6 +147,63 @@ TEST_F(Pixels, MeshesHideSpritesAndCastShadowsUntilThoseAreSwitchedOff) {
   EXPECT_THAT(At({0, 0, 2.2f}), Shows(inTheSun));
 }
 
+TEST_F(Pixels, AShadowThatStoodStillFollowsItsMeshItsJointAndTheSun) {
+  camera->node().SetPosition({0, 12, 0});
+  camera->node().SetLocalEuler({90, 0, 0});
+  Node& sun = Node::Create("sun").Add<Light>()->node();
+  sun.SetLocalEuler({45, 0, 0});
+  Block({8, 1, 12}, -kUp);
+  MeshRenderer& block = Block({1, 2, 1}, kZero);
+  // A second pillar, on a joint.
+  Mesh pair = *block.mesh;
+  for (const std::uint32_t index : block.mesh->indices) pair.indices.push_back(index + pair.vertices.size());
+  for (const MeshVertex& vertex : block.mesh->vertices) pair.vertices.emplace_back(vertex).joint = 1;
+  block.mesh = std::make_shared<Mesh>(pair);
+  Node& joint = block.node().AddChild("joint");
+  block.joints = {block.node(), joint};
+
+  const float sunny = At({0, 0, 4.5f}).r;
+  const auto shaded = [&] {
+    std::string row;
+    for (const float x : {-2.0f, 0.0f, 2.0f}) row += At({x, 0, 1.5f}).r < sunny - 0.15f ? '#' : '.';
+    return row;
+  };
+  EXPECT_EQ(shaded(), ".#.");
+  joint.SetLocalPosition({-2, 0, 0});
+  EXPECT_EQ(shaded(), "##.");
+  block.node().SetPosition({2, 0, 0});
+  EXPECT_EQ(shaded(), ".##");
+  sun.SetLocalEuler({45, 180, 0});
+  EXPECT_EQ(shaded(), "...");
+}
+
+TEST_F(Pixels, PicturesStayRightWhileTheAtlasTurnsOverAndGrows) {
+  // Each takes most of a page. Cells live as long as the process.
+  static std::deque<PictureInfo> posters;
+  const auto poster = [](std::uint8_t grey) {
+    constexpr int kSide = 1100;
+    const auto paint = [grey] {
+      Bitmap bitmap{kSide, kSide, std::vector(4UL * kSide * kSide, grey)};
+      for (std::size_t alpha = 3; alpha < bitmap.pixels.size(); alpha += 4) bitmap.pixels[alpha] = 255;
+      return bitmap;
+    };
+    return Picture(posters.emplace_back("poster", &atlas::AddCell({kSide, kSide}, paint), Vec2(1)));
+  };
+  std::vector<SpriteRenderer*> sprites;
+  const auto expectShown = [&](int i) {
+    EXPECT_NEAR(At(sprites[i]->node().position()).r * 255, 40 * (i + 1), 2) << "poster " << i;
+  };
+  for (int i = 0; i < 5; ++i) {
+    sprites.push_back(&Square(kWhite, {0, 2 * i - 4, 0}));
+    sprites[i]->picture = poster(40 * (i + 1));
+    expectShown(i);
+    expectShown(0);
+    sprites[i]->SetEnabled(i == 0);
+  }
+  for (SpriteRenderer* sprite : sprites) sprite->SetEnabled(true);
+  for (int i = 0; i < 5; ++i) expectShown(i);
+}
+
 TEST_F(Pixels, AMeshFollowsItsJointsAndItsTextureOffset) {
   MeshRenderer& block = Block(kOne, {0, -0.5f, 0});
   Node& joint = block.node().AddChild("joint");
@@ -160,6 +219,30 @@ TEST_F(Pixels, AMeshFollowsItsJointsAndItsTextureOffset) {
   EXPECT_GT(At({2, 0, 0}).b, At({2, 0, 0}).g + 0.2f);
   joint.SetActive(false);
   EXPECT_THAT(At({2, 0, 0}), Shows(kBlack));
+}
+
+TEST(AtlasLayouts, ManyCellsPassThroughAFewPagesWithoutOverlapping) {
+  std::vector<AtlasCell> cells;
+  for (int id = 0; id < 400; ++id) cells.push_back({id, {20 + id * 97 % 500, 20 + id * 61 % 500}, {}});
+  AtlasLayout layout(2);
+  std::deque<const AtlasCell*> frame;
+  for (const AtlasCell& cell : cells) {
+    frame.push_back(&cell);
+    if (frame.size() > 15) frame.pop_front();
+    const std::vector shown(frame.begin(), frame.end());
+    ASSERT_THAT(layout.Admit(shown), testing::Contains(&cell));
+    ASSERT_THAT(layout.Admit(shown), testing::IsEmpty());
+    const auto boxOf = [&layout](const AtlasCell* each) {
+      const AtlasPlace& place = layout.PlaceOf(each->id);
+      EXPECT_LE(place.corner.y + atlas::WithMargin(each->size).y, atlas::kPageSize);
+      const Vec2 corner = place.corner + glm::ivec2(0, place.page * atlas::kPageSize);
+      return Box2{corner, corner + Vec2(atlas::WithMargin(each->size))};
+    };
+    for (const AtlasCell* a : shown) {
+      for (const AtlasCell* b : shown) ASSERT_TRUE(a == b || boxOf(a).Intersection(boxOf(b)).IsEmpty());
+    }
+  }
+  EXPECT_EQ(layout.pageCount(), 2);
 }
 
 using Cameras = EngineTest;

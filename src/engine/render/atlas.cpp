@@ -1,58 +1,15 @@
 #include "engine/render/atlas.hpp"
 
 #include <deque>
-#include <fmt/format.h>
-#include <map>
-#include <stdexcept>
-
-#include "engine/data/json.hpp"
-#include "engine/services/services.hpp"
 
 namespace engine {
 namespace {
 
 using atlas::kMargin;
-using atlas::kPageSize;
-
-constexpr int kGlyphPage = 0;
-constexpr const char* kIndexPath = "art/atlas.json";
-
-// The assets never change while the process runs, so cells and pictures outlive every runtime.
-AtlasCell& AddCell(int page, glm::ivec2 corner, glm::ivec2 size, std::function<Bitmap()> paint) {
-  static std::deque<AtlasCell> cells;
-  return cells.emplace_back(static_cast<int>(cells.size()), page, corner, size, std::move(paint));
-}
-
-glm::ivec2 WithMargin(glm::ivec2 size) { return (size + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
-
-struct Catalogue {
-  int pages = 0;
-  std::map<std::string, PictureInfo, std::less<>> pictures;
-};
-
-Catalogue ReadCatalogue() {
-  const Json index = Json::Parse(services().assets.Read(kIndexPath), kIndexPath);
-  Catalogue catalogue{.pages = static_cast<int>(index.At("pages").AsInteger())};
-  for (const auto& [name, entry] : index.At("pictures").Members()) {
-    const auto fields = entry.Items();
-    const auto whole = [&fields](int i) { return static_cast<int>(fields.at(i).AsInteger()); };
-    const AtlasCell& cell =
-        AddCell(kGlyphPage + 1 + whole(0), {whole(1), whole(2)}, {whole(3), whole(4)},
-                [path = "art/" + name + ".png"] { return Bitmap::FromPng(services().assets.Read(path)); });
-    const auto scale = static_cast<float>(fields.at(5).AsNumber());
-    catalogue.pictures.emplace(name, PictureInfo{name, &cell, cell.Uv(), Vec2(cell.size) / scale});
-  }
-  return catalogue;
-}
-
-const Catalogue& TheCatalogue() {
-  static const Catalogue catalogue = ReadCatalogue();
-  return catalogue;
-}
 
 // `opacity` takes a place from -1 to 1 on both axes.
 PictureInfo WhiteShape(std::string name, int side, float (*opacity)(Vec2)) {
-  const AtlasCell* cell = atlas::Reserve({side, side}, [side, opacity] {
+  const AtlasCell& cell = atlas::AddCell({side, side}, [side, opacity] {
     Bitmap bitmap{side, side, std::vector<std::uint8_t>(4UL * side * side, 255)};
     for (int i = 0; i < side * side; ++i) {
       const Vec2 place = Vec2(i % side, i / side) / static_cast<float>(side - 1) * 2.0f - 1.0f;
@@ -60,7 +17,7 @@ PictureInfo WhiteShape(std::string name, int side, float (*opacity)(Vec2)) {
     }
     return bitmap;
   });
-  return {std::move(name), cell, cell->Uv(), Vec2(cell->size)};
+  return {std::move(name), &cell, Vec2(side)};
 }
 
 struct Shapes {
@@ -76,7 +33,7 @@ const Shapes& TheShapes() {
 
 // The outermost pixels are repeated through the margin, so a picture that fills its box has no faint rim.
 Bitmap PadAndPremultiply(const Bitmap& source) {
-  const glm::ivec2 size = WithMargin({source.width, source.height});
+  const glm::ivec2 size = atlas::WithMargin({source.width, source.height});
   Bitmap padded{size.x, size.y, std::vector<std::uint8_t>(4UL * size.x * size.y)};
   std::uint8_t* to = padded.pixels.data();
   for (int y = 0; y < size.y; ++y) {
@@ -105,35 +62,14 @@ Bitmap Halve(const Bitmap& source) {
 
 }  // namespace
 
-Box2 AtlasCell::Uv() const {
-  constexpr auto kSide = static_cast<float>(kPageSize);
-  return {Vec2(corner.x, corner.y + size.y) / kSide, Vec2(corner.x + size.x, corner.y) / kSide};
-}
-
-Picture::Picture(std::string_view name) {
-  const auto& pictures = TheCatalogue().pictures;
-  const auto found = pictures.find(name);
-  if (found == pictures.end()) throw std::runtime_error(fmt::format("There is no picture \"{}\"", name));
-  _info = &found->second;
-}
-
-bool Picture::Exists(std::string_view name) { return TheCatalogue().pictures.contains(name); }
-
 namespace atlas {
 
-int PageCount() { return TheCatalogue().pages + 1; }
-
-const AtlasCell* Reserve(glm::ivec2 size, std::function<Bitmap()> paint) {
-  static glm::ivec2 next{0};
-  static int rowEnd = 0;
-  const glm::ivec2 needed = WithMargin(size);
-  if (next.x + needed.x > kPageSize) next = {0, rowEnd};
-  if (next.y + needed.y > kPageSize) return nullptr;
-  const glm::ivec2 corner = next + kMargin;
-  next.x += needed.x;
-  rowEnd = std::max(rowEnd, next.y + needed.y);
-  return &AddCell(kGlyphPage, corner, size, std::move(paint));
+const AtlasCell& AddCell(glm::ivec2 size, std::function<Bitmap()> paint) {
+  static std::deque<AtlasCell> cells;
+  return cells.emplace_back(static_cast<int>(cells.size()), size, std::move(paint));
 }
+
+glm::ivec2 WithMargin(glm::ivec2 size) { return (size + kMargin - 1) / kMargin * kMargin + 2 * kMargin; }
 
 std::vector<Bitmap> PaintLevels(const AtlasCell& cell) {
   std::vector<Bitmap> levels;

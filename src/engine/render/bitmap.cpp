@@ -1,8 +1,8 @@
+#include "engine/render/bitmap.hpp"
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 #include <stdexcept>
-
-#include "engine/render/atlas.hpp"
 
 namespace engine {
 

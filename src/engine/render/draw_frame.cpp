@@ -22,20 +22,20 @@ struct Sights {
   void Gather(const Node& node) {
     if (!node.IsActive() || node.Get<Canvas>()) return;
     for (const auto& component : node.components()) {
-      if (component->IsLive()) Take(component.get());
+      if (component->IsLive()) Take(*component);
     }
     for (const Node* child : node.children()) Gather(*child);
   }
 
-  void Take(Component* component) {
-    if (auto* drawable = dynamic_cast<Drawable*>(component)) {
+  void Take(Component& component) {
+    if (auto* drawable = component.As<Drawable>()) {
       drawables.push_back(drawable);
-    } else if (const auto* mesh = dynamic_cast<MeshRenderer*>(component)) {
+    } else if (const auto* mesh = component.As<MeshRenderer>()) {
       if (mesh->mesh) meshes.push_back(mesh);
-    } else if (const auto* camera = dynamic_cast<Camera*>(component)) {
+    } else if (const auto* camera = component.As<Camera>()) {
       cameras.push_back(camera);
     } else if (!light) {
-      light = dynamic_cast<Light*>(component);
+      light = component.As<Light>();
     }
   }
 };
@@ -50,6 +50,7 @@ void AddMeshes(DrawList& list, const Camera& camera, const Sights& sights) {
     if (!Sees(camera, *each) || glm::determinant(glm::mat3(transform)) == 0) continue;
     if (each->material.texture) list.Use(*each->material.texture.info().cell);
     MeshDraw draw{each->mesh, {}, each->material, each->castsShadow};
+    draw.transforms.reserve(each->joints.size());
     for (const Ref<Node>& joint : each->joints) {
       // A hidden part shrinks to a point.
       draw.transforms.push_back(joint && joint->IsActive() ? joint->worldMatrix() : glm::scale(transform, kZero));

@@ -16,8 +16,9 @@ namespace engine {
 // Pictures and glyphs share one kind of vertex, and so their batches.
 struct DrawVertex {
   Vec3 position;
-  // The third coordinate is the atlas page.
-  Vec3 uv;
+  // From 0 to 1 over the cell with this id, from its bottom left corner.
+  Vec2 uv;
+  int cell = 0;
   // For a glyph, coverage is its distance field times x, plus y. Zero for a picture.
   Vec2 edge;
   // Premultiplied; an alpha of 0 adds light.
@@ -42,7 +43,6 @@ struct MeshDraw {
 struct DrawPass {
   int order = 0;
   Mat4 viewProjection{1};
-  Vec3 eye{0};
   std::optional<Color> background;
   std::vector<MeshDraw> meshes;
   std::vector<DrawBatch> batches;
@@ -66,7 +66,7 @@ class DrawList {
   // Those that the frame draws from, each once.
   const std::vector<const AtlasCell*>& cells() const { return _cells; }
 
-  // Includes the calls that draw the shadow map.
+  // Includes a call for each mesh that casts a shadow, though a renderer may keep those of still meshes.
   int DrawCallCount() const;
   // Counts a triangle once, also when it casts a shadow.
   int TriangleCount() const;

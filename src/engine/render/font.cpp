@@ -135,8 +135,12 @@ GlyphField MakeField(unsigned glyph) {
   constexpr float kToField = 1 / (kFixedOne * kOversampling);
   const glm::ivec2 low = glm::floor(Vec2(ink.xMin, ink.yMin) * kToField - kReach * kFieldEm);
   const glm::ivec2 high = glm::ceil(Vec2(ink.xMax, ink.yMax) * kToField + kReach * kFieldEm);
-  return {atlas::Reserve(high - low, [=] { return PaintField(glyph, low, high - low); }),
-          {Vec2(low) / float{kFieldEm}, Vec2(high) / float{kFieldEm}}};
+  // A field is small and slow to measure, so it is kept.
+  const auto paint = [=, field = Bitmap()]() mutable {
+    if (field.pixels.empty()) field = PaintField(glyph, low, high - low);
+    return field;
+  };
+  return {&atlas::AddCell(high - low, paint), {Vec2(low) / float{kFieldEm}, Vec2(high) / float{kFieldEm}}};
 }
 
 }  // namespace

@@ -22,15 +22,14 @@ Vec2 EdgeFor(float grow, float pixelsPerEm) {
 }  // namespace
 
 void Painter::BeginPass(int order, const Mat4& view, const Mat4& projection) {
-  const Mat4 toWorld = glm::inverse(view);
-  _viewAxes = toWorld;
-  _list.passes.push_back({.order = order, .viewProjection = projection * view, .eye = toWorld[3]});
+  _viewAxes = glm::inverse(view);
+  _list.passes.push_back({.order = order, .viewProjection = projection * view});
 }
 
-Painter::Surface Painter::SurfaceOf(Picture picture) {
-  const PictureInfo& info = (picture ? picture : atlas::White()).info();
-  _list.Use(*info.cell);
-  return {*info.cell, info.uv};
+const AtlasCell& Painter::CellOf(Picture picture) {
+  const AtlasCell& cell = *(picture ? picture : atlas::White()).info().cell;
+  _list.Use(cell);
+  return cell;
 }
 
 Painter::Bytes Painter::Pack(Color color, Blend blend) const {
@@ -47,23 +46,21 @@ void Painter::Extend(int count) {
   batches.back().indexCount += count;
 }
 
-void Painter::AddQuad(const Surface& surface, const Box2& box, const Box2& part, Bytes bottom, Bytes top, Vec2 edge) {
+void Painter::AddQuad(const AtlasCell& cell, const Box2& box, const Box2& part, Bytes bottom, Bytes top, Vec2 edge) {
   if (bottom == Bytes{} && top == Bytes{}) return;
   Extend(6);
   const auto first = static_cast<std::uint32_t>(_list.vertices.size());
   for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
     // Picked rather than computed, so that neighbouring slices meet exactly.
     const Vec3 place{corner.x > 0 ? box.max.x : box.min.x, corner.y > 0 ? box.max.y : box.min.y, 0};
-    _list.vertices.push_back({TransformPoint(transform, place),
-                              Vec3(At(surface.uv, At(part, corner)), surface.cell.page), edge,
-                              corner.y > 0 ? top : bottom});
+    _list.vertices.push_back(
+        {TransformPoint(transform, place), At(part, corner), cell.id, edge, corner.y > 0 ? top : bottom});
   }
   for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) _list.indices.push_back(first + index);
 }
 
 void Painter::Quad(Picture picture, const Box2& box, const Paint& paint, const Box2& uv) {
-  AddQuad(SurfaceOf(picture), box, uv, Pack(paint.bottom.value_or(paint.top), paint.blend),
-          Pack(paint.top, paint.blend));
+  AddQuad(CellOf(picture), box, uv, Pack(paint.bottom.value_or(paint.top), paint.blend), Pack(paint.top, paint.blend));
 }
 
 void Painter::Sliced(Picture picture, const Box2& box, const Insets& border, float borderScale, const Paint& paint) {
@@ -81,12 +78,12 @@ void Painter::Sliced(Picture picture, const Box2& box, const Insets& border, flo
   const auto colorAt = [&](float y) {
     return Pack(Lerp(paint.bottom.value_or(paint.top), paint.top, (y - box.min.y) / box.size().y), paint.blend);
   };
-  const Surface surface = SurfaceOf(picture);
+  const AtlasCell& cell = CellOf(picture);
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
       const Box2 slice{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
       if (slice.IsEmpty()) continue;
-      AddQuad(surface, slice, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, colorAt(ys[row]),
+      AddQuad(cell, slice, {{us[column], vs[row]}, {us[column + 1], vs[row + 1]}}, colorAt(ys[row]),
               colorAt(ys[row + 1]));
     }
   }
@@ -94,12 +91,12 @@ void Painter::Sliced(Picture picture, const Box2& box, const Insets& border, flo
 
 void Painter::Triangles(Picture picture, std::span<const PaintVertex> vertices, Blend blend) {
   if (vertices.empty()) return;
-  const Surface surface = SurfaceOf(picture);
+  const AtlasCell& cell = CellOf(picture);
   Extend(static_cast<int>(vertices.size()));
   for (const PaintVertex& vertex : vertices) {
     _list.indices.push_back(static_cast<std::uint32_t>(_list.vertices.size()));
-    _list.vertices.push_back({TransformPoint(transform, vertex.position),
-                              Vec3(At(surface.uv, vertex.uv), surface.cell.page), Vec2(0), Pack(vertex.color, blend)});
+    _list.vertices.push_back(
+        {TransformPoint(transform, vertex.position), vertex.uv, cell.id, Vec2(0), Pack(vertex.color, blend)});
   }
 }
 
@@ -125,7 +122,7 @@ void Painter::Text(const TextLayout& layout, const TextStyle& style, Vec2 bottom
       const Box2 part{(ink.min - field.box.min) / field.box.size(), (ink.max - field.box.min) / field.box.size()};
       const Vec2 pen = bottomLeft + glyph.pen - Vec2(0, drop * size);
       const Bytes bytes = Pack(colorOf(glyph), Blend::Normal);
-      AddQuad({*field.cell, field.cell->Uv()}, {pen + ink.min * size, pen + ink.max * size}, part, bytes, bytes,
+      AddQuad(*field.cell, {pen + ink.min * size, pen + ink.max * size}, part, bytes, bytes,
               EdgeFor(weight, pixelsPerEm));
     }
   };

@@ -71,16 +71,12 @@ class Painter {
 
  private:
   using Bytes = std::array<std::uint8_t, 4>;
-  struct Surface {
-    const AtlasCell& cell;
-    Box2 uv;
-  };
 
-  Surface SurfaceOf(Picture picture);
+  const AtlasCell& CellOf(Picture picture);
   Bytes Pack(Color color, Blend blend) const;
   // Counts `count` more indices into the batch that has the present clip.
   void Extend(int count);
-  void AddQuad(const Surface& surface, const Box2& box, const Box2& part, Bytes bottom, Bytes top, Vec2 edge = {});
+  void AddQuad(const AtlasCell& cell, const Box2& box, const Box2& part, Bytes bottom, Bytes top, Vec2 edge = {});
   float PixelsPerUnit(Vec2 at) const;
 
   DrawList& _list;

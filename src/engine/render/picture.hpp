@@ -1,4 +1,4 @@
-// A baked picture in an atlas, asked for by name: "ui/coin" is content/art/ui/coin.svg or an entry of that folder.
+// A baked picture, asked for by name: "ui/coin" is content/art/ui/coin.svg or an entry of that folder.
 #pragma once
 
 #include <string>
@@ -13,8 +13,6 @@ struct AtlasCell;
 struct PictureInfo {
   std::string name;
   const AtlasCell* cell = nullptr;
-  // `uv.min` is the picture's bottom left corner.
-  Box2 uv;
   // In the units of the source drawing, whatever resolution it was baked at.
   Vec2 size{0};
 };

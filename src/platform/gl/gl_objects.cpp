@@ -73,8 +73,14 @@ void Geometry::Draw(int firstIndex, int indexCount) const {
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
 }
 
-Target::Target(glm::ivec2 pixels, GLenum format, Unit unit) : size(pixels) {
-  Bind(unit, GL_TEXTURE_2D, texture);
+void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec2 at) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y, buffers, GL_NEAREST);
+}
+
+Target::Target(glm::ivec2 pixels, GLenum format) : size(pixels) {
+  Bind(Unit::Layer, GL_TEXTURE_2D, texture);
   glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
   SetFilters(GL_TEXTURE_2D, GL_LINEAR, GL_LINEAR);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);

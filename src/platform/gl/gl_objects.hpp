@@ -47,6 +47,8 @@ class Program {
 
   void Use() const { glUseProgram(_name); }
   // For the program in use.
+  void Set(const char* name, float value) const { glUniform1f(Find(name), value); }
+  void Set(const char* name, engine::Vec2 value) const { glUniform2fv(Find(name), 1, &value.x); }
   void Set(const char* name, engine::Vec3 value) const { glUniform3fv(Find(name), 1, &value.x); }
   void Set(const char* name, engine::Vec4 value) const { glUniform4fv(Find(name), 1, &value.x); }
   void Set(const char* name, engine::Color value) const { glUniform3f(Find(name), value.r, value.g, value.b); }
@@ -87,9 +89,12 @@ class Geometry {
   GLuint _attributes = 0;
 };
 
-// A texture to draw into.
+// Between framebuffers, with the bottom left corner going to `at`. Both stay bound.
+void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec2 at = {0, 0});
+
+// A texture to draw into, of colour or depth. A new one is left bound to `Unit::Layer`.
 struct Target {
-  Target(glm::ivec2 pixels, GLenum format, Unit unit);
+  Target(glm::ivec2 pixels, GLenum format);
 
   glm::ivec2 size;
   Texture texture;

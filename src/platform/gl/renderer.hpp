@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "engine/render/atlas.hpp"
+#include "engine/render/bitmap.hpp"
 
 namespace engine {
 class DrawList;

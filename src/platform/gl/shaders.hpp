@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "engine/render/mesh.hpp"
+
 namespace platform::shaders {
 
 inline constexpr std::string_view kFlatVertex = R"(
@@ -25,7 +27,7 @@ void main() {
 inline constexpr std::string_view kFlatFragment = R"(
 uniform sampler2DArray atlas;
 uniform vec4 shapeCentreAndHalf;
-uniform vec3 shapeRadiusAndSign;
+uniform vec2 shapeRadiusAndSign;
 in vec2 vUv;
 flat in vec3 vEdgeAndPage;
 in vec4 vColor;
@@ -41,64 +43,73 @@ void main() {
 #endif
 })";
 
-// Goes in front of the vertex shaders of meshes. JOINTS is how many there may be.
-inline constexpr std::string_view kMeshModel = R"(
-layout(location = 0) in vec3 position;
-layout(location = 5) in float joint;
-uniform mat4 models[JOINTS];
-mat4 Model() { return models[JOINTS > 1 ? int(joint) : 0]; })";
+// The shaders of meshes need one of these two.
+inline constexpr std::string_view kRigid = "#define JOINTS 1";
+inline constexpr std::string_view kJointed = "#define JOINTS 48";
+static_assert(engine::kMostJoints == 48);
 
 // Lights each vertex twice, in shade and in the sun; the shadow map chooses between them.
 inline constexpr std::string_view kMeshVertex = R"(
+layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in vec2 uv;
 layout(location = 3) in vec3 color;
 layout(location = 4) in float glow;
-uniform mat4 viewProjection, toShadow;
-uniform vec3 tint, sun, sky, ground, towardSun, offsetAndBias;
+layout(location = 5) in float joint;
+uniform mat4 models[JOINTS], viewProjection, toShadow;
+uniform vec3 tint, sun, sky, ground, towardSun;
+uniform float normalBias;
 uniform vec4 uvCornerAndSize;
+uniform vec2 uvOffset;
 out vec3 vShade, vSun, vShadow;
 out vec2 vUv;
 void main() {
-  mat4 model = Model();
+  mat4 model = models[JOINTS > 1 ? int(joint) : 0];
   vec4 world = model * vec4(position, 1.0);
   vec3 n = normalize(mat3(model) * normal);
   gl_Position = viewProjection * world;
   vec3 base = color * tint;
   vShade = base * mix(mix(ground, sky, n.y * 0.5 + 0.5), vec3(1.0), glow);
   vSun = base * sun * max(dot(n, towardSun), 0.0) * (1.0 - glow);
-  vShadow = (toShadow * vec4(world.xyz + n * offsetAndBias.z, 1.0)).xyz * 0.5 + 0.5;
-  vUv = uvCornerAndSize.xy + uvCornerAndSize.zw * clamp(uv + offsetAndBias.xy, 0.0, 1.0);
+  vShadow = (toShadow * vec4(world.xyz + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
+  vUv = uvCornerAndSize.xy + uvCornerAndSize.zw * clamp(uv + uvOffset, 0.0, 1.0);
 })";
 
+// SHADOW_SAMPLES is 0, 2 or 4. Shadows fade out toward the edge of their map.
 inline constexpr std::string_view kMeshFragment = R"(
 uniform sampler2DArray atlas;
 uniform sampler2DShadow shadowMap;
-uniform vec3 pageAndSoftness;
+uniform vec2 softness;
+uniform float page;
 in vec3 vShade, vSun, vShadow;
 in vec2 vUv;
 out vec4 pixel;
 void main() {
   float lit = 1.0;
-#ifdef SHADOWS
-  vec3 a = vec3(pageAndSoftness.yz, 0.0);
+#if SHADOW_SAMPLES > 0
+  vec3 a = vec3(softness, 0.0);
+  lit = texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a);
+#if SHADOW_SAMPLES > 2
   vec3 b = vec3(-a.y, a.x, 0.0);
-  lit = 0.25 * (texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a) +
-                texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b));
+  lit += texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b);
+#endif
+  lit /= float(SHADOW_SAMPLES);
   vec2 fromCentre = abs(vShadow.xy - 0.5);
   lit = max(lit, clamp((max(fromCentre.x, fromCentre.y) - 0.47) * 40.0, 0.0, 1.0));
 #endif
   pixel = vec4(vShade + vSun * lit, 1.0);
 #ifdef TEXTURED
-  vec4 texel = texture(atlas, vec3(vUv, pageAndSoftness.x));
+  vec4 texel = texture(atlas, vec3(vUv, page));
   if (texel.a < 0.5) discard;
   pixel.rgb *= texel.rgb / texel.a;
 #endif
 })";
 
 inline constexpr std::string_view kDepthVertex = R"(
-uniform mat4 toShadow;
-void main() { gl_Position = toShadow * (Model() * vec4(position, 1.0)); })";
+layout(location = 0) in vec3 position;
+layout(location = 5) in float joint;
+uniform mat4 models[JOINTS], toShadow;
+void main() { gl_Position = toShadow * (models[JOINTS > 1 ? int(joint) : 0] * vec4(position, 1.0)); })";
 
 inline constexpr std::string_view kDepthFragment = "void main() {}";
 

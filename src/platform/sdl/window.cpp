@@ -4,7 +4,7 @@
 #include <fmt/format.h>
 #include <stdexcept>
 
-#include "engine/render/atlas.hpp"
+#include "engine/render/bitmap.hpp"
 
 namespace platform {
 namespace {

@@ -1,0 +1,57 @@
+#include "platform/gl/flat_drawer.hpp"
+
+#include <algorithm>
+
+#include "platform/gl/shaders.hpp"
+
+namespace platform {
+
+using namespace engine;
+
+FlatDrawer::FlatDrawer()
+    : _plainProgram(shaders::kFlatVertex, shaders::kFlatFragment),
+      _shapedProgram(shaders::kFlatVertex, shaders::kFlatFragment, "#define SHAPED") {
+  _geometry.AddAttribute(3, GL_FLOAT, offsetof(Vertex, position));
+  _geometry.AddAttribute(3, GL_FLOAT, offsetof(Vertex, uv));
+  _geometry.AddAttribute(2, GL_FLOAT, offsetof(Vertex, edge));
+  _geometry.AddAttribute(4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+void FlatDrawer::Upload(const DrawList& list, const AtlasTexture& atlas) {
+  _vertices.clear();
+  for (const DrawVertex& vertex : list.vertices) {
+    const AtlasPlace& place = atlas.PlaceOf(vertex.cell);
+    const Vec3 uv(place.uv.min + place.uv.size() * vertex.uv, place.page);
+    _vertices.push_back({vertex.position, uv, vertex.edge, vertex.color});
+  }
+  _geometry.Upload(_vertices, list.indices, GL_STREAM_DRAW);
+}
+
+void FlatDrawer::Draw(const DrawList& list, const DrawPass& pass, const Viewport& viewport) const {
+  const Vec2 origin(viewport.x, viewport.y);
+  const Vec2 scale = Vec2(viewport.width, viewport.height) / list.screenSize;
+  for (const DrawBatch& batch : pass.batches) {
+    const auto& shape = batch.clip.shape;
+    const gl::Program& program = shape ? _shapedProgram : _plainProgram;
+    program.Use();
+    program.Set("viewProjection", pass.viewProjection);
+    if (shape) {
+      const Vec2 half = shape->box.size() * scale / 2.0f;
+      const float radius = std::min({shape->radius * scale.x, half.x, half.y});
+      program.Set("shapeCentreAndHalf", Vec4(origin + shape->box.centre() * scale, half));
+      program.Set("shapeRadiusAndSign", Vec2(radius, shape->inverted ? -1 : 1));
+    }
+    if (batch.clip.bounds) {
+      const Box2 bounds = batch.clip.bounds->Intersection({Vec2(0), list.screenSize});
+      if (bounds.IsEmpty()) continue;
+      const glm::ivec2 low = glm::round(origin + bounds.min * scale);
+      const glm::ivec2 high = glm::round(origin + bounds.max * scale);
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    _geometry.Draw(batch.firstIndex, batch.indexCount);
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,35 @@
+// Draws the batches of a pass: pictures, text, lines and particles.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/draw_list.hpp"
+#include "platform/gl/atlas_texture.hpp"
+#include "platform/gl/renderer.hpp"
+
+namespace platform {
+
+class FlatDrawer {
+ public:
+  FlatDrawer();
+
+  // Once a frame, after the atlas was prepared.
+  void Upload(const engine::DrawList& list, const AtlasTexture& atlas);
+  void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const Viewport& viewport) const;
+
+ private:
+  // A `DrawVertex` whose cell has its place; the third coordinate of `uv` is the page.
+  struct Vertex {
+    engine::Vec3 position;
+    engine::Vec3 uv;
+    engine::Vec2 edge;
+    std::array<std::uint8_t, 4> color;
+  };
+
+  gl::Program _plainProgram;
+  gl::Program _shapedProgram;
+  gl::Geometry _geometry{sizeof(Vertex)};
+  std::vector<Vertex> _vertices;
+};
+
+}  // namespace platform

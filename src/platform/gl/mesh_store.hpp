@@ -1,0 +1,44 @@
+// Keeps meshes on the device for as long as the game holds them.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/mesh.hpp"
+#include "platform/gl/gl_objects.hpp"
+
+namespace platform {
+
+class DeviceMesh {
+ public:
+  // The base is what the first joint carries: in a prop with moving parts, all that stands still.
+  enum class Part { Whole, Base, Limbs };
+
+  DeviceMesh(const engine::Mesh& mesh, int id);
+
+  // Never given to another mesh.
+  int id() const { return _id; }
+  bool Has(Part part) const { return IndexCount(part) > 0; }
+  // With `program`, which must be in use, and a transform for each joint that the part needs.
+  void Draw(Part part, const gl::Program& program, std::span<const engine::Mat4> transforms) const;
+
+ private:
+  int IndexCount(Part part) const;
+
+  int _id;
+  gl::Geometry _geometry{sizeof(engine::MeshVertex)};
+  int _baseIndices = 0;
+  int _limbIndices = 0;
+};
+
+class MeshStore {
+ public:
+  const DeviceMesh& Get(const std::shared_ptr<const engine::Mesh>& mesh);
+  void ForgetUnused();
+
+ private:
+  std::map<std::weak_ptr<const engine::Mesh>, DeviceMesh, std::owner_less<>> _meshes;
+  int _lastId = 0;
+};
+
+}  // namespace platform
