@@ -3,7 +3,7 @@
 set(TILEBELT_ENGINE_FLAGS "" CACHE STRING "Extra options for the engine and the platform, such as -O2 in a debug build")
 
 # Prices and shuffles depend on plain single-precision arithmetic, hence no contraction.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-mismatched-tags -ffp-contract=off
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off
                     "SHELL:-Xclang -fno-pch-timestamp")
 
 # libstdc++ 12 trips over its own deprecations inside std::stable_sort.

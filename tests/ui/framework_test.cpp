@@ -7,6 +7,7 @@
 #include "driver/fixture.hpp"
 #include "engine/scene/clock.hpp"
 #include "engine/scene/scenes.hpp"
+#include "ui/buttons/btn_controller.hpp"
 #include "ui/buttons/condition.hpp"
 #include "ui/buttons/ui_button.hpp"
 #include "ui/effects/ease_utilities.hpp"
@@ -102,6 +103,18 @@ TEST_F(Framework, GuardsAreAskedByPriorityUntilOneRefusesAndOnlyForAReleaseOnThe
   EXPECT_THAT(asked, ElementsAre());
 }
 
+TEST_F(Framework, AForcedActionWaitsForTheUpgradeTutorial) {
+  for (const auto& [tutorials, expected] : {std::pair{driver::Tutorials::On, 0}, {driver::Tutorials::Off, 1}}) {
+    SetLevel(3, tutorials);
+    Boot();
+    Wait(8);
+    int actions = 0;
+    theme::TextButton(*Canvases::instance->dialogs, "Forced").OnPress([&] { ++actions; }).controller->Force_Invoke();
+    EXPECT_EQ(actions, expected);
+    Quit();
+  }
+}
+
 TEST_F(Framework, AOneTimePushButtonActsOnceASecond) {
   OpenBoard();
   const auto button = theme::TextButton(*Canvases::instance->dialogs, "Once", {.behaviour = theme::Behaviour::General});
@@ -178,11 +191,12 @@ TEST(SeededShuffle, KeepsTheOrdersThatSavedProgressReliesOn) {
 TEST(EaseUtilities, RatesAreTheSlopesOfTheirCurves) {
   using namespace EaseUtilities;
   const std::pair<decltype(&Linear), decltype(&Linear)> curves[]{
-      {EaseOutCubic, EaseOutCubicD}, {EaseInOutSine, EaseInOutSineD}, {EaseInExpo, EaseInExpoD},
-      {EaseOutCirc, EaseOutCircD},   {EaseOutBack, EaseOutBackD},     {EaseOutBounce, EaseOutBounceD},
+      {EaseOutCubic, EaseOutCubicD},    {EaseInOutSine, EaseInOutSineD}, {EaseInExpo, EaseInExpoD},
+      {EaseOutCirc, EaseOutCircD},      {EaseOutBack, EaseOutBackD},     {EaseOutBounce, EaseOutBounceD},
       {EaseOutElastic, EaseOutElasticD}};
   for (const auto& [curve, rate] : curves) {
-    for (const float t : {0.2f, 0.6f}) EXPECT_NEAR(rate(1, 3, t), (curve(1, 3, t + 1e-3f) - curve(1, 3, t - 1e-3f)) / 2e-3f, 0.02);
+    for (const float t : {0.2f, 0.6f})
+      EXPECT_NEAR(rate(1, 3, t), (curve(1, 3, t + 1e-3f) - curve(1, 3, t - 1e-3f)) / 2e-3f, 0.02);
   }
   EXPECT_NEAR(Spring(0, 1, 0.5f), 1.051, 1e-3);
 }

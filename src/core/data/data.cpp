@@ -76,6 +76,7 @@ IStoreData& Data::Store() const { return _parts->store; }
 IVIPData& Data::VIP() const { return _parts->vip; }
 IProgressionRewardsData& Data::ProgressionReward() const { return _parts->progressionRewards; }
 
+const IHeartsData& Data::Hearts() const { return _parts->hearts; }
 const IPerksData& Data::Perks() const { return _parts->perks; }
 
 UserProfile& Data::ProfileEditable() const { return _parts->profile; }

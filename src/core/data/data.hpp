@@ -10,6 +10,7 @@ namespace game {
 class AnalyticsData;
 class HeartsData;
 class IAnalyticsData;
+class IHeartsData;
 class IPerksData;
 class IProgressionRewardsData;
 class IPuzzleData;
@@ -55,6 +56,7 @@ class Data final : public Object, public IData {
   bool Save() override;
 
   const IPerksData& Perks() const;
+  const IHeartsData& Hearts() const;
 
   UserProfile& ProfileEditable() const;
   UserSettings& UserSettingsEditable() const;

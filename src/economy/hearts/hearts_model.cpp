@@ -135,8 +135,7 @@ bool HeartsModel::IsInPuzzle() const { return _scenesSystem.CurrentScene() == Sc
 // In a level the advert stands in for the last heart; on the map it brings the first.
 bool HeartsModel::IsRefillForAdAvailable() const {
   return _heartsSettings.EnableHeartsRefillForAd() && Hearts() == (IsInPuzzle() ? 1 : 0) &&
-         _data.HeartsEditable().HeartsForAdNextTime <= clocks::RealTime() &&
-         kit::Pellora::isRewardedAvailable(kAdPlacement);
+         _data.Hearts().HeartsForAdNextTime <= clocks::RealTime() && kit::Pellora::isRewardedAvailable(kAdPlacement);
 }
 
 void HeartsModel::TryRefillWithRewardedAd() {

@@ -33,7 +33,7 @@ HeartsTimedRegeneration::HeartsTimedRegeneration(HeartsModel& model, const Heart
 
 void HeartsTimedRegeneration::Launch() {
   const std::int64_t seconds = SecondsAway();
-  const float cooldown = _data.HeartsEditable().Cooldown;
+  const float cooldown = _data.Hearts().Cooldown;
   _heartsModel.OnHeartsValueChanged.Add(this, [this](int, int) { RunWhileNotFull(); });
   if (_heartsModel.GetState() == HeartsState::FULL) return;
 

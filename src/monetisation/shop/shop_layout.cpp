@@ -4,7 +4,6 @@
 #include "monetisation/layouts.hpp"
 #include "monetisation/shop/in_app_panel.hpp"
 #include "monetisation/shop/shop_rows.hpp"
-#include "ui/buttons/button_motion.hpp"
 #include "ui/buttons/ui_button.hpp"
 #include "ui/effects/text_effects.hpp"
 #include "ui/frame/canvases.hpp"
@@ -85,7 +84,7 @@ Ref<Buy_Object> BuildPackRow(Node& rows, ProductType pack, Ref<ScrollView> list)
   Node& amounts = AddRect(face, "amounts", RowText(kRowHeight, 0));
   Node& plain = AddRect(amounts, "group_coins", place::Centre({kTextWidth, 120}));
   const auto plainAmount = Heading(plain, "", {.size = type::kTitle, .hug = true});
-  Node& strike = RoundBox(plainAmount->node(), place::Wide(13, -16), kRed, 6)->node();
+  Node& strike = RoundBox(plainAmount->node(), place::Wide(10, -16), kRed, 6)->node();
   strike.SetLocalEuler({0, 0, 8});
   const auto bonusAmount = Heading(
       amounts, "", {.size = type::kTitle, .place = place::Centre({kTextWidth, 120}, {0, -40}), .color = kYellow});

@@ -17,7 +17,7 @@
 #include "tutorial/tooltips/tooltip_manager.hpp"
 #include "ui/effects/text_effects.hpp"
 #include "ui/panels/overlay.hpp"
-#include "ui/theme/palette.hpp"
+#include "ui/theme/labels.hpp"
 
 namespace game {
 
@@ -39,7 +39,10 @@ void Buy_Object::Refresh() {
 
   _parts.price->SetText(game.StoreModel().GetPrice(pack));
   _parts.button_add_txt->SetText(fmt::format("+{}", coins));
-  _parts.button_add_txt->color = bonus ? kWhite : theme::kYellow;
+  TextStyle style = bonus ? theme::PlainStyle(theme::type::kTitle) : theme::OutlinedStyle(theme::type::kTitle);
+  style.wrap = false;
+  _parts.button_add_txt->SetStyle(style);
+  _parts.button_add_txt->color = bonus ? theme::kSoftInk : theme::kYellow;
   RectOf(*_parts.group_coins).SetAnchoredPosition(bonus ? kStruckPosition : Vec2(0));
   _parts.group_coins->SetLocalScale(bonus ? kStruckScale : 1);
   _parts.elment_strike->SetActive(bonus);

@@ -31,7 +31,7 @@ Ref<Transition> BuildCurtain(Node& root) {
   Node& canvas = AddCanvas(root, "curtain", order::kCurtain);
   const ShopFront front = BuildShopFront(canvas, true);
   const Ref<Transition> curtain = canvas.Add<Transition>(front);
-  curtain->fill = theme::RoundBox(*front.leftDoor, place::On({0.5f, 0.275f}, {440, 28}), theme::kYellow);
+  curtain->fill = theme::RoundBox(*front.letterSlot, place::Fill(Insets::All(10)), theme::kYellow);
   curtain->fill->node().SetActive(false);
   return curtain;
 }

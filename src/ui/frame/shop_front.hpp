@@ -20,6 +20,8 @@ struct ShopFront {
   Ref<Node> roof;
   Ref<Node> logo;
   Ref<Node> openSign;
+  // In the left door; the curtain shows its loading bar there.
+  Ref<Node> letterSlot;
   Ref<Node> rayblock;
 
   // Each cancels the other, and returns the tween that ends last.

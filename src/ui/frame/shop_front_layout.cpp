@@ -73,10 +73,12 @@ ShopFront BuildShopFront(Node& canvas, bool closed) {
   front.leftDoor = BuildDoor(canvas, false, closed);
   front.rightDoor = BuildDoor(canvas, true, closed);
   front.openSign = BuildOpenSign(*front.rightDoor);
+  front.letterSlot = theme::RoundBox(*front.leftDoor, place::On({0.5f, 0.275f}, {460, 48}), theme::kInk)->node();
 
   front.logo = Hanging(canvas, "logo", kLogoDrop + kLogoSize.y + kShadowRoom, closed);
   for (const float side : {-1.0f, 1.0f}) {
-    AddImage(*front.logo, "rope", place::On(anchor::kTop, {14, kLogoDrop + 20}, {side * 330, -kLogoDrop / 2 - 10}), {}, theme::kInk);
+    AddImage(*front.logo, "rope", place::On(anchor::kTop, {14, kLogoDrop + 20}, {side * 330, -kLogoDrop / 2 - 10}), {},
+             theme::kInk);
   }
   BuildLogo(*front.logo, anchor::kTop, {0, -kLogoDrop - kLogoSize.y / 2});
   front.roof = Hanging(canvas, "roof", kAwningHeight, closed);
@@ -89,7 +91,8 @@ Ref<LoadingTransitionView> BuildLoadingScreen() {
   const theme::ToneColors sky = theme::ColorsOf(Tone::Blue);
   theme::Backdrop(canvas, sky.light, sky.main);
   constexpr Vec2 kLogoSpot{0.5f, 0.6f};
-  theme::Sparkle(theme::Glow(canvas, place::On(kLogoSpot, Vec2(1600)), kWhite.WithAlpha(0.6f))->node(), 620)->recipe.size = {50, 110};
+  theme::Sparkle(theme::Glow(canvas, place::On(kLogoSpot, Vec2(1600)), kWhite.WithAlpha(0.6f))->node(), 620)
+      ->recipe.size = {50, 110};
   BuildLogo(canvas, kLogoSpot, {0, 0});
 
   const theme::BarView bar = theme::Bar(canvas, place::On({0.5f, 0.22f}, {820, 84}), Tone::Gold);
