@@ -20,14 +20,17 @@ void BuildEditorScene() {
   Node& pages = AddRect(safeArea, "pages");
   theme::Backdrop(pages, theme::kDeepViolet, theme::kNight);
   theme::Heading(pages, "Pattern editor", {.size = theme::type::kHeading, .place = place::TopBand(kHeaderHeight)});
-  const auto inset = [](float margin) { return place::Fill({margin, kEditorFooterHeight - kSheetMargin + margin, margin, kHeaderHeight - kSheetMargin + margin}); };
+  const auto inset = [](float margin) {
+    return place::Fill(
+        {margin, kEditorFooterHeight - kSheetMargin + margin, margin, kHeaderHeight - kSheetMargin + margin});
+  };
   theme::Sheet(pages, inset(kSheetMargin));
   Node& page = AddRect(pages, "page", inset(kSheetMargin + kPagePadding));
 
-  editor->list = BuildRecordList(page);
-  editor->form = BuildRecordForm(page, BuildLayoutSurface(safeArea, pages));
+  editor->showDataLedger = BuildRecordList(page);
+  editor->createPuzzleData = BuildRecordForm(page, BuildLayoutSurface(safeArea, pages));
   editor->toolsPage = BuildToolsPage(page);
-  editor->footer = BuildEditorFooter(pages, editor);
+  editor->btnFooter = BuildEditorFooter(pages, editor);
   editor->toolsIO = BuildEditorIO(pages, page, *editor);
 }
 

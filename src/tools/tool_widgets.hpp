@@ -25,6 +25,9 @@ struct KeyOptions {
 };
 theme::ButtonView Key(Node& row, std::string label, const KeyOptions& options = {});
 
+// Of keys that exclude one another, only the one in force keeps its colour. That is the first, to begin with.
+void LightLastPressed(const std::vector<theme::ButtonView>& keys);
+
 // Shows a text as it stands, markup and all, since much of it is typed or imported.
 Ref<Text> Caption(Node& parent, std::string text, const Place& place = Cell(), Align align = Align::Start,
                   float size = kTextSize);

@@ -158,14 +158,20 @@ TEST_F(LevelFlow, PlaysScenariosOfOtherShapes) {
   EXPECT_EQ(CampaignLevel(), 11);
 }
 
-TEST_F(LevelFlow, APerkMakesOnlyTheNextNewStageHard) {
+TEST_F(LevelFlow, APerkMakesTheNextStageHardForThatAttemptOnly) {
   BootAtLevel(kLevel);
-  WaitForPerkPick();
-  Runner().DifficultyShift = 1;
-  WaitForBoard();
-  EXPECT_EQ(Runner().parameters->_difficulty, PuzzleDifficulty::HARD);
-  EXPECT_EQ(Runner().parameters->_items, Preferences().GetInt("prev_difficulty_median", 0) + 2);
-  EXPECT_EQ(Runner().DifficultyShift, ScenarioRunner::kNoShift);
+  // The first attempt generates the stage, and the others replay it.
+  for (const bool handicapped : {true, false, true, false}) {
+    WaitForPerkPick();
+    if (handicapped) Runner().DifficultyShift = 1;
+    WaitForBoard();
+    const int base = Preferences().GetInt("prev_difficulty_median", 0);
+    EXPECT_EQ(Runner().parameters->_difficulty, handicapped ? PuzzleDifficulty::HARD : PuzzleDifficulty::EASY);
+    EXPECT_EQ(Runner().parameters->_items, handicapped ? base + 2 : base - 3);
+    EXPECT_EQ(*StartPuzzle::totalItemCount > base - 3, handicapped);
+    EXPECT_EQ(Runner().DifficultyShift, ScenarioRunner::kNoShift);
+    EnterLevel();
+  }
 }
 
 TEST_F(LevelFlow, IntroducesAMechanicOnceAndNotTooBriefly) {
@@ -191,6 +197,8 @@ TEST_F(LevelFlow, CoinsSkipBeatenStagesAndEachAttemptPaysMore) {
     SetCoins(first + second);
     Tap("skip_stage");
     EXPECT_EQ(Coins(), second);
+    TapAt(FindButton("skip_stage").value().centre);
+    EXPECT_EQ(Coins(), second) << "a double tap buys one skip";
     Wait(1);
     Tap("skip_stage");
     EXPECT_EQ(Coins(), 0);

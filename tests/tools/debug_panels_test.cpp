@@ -4,11 +4,13 @@
 #include "core/data/user_profile.hpp"
 #include "economy/progression/progression_rewards_settings.hpp"
 #include "economy/wallet/i_resources_model.hpp"
+#include "engine/motion/state_machine.hpp"
 #include "engine/scene/clock.hpp"
 #include "level/content/data_utilities.hpp"
 #include "level/content/puzzle_data.hpp"
 #include "level/scenario/scenario_runner.hpp"
 #include "level/start/start_puzzle.hpp"
+#include "meta/characters/cast.hpp"
 #include "meta/loader.hpp"
 #include "meta/locations/location_progress_bar.hpp"
 #include "tools/debug/debug_level_selector.hpp"
@@ -70,6 +72,31 @@ TEST_F(DebugPanels, KeysAndDisplaySwitchesAct) {
   EXPECT_TRUE(Sees(OnBoard().puzzleData.name + " | EASY | ITEMS"));
   TapAll({"debug", "test_tab", "Finger Style 2", "Finger Style 3"});
   EXPECT_TRUE(Sees("Finger Style 1"));
+}
+
+TEST_F(DebugPanels, APauseEndsWithItsScene) {
+  BootAtLevel(3);
+  Tap("debug");
+  Key("escape");
+  Tap("pattern_editor");
+  WaitForScene("Editor");
+  EXPECT_EQ(clocks::TimeScale(), 1);
+}
+
+TEST_F(DebugPanels, TheMenuPlaysTheTestAnimationAndKeepsALog) {
+  SetLevel(12);
+  Boot();
+  WaitForButton("play");
+  const Ref<StateMachine> hero = Main_Char_Identity::Instance->node().Get<StateMachine>();
+  Key("k");
+  Wait(0.1);
+  EXPECT_EQ(hero->state(), "test");
+  RunUntil([&] { return hero->state() == "idle"; });
+
+  TapAll({"debug", "test_tab", "log", "mark", "copy_history", "vip_times"});
+  EXPECT_NE(device.clipboard.find("\nMarked at 20"), std::string::npos) << device.clipboard;
+  EXPECT_TRUE(Sees("Period start"));
+  EXPECT_FALSE(Sees("Marked at"));
 }
 
 TEST_F(DebugPanels, JumpsToACampaignAndAMasterLevel) {
@@ -142,6 +169,16 @@ TEST_F(DebugPanels, TheTestModeBrowsesAndFiltersPatterns) {
   EXPECT_EQ(KindsOnBoard(), 10);
   TapAll({"debug", "items_down_1", "close_debug"});
   EXPECT_EQ(KindsOnBoard(), 9);
+
+  Key("right");
+  WaitForBoard();
+  EXPECT_TRUE(Sees("2/70"));
+  const std::size_t dealt = Tiles().size();
+  LoseStage();
+  Tap("again");
+  WaitForBoard();
+  EXPECT_TRUE(Belt().empty());
+  EXPECT_EQ(Tiles().size(), dealt);
 
   // The newest patterns are all hard ones.
   const std::string kept = OnBoard().puzzleData.uid;

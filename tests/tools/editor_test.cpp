@@ -170,6 +170,13 @@ TEST_F(Editor, TheSurfaceTakesOneTileATouchAndSavesASnapshot) {
   Tap("mode_remove");
   hold(PixelOf(8, 1, 8) + Vec2(0, 20));
   EXPECT_TRUE(Sees("Tiles: 4"));
+  // The removed tile has freed its points.
+  Tap("mode_add");
+  TapAt(PixelOf(9, 1, 10));
+  TapAt(PixelOf(9, 1, 8));
+  EXPECT_TRUE(Sees("Tiles: 6"));
+  Tap("mode_remove");
+  for (const int z : {10, 8}) TapAt(PixelOf(9, 1, z));
 
   Fill("stack_count", "-2");
   Fill("stack_size", "5");
@@ -289,6 +296,18 @@ TEST_F(Editor, AnExportWithoutALedgerStaysAtTheChoice) {
   EXPECT_TRUE(CanTap("for_the_build"));
 }
 
+TEST_F(Editor, KeepsALedgerOfScenarios) {
+  BootWith({});
+  const auto stored = [this] { return Preferences().GetString(A::SCENARIOS_LEDGER, ""); };
+  TapAll({"tools", "add_step", "remove", "up"});
+  EXPECT_EQ(stored(), R"({"scenarios":[]})");
+  TapAll({"create", "create", "add_step", "add_step", "down", "up", "up", "remove", "reload"});
+  EXPECT_EQ(stored(), R"({"scenarios":[{"scenario":[{}]},{"scenario":[]}]})");
+  TapAll({"scenario_1", "remove", "add_step"});
+  EXPECT_TRUE(Sees("Scenario 1 | Steps: 2"));
+  EXPECT_FALSE(Sees("Scenario 2"));
+}
+
 TEST_F(Editor, TheBatchToolTidiesOneVersionAndPairsByUid) {
   using enum PuzzleDifficulty;
   std::vector<Entity> records{Record("1", "017_hard", HARD), Record("2", "020_big"), Record("3", "030_small"),
@@ -331,6 +350,8 @@ TEST_F(Editor, TheSimulationReportsTheCampaignAndThePoolsPastIt) {
   Fill("simulated_levels", "220");
   Tap("simulate");
   EXPECT_TRUE(Sees("Simulated 220 levels"));
+  Tap("master_pool");
+  EXPECT_TRUE(Files().Read("Resources/tlw_MasterMode_Uids.txt"));
 
   using testing::ContainsRegex;
   using testing::HasSubstr;

@@ -12,7 +12,6 @@
 #include "engine/motion/trail_renderer.hpp"
 #include "engine/physics/physics.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/render/world_text.hpp"
 
 namespace game {
 namespace {
@@ -77,7 +76,6 @@ void PuzzleTile::Unstack() {
 void PuzzleTile::SetItem(std::string tag, Picture sprite) {
   _progress.tag = std::move(tag);
   if (sprite) _content->picture = sprite;
-  _tag->Get<WorldText>()->text = _progress.tag;
 }
 
 Refs<PuzzleTile> PuzzleTile::TilesBelow() const {

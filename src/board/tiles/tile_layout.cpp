@@ -11,6 +11,7 @@
 #include "engine/physics/physics.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/render/world_text.hpp"
+#include "tools/overlays/show_tag.hpp"
 #include "ui/theme/effects.hpp"
 #include "ui/theme/labels.hpp"
 
@@ -114,6 +115,7 @@ Ref<PuzzleTile> BuildTile(Node& parent) {
                             .trail = trail,
                             .tile_side_active = side,
                             .tile_side_inactive = Picture("board/tile/side_stacked")});
+  Node& tagLabel = AddTagLabel(body);
   const auto tile = root.Add<PuzzleTile>({.modAttachmentUpper = upper,
                                           .modAttachmentLower = lower,
                                           .content = content,
@@ -122,7 +124,8 @@ Ref<PuzzleTile> BuildTile(Node& parent) {
                                           .caster = AddRayOrigins(root),
                                           .puff = AddPuff(root),
                                           .collider = root.Add<BoxCollider>(Vec3(kTileSize, kTileSize, 0.2f)),
-                                          .tag = AddTagLabel(body)});
+                                          .tag = tagLabel});
+  tagLabel.Add<ShowTag>(tile);
   root.Add<TileRise>(body, tile);
   return tile;
 }

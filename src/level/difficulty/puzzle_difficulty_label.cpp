@@ -20,9 +20,9 @@ void PuzzleDifficultyLabel::OnCreate() {
 
 void PuzzleDifficultyLabel::SetLabel(std::string_view text, PuzzleDifficulty difficulty) {
   const auto paint = [this](Color top, Color mid) {
-    _parts.top->color = top;
-    _parts.mid->color = mid;
-    _parts.shadow->color = kBlack.WithAlpha(_parts.shadow->color.a);
+    _parts.txtTop->color = top;
+    _parts.txtMid->color = mid;
+    _parts.txtShadow->color = kBlack.WithAlpha(_parts.txtShadow->color.a);
   };
   switch (difficulty) {
     case PuzzleDifficulty::EASY:
@@ -38,7 +38,7 @@ void PuzzleDifficultyLabel::SetLabel(std::string_view text, PuzzleDifficulty dif
     case PuzzleDifficulty::ALL:
       break;
   }
-  for (const Ref<Text>& copy : {_parts.top, _parts.mid, _parts.shadow}) copy->SetText(std::string(text));
+  for (const Ref<Text>& copy : {_parts.txtTop, _parts.txtMid, _parts.txtShadow}) copy->SetText(std::string(text));
 }
 
 void PuzzleDifficultyLabel::Show() {
@@ -72,7 +72,8 @@ Ref<PuzzleDifficultyLabel> BuildDifficultyLabel(Node& parent) {
   const auto mid = copy(kDepth);
   const auto top = copy(0);
   shadow->color.a = kShadowAlpha;
-  return root.Add<PuzzleDifficultyLabel>({.top = top, .mid = mid, .shadow = shadow, .group = root.Add<CanvasGroup>()});
+  return root.Add<PuzzleDifficultyLabel>(
+      {.txtTop = top, .txtMid = mid, .txtShadow = shadow, .group = root.Add<CanvasGroup>()});
 }
 
 }  // namespace game

@@ -10,9 +10,9 @@ class PuzzleDifficultyLabel : public Component {
  public:
   // Three copies of the word, one behind another, make it look raised.
   struct Parts {
-    Ref<Text> top;
-    Ref<Text> mid;
-    Ref<Text> shadow;
+    Ref<Text> txtTop;
+    Ref<Text> txtMid;
+    Ref<Text> txtShadow;
     Ref<CanvasGroup> group;
   };
   explicit PuzzleDifficultyLabel(Parts parts) : _parts(parts) {}

@@ -14,7 +14,7 @@
 namespace game {
 namespace {
 
-constexpr std::uint32_t kMixSeed = 7;
+constexpr std::uint32_t difficulty_random_seed_integer = 7;
 // The base value at which a stage gets exactly its configured starting value.
 constexpr int kNeutralBase = 7;
 constexpr int kFirstStageRelief = 3;
@@ -30,12 +30,12 @@ std::string StageKey(int stage) { return fmt::format("prev_difficulty_{}", stage
 int DrawPercent() { return rng::Range(0, 101); }
 
 // Each run keeps its length, but takes its entries from a shuffle of itself and the run before.
-std::vector<int> MixedPool(std::vector<std::vector<int>> runs) {
+std::vector<int> mixArray(std::vector<std::vector<int>> runs) {
   for (int i = 0; i + 1 < std::ssize(runs); ++i) {
     std::vector<int>& carry = runs[i];
     std::vector<int>& next = runs[i + 1];
     carry.insert(carry.end(), next.begin(), next.end());
-    std::mt19937 generator(kMixSeed);
+    std::mt19937 generator(difficulty_random_seed_integer);
     MatrixExtensions::ShuffleSeeded(carry, generator);
     const auto split = carry.begin() + std::ssize(next);
     next.assign(carry.begin(), split);
@@ -83,7 +83,7 @@ void StageDifficultyCore::Init() {
 
 StageDifficultyCore::StageInfo StageDifficultyCore::getStageInfo(int level, int stage,
                                                                  PuzzleDifficulty puzzle_type) const {
-  if (MasterMode::IsMasterMode()) return {convertItemsCount(MasterModeBase(level), stage, puzzle_type)};
+  if (MasterMode::IsMasterMode()) return getStageInfoMasterMode(level, stage, puzzle_type);
   if (const int stored = V::GetInt(StageKey(stage)); stored > 0) return {stored};
   return {convertItemsCount(LevelBase(level), stage, puzzle_type)};
 }
@@ -129,19 +129,19 @@ int StageDifficultyCore::FairMixValue(int level) const {
   const std::string key = fmt::format("filtered_num_list_{}", band.level_min);
   std::vector<int> pool = ReadPool(key);
   if (std::ssize(pool) < length) {
-    pool = MixedPool(runs);
+    pool = mixArray(runs);
     V::Save(key, fmt::to_string(fmt::join(pool, "_")));
   }
   return EntryOf(pool, level - band.level_min);
 }
 
-int StageDifficultyCore::MasterModeBase(int level) const {
-  if (stage_data.empty()) return kNeutralBase;
+StageDifficultyCore::StageInfo StageDifficultyCore::getStageInfoMasterMode(int level, int stage,
+                                                                           PuzzleDifficulty puzzle_type) const {
   const int count = static_cast<int>(stage_data.size());
   int cycle = count > 1 ? BandLength(stage_data, count - 2) : 0;
   if (cycle <= 0) cycle = kDefaultMasterCycle;
-  const std::vector<int> pool = MixedPool(FairRuns(stage_data.back(), cycle));
-  return pool.empty() ? kNeutralBase : EntryOf(pool, level % cycle);
+  const std::vector<int> pool = count > 0 ? mixArray(FairRuns(stage_data.back(), cycle)) : std::vector<int>();
+  return {convertItemsCount(pool.empty() ? kNeutralBase : EntryOf(pool, level % cycle), stage, puzzle_type)};
 }
 
 int StageDifficultyCore::convertItemsCount(int base, int stage, PuzzleDifficulty puzzle_type) {

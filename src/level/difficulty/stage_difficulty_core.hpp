@@ -32,7 +32,7 @@ class StageDifficultyCore {
   int DrawBase(int level) const;
   int DrawByPercent(int level) const;
   int FairMixValue(int level) const;
-  int MasterModeBase(int level) const;
+  StageInfo getStageInfoMasterMode(int level, int stage, PuzzleDifficulty puzzle_type) const;
   static int convertItemsCount(int base, int stage, PuzzleDifficulty puzzle_type);
 
   std::vector<StageDifficultyData> stage_data;

@@ -29,15 +29,23 @@ std::vector<std::string> IdsOf(const LocationsLevelRange& ranges) {
   return ids;
 }
 
+LocationsLevelRange GetLevelRangeEachLocation() {
+  return CreateLocationLevelRange(StringExtension::ConvertStringToStringList(Remote().Location_sequence(), ','),
+                                  Upgrades_Data_Hld::Configured(), Remote().Lvl_complete_reward_gems());
+}
+
 // Everything but the pool.
 MasterModeSaveData FreshSave() {
-  const auto sequence = StringExtension::ConvertStringToStringList(Remote().Location_sequence(), ',');
   MasterModeSaveData save{.lastGameVersionString = GameVersion::GetVersionString(),
                           .locationUpgradesDataLastJsonString = Remote().Location_upgrades(),
-                          .locationLevelRange = CreateLocationLevelRange(sequence, Upgrades_Data_Hld::Configured(),
-                                                                         Remote().Lvl_complete_reward_gems())};
+                          .locationLevelRange = GetLevelRangeEachLocation()};
   save.lastLocationOrder = IdsOf(save.locationLevelRange);
   return save;
+}
+
+// None after an update of the game.
+std::optional<MasterModeSaveData> LoadAdditionalData() {
+  return GameVersion::VersionChanged() ? std::nullopt : V::GetRecord<MasterModeSaveData>(A::MASTER_MODE_DATA);
 }
 
 // The saved ranges hold as long as they are of the same prices and the same locations, in whatever order.
@@ -54,10 +62,7 @@ MasterModeSaveData UpToDate(MasterModeSaveData saved, MasterModeSaveData fresh) 
   return saved;
 }
 
-void TryToInitMasterModePuzzlePool(MasterModeSaveData& save, const AllPuzzleData& puzzles) {
-  const std::string& startingText = Remote().Puzzle_starting_uids();
-  if (save.startingPuzzlePoolLastJsonString == startingText && !save.puzzles.patterns.empty()) return;
-
+LevelList CreateMasterModePuzzlePool(const LocationsLevelRange& ranges, const AllPuzzleData& puzzles) {
   const HardLevelTests tests{
       .isHardEntry =
           [&puzzles](const PuzzlesByLevel& entry) {
@@ -66,9 +71,15 @@ void TryToInitMasterModePuzzlePool(MasterModeSaveData& save, const AllPuzzleData
             return header && header->difficulty == PuzzleDifficulty::HARD;
           },
       .isHardPosition = [](int level) { return ScenarioRunner::IsHardPuzzle(level, kLastStage, false); }};
-  const auto locations = LastLocationsLevels(save.locationLevelRange, Campaign(),
-                                             ReadRemoteJson<SpecialPatternsPool>("puzzle_starting_uids"));
-  save.puzzles.patterns = MixMasterModePuzzles(locations, MasterModePuzzleMixMethod::MIX_LEVELS, tests);
+  const auto locations =
+      LastLocationsLevels(ranges, Campaign(), ReadRemoteJson<SpecialPatternsPool>("puzzle_starting_uids"));
+  return MixMasterModePuzzles(locations, MasterModePuzzleMixMethod::MIX_LEVELS, tests);
+}
+
+void TryToInitMasterModePuzzlePool(MasterModeSaveData& save, const AllPuzzleData& puzzles) {
+  const std::string& startingText = Remote().Puzzle_starting_uids();
+  if (save.startingPuzzlePoolLastJsonString == startingText && !save.puzzles.patterns.empty()) return;
+  save.puzzles.patterns = CreateMasterModePuzzlePool(save.locationLevelRange, puzzles);
   save.startingPuzzlePoolLastJsonString = startingText;
 }
 
@@ -97,8 +108,7 @@ int MasterMode::GetCurrentSeason() { return Remote().PuzzleMasterModeSeason(); }
 
 void MasterMode::InitMasterModeData(MasterModeData& data, const IUserProfile& profile,
                                     const AllPuzzleData& puzzleData) {
-  const bool updated = GameVersion::VersionChanged();
-  const auto saved = updated ? std::nullopt : V::GetRecord<MasterModeSaveData>(A::MASTER_MODE_DATA);
+  const auto saved = LoadAdditionalData();
   data.save = saved ? UpToDate(*saved, FreshSave()) : FreshSave();
   TryToInitMasterModePuzzlePool(data.save, puzzleData);
 

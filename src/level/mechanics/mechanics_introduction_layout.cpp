@@ -86,7 +86,7 @@ std::vector<PuzzleMechanicsIntroductionPanel::MechanicIconPair> Introductions() 
          Tile(scene, kBerry, kApart);
        }),
        Sketch([](Node& icon) { Secret(Tile(icon, kBerry)); }), "Secret tile",
-       "Its picture is a surprise until you take it"},
+       "Its picture is a surprise\nuntil you take it"},
       {MECHANIC_ROPE, Sketch([](Node& scene) {
          const auto rope = theme::Icon(scene, "board/mods/rope_red", place::Centre({2 * kApart, 40}, {0, -48}));
          rope->mode = Image::Mode::Tiled;
@@ -94,14 +94,14 @@ std::vector<PuzzleMechanicsIntroductionPanel::MechanicIconPair> Introductions() 
          Roped(Tile(scene, kClover, kApart));
        }),
        Sketch([](Node& icon) { Roped(Tile(icon, kBerry)); }), "Rope",
-       "Free both tiles, and they go to the belt together"},
+       "Free both tiles, and\nthey go to the belt together"},
       {MECHANIC_CLOSING_TILE, Sketch([](Node& scene) {
          Hatch(Tile(scene, kGrapes, -kApart), true);
          Arrow(scene);
          Hatch(Tile(scene, kGrapes, kApart), false);
        }),
        Sketch([](Node& icon) { Hatch(Tile(icon, kGrapes), true); }), "Hatch tile",
-       "It opens and shuts with every move. Take it while it is open"},
+       "It opens and shuts with every move.\nTake it while it is open"},
       {MECHANIC_SWITCHING_TILE, Sketch([](Node& scene) {
          Mouse(Tile(scene, kBerry, -kApart - 20));
          Arrow(scene, "ui/next", 60);
@@ -109,14 +109,14 @@ std::vector<PuzzleMechanicsIntroductionPanel::MechanicIconPair> Introductions() 
          Mouse(Tile(scene, kClover, kApart + 20));
        }),
        Sketch([](Node& icon) { Mouse(Tile(icon, kBerry)); }), "Switching tiles",
-       "The two swap pictures with every move"},
+       "The two swap pictures\nwith every move"},
       {MECHANIC_JOKER_TILE, Sketch([](Node& scene) {
          Joker(Tile(scene, kClover, -kApart), true);
          Arrow(scene);
          Tile(scene, kClover, kApart);
        }),
        Sketch([](Node& icon) { Joker(Tile(icon, kClover), false); }), "Joker tile",
-       "On the belt, it waits three moves before it can match"},
+       "On the belt, it waits three moves\nbefore it can match"},
   };
 }
 
@@ -149,13 +149,14 @@ Ref<PuzzleMechanicsIntroductionPanel> BuildMechanicsIntroduction(Node& canvas) {
   Node& words = Element(root, "words", {1000, 140}, 70);
   const auto name = theme::Heading(words, "", {.size = theme::type::kTitle, .place = place::Fill()});
   const auto rule =
-      theme::Heading(words, "", {.size = theme::type::kBody, .place = place::Centre({940, 170}, {0, -740})});
+      theme::Heading(words, "", {.size = theme::type::kBody, .place = place::Centre({1100, 170}, {0, -740})});
 
   Node& hint = Element(root, "hint", {800, 100}, -900);
   theme::Heading(hint, "Tap to continue", {.size = theme::type::kBody, .place = place::Fill()});
 
   const auto close = theme::BareButton(root, "close_introduction", place::Fill(), theme::Behaviour::Plain);
-  root.Add<PuzzleMechanicsIntroductionPanelView>(MechanicsIntroductionVisual{picture, icon, words, heading, hint});
+  root.Add<PuzzleMechanicsIntroductionPanelView>(
+      IPuzzleMechanicsIntroductionPanelVisual{picture, icon, words, heading, hint});
   const auto panel = root.Add<PuzzleMechanicsIntroductionPanel>(
       {.images = Introductions(), .imageSpot = imageSpot, .iconSpot = iconSpot, .name = name, .rule = rule});
   close.OnPress(panel, &PuzzleMechanicsIntroductionPanel::OnCloseButtonClick);

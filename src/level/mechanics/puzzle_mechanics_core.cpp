@@ -27,7 +27,9 @@ const std::vector<int>& CountsOf(const PuzzleMechanicsCore::PuzzleMechanicData& 
 
 PuzzleMechanicsCore::PuzzleMechanicsCore(MECHANICS_CONTEXT context) : mechanics_context(context) {
   if (context != MECHANICS_CONTEXT_STORY && context != MECHANICS_CONTEXT_MASTER_MODE) return;
-  const std::string mode = context == MECHANICS_CONTEXT_STORY ? "story" : "mastermode";
+  const bool isStory = context == MECHANICS_CONTEXT_STORY;
+  const std::string mode = isStory ? "story" : "mastermode";
+  random_seed = isStory ? kStorySeed : kMasterSeed;
   mechanics_data = ReadRemoteJson<MechanicsInfo>("mechanics_info_" + mode).mechanics_data;
   mechanics_chances_data = ReadRemoteJson<std::vector<LevelBand>>("mechanics_chance_" + mode);
 }
@@ -69,7 +71,7 @@ std::vector<MECHANICS> PuzzleMechanicsCore::getMechanicsInfoFairMix(int level) c
   const int index = level - bands[*band].level_min;
   if (index >= std::ssize(pool)) return {};
 
-  std::mt19937 generator(isMaster ? kMasterSeed : kStorySeed);
+  std::mt19937 generator(random_seed);
   const auto drawn = static_cast<MECHANICS>(MatrixExtensions::ShuffleSeeded(pool, generator)[index]);
   return isMixMechanics(drawn) ? convertMixMechanics(drawn) : std::vector{drawn};
 }

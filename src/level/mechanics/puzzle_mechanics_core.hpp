@@ -1,6 +1,7 @@
 // The schedule of tile mechanics: which a stage has and how many tiles of each, the same on every device.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "level/difficulty/level_bands.hpp"
@@ -12,6 +13,7 @@ class PuzzleMechanicsCore {
  public:
   using MECHANICS = game::MECHANICS;
   using PuzzleMechanic = game::PuzzleMechanic;
+  using PuzzleMechanicsChancesData = LevelBand;
   enum class MECHANICS_CONTEXT {
     MECHANICS_CONTEXT_UNKNOWN = -1,
     MECHANICS_CONTEXT_STORY,
@@ -40,8 +42,9 @@ class PuzzleMechanicsCore {
   std::vector<MECHANICS> getMechanicsInfoFairMix(int level) const;
 
   MECHANICS_CONTEXT mechanics_context;
+  std::uint32_t random_seed = 0;
   std::vector<PuzzleMechanicData> mechanics_data;
-  std::vector<LevelBand> mechanics_chances_data;
+  std::vector<PuzzleMechanicsChancesData> mechanics_chances_data;
 };
 
 }  // namespace game

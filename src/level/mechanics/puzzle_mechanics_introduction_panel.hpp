@@ -6,8 +6,8 @@
 
 namespace game {
 
-// Each carries a canvas group.
-struct MechanicsIntroductionVisual {
+// What the panel's view animates. Each carries a canvas group.
+struct IPuzzleMechanicsIntroductionPanelVisual {
   Ref<Node> MechanicImage;
   Ref<Node> MechanicIcon;
   Ref<Node> MechanicText;
@@ -48,12 +48,12 @@ class PuzzleMechanicsIntroductionPanel : public Component {
 // Plays the panel's entrance each time it is shown.
 class PuzzleMechanicsIntroductionPanelView : public Component {
  public:
-  explicit PuzzleMechanicsIntroductionPanelView(MechanicsIntroductionVisual visual) : _visual(visual) {}
+  explicit PuzzleMechanicsIntroductionPanelView(IPuzzleMechanicsIntroductionPanelVisual visual) : _visual(visual) {}
 
  private:
   void OnEnable() override;
 
-  MechanicsIntroductionVisual _visual;
+  IPuzzleMechanicsIntroductionPanelVisual _visual;
   std::vector<Tween> _entrance;
 };
 

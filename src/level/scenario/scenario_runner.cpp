@@ -67,10 +67,12 @@ std::optional<int> ScenarioRunner::CurrentStep() const {
 Ref<StartPuzzle> ScenarioRunner::startPuzzle() const { return node().Get<StartPuzzle>(); }
 
 void ScenarioRunner::SpyGlassWasUsed() {
-  if (Instance) Instance->_spyGlassStage = Instance->_playableStage;
+  if (Instance) Instance->lastStageSpyGlassWasUsed = Instance->_playableStage;
 }
 
-bool ScenarioRunner::WasSpyGlassUsed() { return Instance && Instance->_spyGlassStage == Instance->_playableStage; }
+bool ScenarioRunner::WasSpyGlassUsed() {
+  return Instance && Instance->lastStageSpyGlassWasUsed == Instance->_playableStage;
+}
 
 void ScenarioRunner::OnCreate() {
   Instance = this;
@@ -197,18 +199,17 @@ void ScenarioRunner::CreatePerkPick() {
 
 void ScenarioRunner::ShowPickPanel(Panel& panel, Action afterDisplay) {
   staginator->node().SetActive(true);
-  // The first pick is displayed by the curtain instead.
-  if (_curtainOpened) {
-    _redisplayCall =
-        After(kRedisplayDelay, [this] { staginator->Display(kBarEntryDelay, [] { Staginator::AfterDisplay(); }); });
-  }
+  if (NoTransitionAction) NoTransitionAction();
   panel.Show();
   Staginator::AfterDisplay.Set(this, std::move(afterDisplay));
   staginator->Mark(_playableStage, PlayableStagesCount());
 }
 
 void ScenarioRunner::DisplayAfterTransition() {
-  _curtainOpened = true;
+  NoTransitionAction = [this] {
+    _redisplayCall =
+        After(kRedisplayDelay, [this] { staginator->Display(kBarEntryDelay, [] { Staginator::AfterDisplay(); }); });
+  };
   // Over a board, the bar's dimming would stay up for good.
   if (_state != State::WaitingForStepFinish || !_scenario.IsPerkPick(_progress)) return;
   staginator->DisplayAfterTransition([] { Staginator::AfterDisplay(); });
@@ -224,6 +225,7 @@ void ScenarioRunner::AnnounceComingStage() {
 
 void ScenarioRunner::CreateStage() {
   if (ReplayStage() || GenerateStage()) {
+    ApplyDifficultyShift();
     const Ref<Puzzle> board = startPuzzle()->puzzle();
     _element = board;
     board->node().SetActive(true);

@@ -56,7 +56,7 @@ class ScenarioRunner : public Component {
   Callback<Action> SkipPerks;
   int DifficultyShift = kNoShift;
 
-  // Of the stage on the board; none before the first.
+  // Of the stage on the board, with any handicap of this attempt; none before the first.
   std::optional<PuzzleParameters> parameters;
 
   static void InjectData(UserProfile& profile);
@@ -118,6 +118,7 @@ class ScenarioRunner : public Component {
   void AnnounceComingStage();
   bool ReplayStage();
   bool GenerateStage();
+  void ApplyDifficultyShift();
   std::optional<Data_Puzzle> CreateSubstitute(PuzzleDifficulty difficulty);
   void PollStep();
   void FinishStep();
@@ -139,8 +140,9 @@ class ScenarioRunner : public Component {
   ScenarioElementState _report = ScenarioElementState::ENDED;
   bool _cancelled = false;
   bool _skipsPick = false;
-  bool _curtainOpened = false;
-  std::optional<int> _spyGlassStage;
+  // Brings the stage bar in for a pick. Empty until the curtain, which does that for the first, has opened.
+  Action NoTransitionAction;
+  std::optional<int> lastStageSpyGlassWasUsed;
   std::unique_ptr<SkipStageController> _skipStage;
   RoutineHandle _rewardsRoutine;
   Tween _restartCall;

@@ -80,7 +80,7 @@ bool ScenarioRunner::ReplayStage() {
 
 bool ScenarioRunner::GenerateStage() {
   const int level = (*_profile)->CurrentLevel();
-  const PuzzleDifficulty difficulty = TryIncreaseDifficulty(StageDifficulty(level, _playableStage));
+  const PuzzleDifficulty difficulty = StageDifficulty(level, _playableStage);
   const int items = Puzzle::GetTotalItemsInStage(_playableStage, static_cast<int>(difficulty));
 
   auto header = SelectPuzzleByLevel(level, _playableStage);
@@ -96,6 +96,14 @@ bool ScenarioRunner::GenerateStage() {
   parameters = PuzzleParameters(difficulty, header->uid, items, header->name);
   ScenarioStagesData::Remember(_playableStage, *parameters);
   return true;
+}
+
+// The handicap belongs to this attempt alone, so the saved stage never learns of it.
+void ScenarioRunner::ApplyDifficultyShift() {
+  const PuzzleDifficulty difficulty = TryIncreaseDifficulty(parameters->_difficulty);
+  if (difficulty == parameters->_difficulty) return;
+  parameters->_difficulty = difficulty;
+  parameters->_items = Puzzle::GetTotalItemsInStage(_playableStage, static_cast<int>(difficulty));
 }
 
 // One of that difficulty if any can be played. Where the search starts depends on the stage, for variety.

@@ -91,7 +91,9 @@ void SkipStageController::SkipStage() {
 void SkipStageController::RememberSkippedStage() {
   const int stage = _runner->PlayableStage();
   const int step = _runner->ScenarioDataInstance().steps[_runner->ScenarioProgress() + 1];
-  const PuzzleDifficulty difficulty = _runner->TryIncreaseDifficulty(static_cast<PuzzleDifficulty>(step));
+  const auto difficulty = static_cast<PuzzleDifficulty>(step);
+  // A handicap meant for this stage is skipped with it, and stays out of the record.
+  _runner->TryIncreaseDifficulty(difficulty);
   const int items = Puzzle::GetTotalItemsInStage(stage, static_cast<int>(difficulty));
   if (const auto header =
           ScenarioRunner::SelectPuzzleByLevel(Game::Instance()->Data().Profile().CurrentLevel(), stage)) {

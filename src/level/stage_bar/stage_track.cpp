@@ -24,6 +24,7 @@ void StageTrack::Arrange(int current, int count) const {
   const float length = static_cast<float>(gaps) * kStride;
   line->rect().SetSize({length, kLineHeight});
   fill->fill = gaps > 0 ? Clamp01(static_cast<float>(current) / static_cast<float>(gaps)) : 0;
+  row->SetActive(true);
   // A longer row shrinks, to stay clear of the screen's edges.
   row->SetLocalScale(Lerp(1.0f, kRowScale, kRowWidth / std::max(length, kRowWidth)));
   for (int i = 0; i < kMaxPoints; ++i) {
@@ -40,6 +41,8 @@ StageTrack BuildStageTrack(Node& parent) {
   track.title = theme::Heading(
       parent, "", {.size = theme::type::kTitle, .place = place::On(anchor::kTop, kTitleSize, {0, -kTitleDrop})});
   track.row = AddRect(parent, "stages", place::On(anchor::kTop, {kRowWidth, kPointSize}, {0, -kRowDrop}));
+  // Its points lie on top of one another until they are arranged.
+  track.row->SetActive(false);
   track.line = AddImage(*track.row, "line", place::Centre({kRowWidth, StageTrack::kLineHeight}), {}, theme::kShade);
   track.fill = AddImage(track.line->node(), "fill", place::Fill(Insets::Symmetric(0, 3)), {}, theme::kYellow);
   for (int i = 0; i < StageTrack::kMaxPoints; ++i) {

@@ -3,6 +3,7 @@
 #include "core/game.hpp"
 #include "economy/wallet/resource_type.hpp"
 #include "engine/motion/tweens.hpp"
+#include "engine/scene/clock.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
 #include "perks/catalogue/i_perks_core.hpp"
 #include "ui/buttons/button_type.hpp"
@@ -103,7 +104,9 @@ void Staginator::HideSkipStageButtons() {
 }
 
 void Staginator::OnSkipButtonClicked() {
-  if (!_skipStageViewModel) return;
+  if (!_skipStageViewModel || clocks::Time() < _skippableAfter) return;
+  // The next stage's button comes up partly under the same finger: a double tap must not buy both.
+  _skippableAfter = clocks::Time() + kDropTime;
   GameAnalytics::TrackButtonClick(ButtonType::SKIP_STAGE);
   _skipStageViewModel->SkipStage();
 }

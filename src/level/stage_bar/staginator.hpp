@@ -55,6 +55,7 @@ class Staginator : public Component {
   Ref<ISkipStageHandlerViewModel> _skipStageViewModel;
   std::optional<int> _pointToPulse;
   Tween _entrance;
+  double _skippableAfter = 0;
   Vec3 _restPosition = kZero;
 };
 

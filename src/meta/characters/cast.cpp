@@ -7,6 +7,7 @@
 #include "meta/diorama/character_model.hpp"
 #include "meta/diorama/location_set.hpp"
 #include "meta/effects.hpp"
+#include "tools/overlays/developer_controls.hpp"
 #include "ui/theme/effects.hpp"
 
 namespace game {
@@ -73,6 +74,7 @@ Node& BuildMainCharacter(Node& parent) {
   Node& confetti = AddEffectAt(hero, "confetti", 0.9f);
   theme::Confetti(confetti, HeightOf(hero) * 3);
   hero.Add<Main_Char_Identity>(confetti);
+  hero.Add<Test_Anims>(machine);
   return hero;
 }
 

@@ -117,6 +117,7 @@ MotionGraph GraphFor(std::string_view model) {
   if (model == kMainCharacterModel) {
     add({"cheer", "normal"}, {.clip = "idle"});
     add({"intro", "confetti", "start1", "start2"}, {.next = "idle"});
+    add({"test"}, {.clip = "start1", .next = "idle"});
   } else if (model == kCashierModel) {
     add({"cheer"}, {.clip = "idle"});
   } else {

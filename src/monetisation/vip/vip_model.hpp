@@ -33,6 +33,9 @@ class VIPModel final : public Object, public IVIPModel {
   void ShowTerms() override;
   void CancelSubscription() override;
 
+  // Of the paid period; 0 without one.
+  std::int64_t PeriodStart() const { return _schedule.periodStart; }
+
  private:
   void ReadSubscription();
   void Announce();

@@ -56,7 +56,8 @@ ScenarioStagesData PrepareStages(int level) {
 
 void SetDebugLevelProgressData(int levelSelection, UserProfile& userProfile, const PuzzleByLevelPool& puzzles) {
   GameAnalytics::TrackLevelFailedOnApplicationQuitOrDebug(LevelCompleteType::FAIL_DEBUG);
-  if (ScenarioRunner::IsPuzzleContentCompleted() && !puzzles.patterns.empty()) levelSelection = static_cast<int>(puzzles.patterns.size()) - 1;
+  if (ScenarioRunner::IsPuzzleContentCompleted() && !puzzles.patterns.empty())
+    levelSelection = static_cast<int>(puzzles.patterns.size()) - 1;
   if (!TutorialMaster::IsTutorialEnabled() && levelSelection < TutorialPuzzles::totalPremadePuzzleLvl) {
     levelSelection = TutorialMaster::totalPuzzleTutorialLvl;
   }
@@ -64,7 +65,7 @@ void SetDebugLevelProgressData(int levelSelection, UserProfile& userProfile, con
   const Game& root = *Game::Instance();
   MoveProfile(userProfile, levelSelection);
   PrepareStages(userProfile.CurrentLevel()).Save();
-  root.ProgressionRewardsModel().DebugSetRewardData(ProgressRewardData(root.Settings().ProgressionReward(), userProfile.CampaignLevel(), levelSelection));
+  SetProgressRewardData(userProfile, levelSelection);
   root.ScenesSystem().LoadScene(root.ScenesSystem().CurrentScene());
   RefreshBoosterLabels(levelSelection);
 }
@@ -88,6 +89,12 @@ RewardData ProgressRewardData(const ProgressionRewardsSettings& settings, int ca
   const int sinceBackpack = levelSelection - backpackAt;
   const bool pastFirstChest = chestSize > 0 && levelSelection > (backpackAt > 0 ? backpackAt : keyAt) + chestSize;
   return segment(Chest, pastFirstChest ? sinceBackpack % chestSize : sinceBackpack);
+}
+
+void SetProgressRewardData(const IUserProfile& profile, int levelSelection) {
+  const Game& root = *Game::Instance();
+  root.ProgressionRewardsModel().DebugSetRewardData(
+      ProgressRewardData(root.Settings().ProgressionReward(), profile.CampaignLevel(), levelSelection));
 }
 
 void RefreshBoosterLabels(int level) {

@@ -17,6 +17,7 @@ void SetDebugLevelProgressData(int levelSelection, UserProfile& userProfile, con
 int DebugCalculateMasterModeIndex(const IUserProfile& profile);
 // Where the progression bar stands at that level.
 RewardData ProgressRewardData(const ProgressionRewardsSettings& settings, int campaignLevel, int levelSelection);
+void SetProgressRewardData(const IUserProfile& profile, int levelSelection);
 void RefreshBoosterLabels(int level);
 
 }  // namespace DebugLevelSelector

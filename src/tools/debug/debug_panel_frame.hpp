@@ -1,14 +1,11 @@
-// What the two debug panels share: their button, their dialog with its two tabs, and the common lines.
+// The layout that the two debug panels share: their button, their dialog with its two tabs, and the common lines.
 #pragma once
 
 #include "tools/tool_widgets.hpp"
 
 namespace game {
 
-class DebugPanelRequests : public Component {
- public:
-  Event<bool> toggled;
-};
+class DebugPanel;
 
 struct DebugPanelFrame {
   // Under the panel.
@@ -17,18 +14,21 @@ struct DebugPanelFrame {
   Ref<Node> root;
   Ref<Node> homeLayout;
   Ref<Node> testLayout;
-  // Raised by the button, by its key and by the dialog's close button.
-  Ref<DebugPanelRequests> requests;
+  theme::ButtonView open, close, homeTab, testTab;
 };
 
 DebugPanelFrame BuildDebugPanelFrame(const Place& buttonPlace, float tabHeight);
+// Binds the frame to its panel, and ends the second tab with the tools for recordings and the log.
+void FinishDebugPanel(const DebugPanelFrame& frame, Ref<DebugPanel> panel, std::string keysHelp);
 
+struct DebugSwitchActions {
+  std::function<bool()> isOn;
+  Action turnOn;
+  Action turnOff;
+};
 // A labelled switch that always shows what `isOn` says.
-void AddDebugSwitch(Node& column, const std::string& name, std::string label, std::function<bool()> isOn,
-                    std::function<void(bool)> set);
-// Tutorials, coins and gems.
+void AddDebugSwitch(Node& column, const std::string& name, std::string label, DebugSwitchActions actions);
+// Coins and gems.
 void AddCheatLines(Node& column);
-// The overlays, slow motion, the screenshot and the log.
-void AddRecordingLines(const DebugPanelFrame& frame);
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "audio/the.hpp"
 #include "core/boot/scenes_system.hpp"
+#include "core/data/v.hpp"
 #include "core/game.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/widgets/text.hpp"
@@ -12,6 +13,7 @@
 #include "meta/upgrades/upgrade_individual_module.hpp"
 #include "meta/upgrades/upgrades_manager.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
+#include "perks/boosters/boosters_currency.hpp"
 #include "tools/debug/debug_puzzle_scene.hpp"
 #include "tutorial/tooltips/tooltip_manager.hpp"
 #include "tutorial/upgrades/tutorial_upgrades.hpp"
@@ -24,7 +26,8 @@ void Customize(Upgrade_Individual_Module& upgrade, Upgrades_Manager& manager) {
   const int stars = Customization_Manager::GetStarRewardCount(upgrade);
   Wallet().Add(ResourceType::Star, stars, ResourceFlow::CUSTOMIZATION);
   GameAnalytics::TrackUpgradeCustomization(upgrade.upgrade_data.upgrade_name, option,
-                                           Upgrade_Individual_Module::GetCustomizationResourceType(option), upgrade.selected_upgrade().price, stars);
+                                           Upgrade_Individual_Module::GetCustomizationResourceType(option),
+                                           upgrade.selected_upgrade().price, stars);
   Tutorial_Upgrades::SendAnalytics(TutorialType::UPGRADE_CUSTOMIZE);
 
   upgrade.selected_upgrade().is_unlocked = 1;
@@ -40,10 +43,14 @@ void Customize(Upgrade_Individual_Module& upgrade, Upgrades_Manager& manager) {
 
 }  // namespace
 
-void Debug_Puzzle::PanelToggle(bool value) {
-  if (!DebugPuzzleScene::IsDebugEnabledInRemote()) return;
-  if (value) GameAnalytics::TrackScreenDisplay(ScreenType::DEBUG);
-  node().SetActive(value);
+void Debug_Puzzle::Tutorial_Debug_On() { DebugPuzzleScene::TutorialDebugOn(); }
+
+void Debug_Puzzle::Tutorial_Debug_Off() { DebugPuzzleScene::DebugSkipTutorial(**_userProfile); }
+
+void Debug_Puzzle::Add_boosters_Debug() { Boosters_Currency::DebugAddBoosters(); }
+
+void Debug_Puzzle::ShowResourcesInPuzzle() {
+  V::Save(A::DEBUG_SHOW_RESOURCES, V::GetInt(A::DEBUG_SHOW_RESOURCES) == 1 ? 0 : 1);
 }
 
 void Debug_Puzzle::OnEnable() {
@@ -82,7 +89,8 @@ void Debug_switch_loc::Select(int index) {
 }
 
 void Debug_switch_loc::go_new_loc() {
-  if (DebugPuzzleScene::IsDebugEnabledInRemote()) Loader::instance->Go_To_Location(AllLocations()[selected_id].locationName);
+  if (DebugPuzzleScene::IsDebugEnabledInRemote())
+    Loader::instance->Go_To_Location(AllLocations()[selected_id].locationName);
 }
 
 }  // namespace game

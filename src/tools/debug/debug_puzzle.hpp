@@ -1,20 +1,24 @@
 // The menu scene's debug panel, and its switcher of locations.
 #pragma once
 
-#include "core/prelude.hpp"
+#include "tools/debug/debug_panel.hpp"
 
 namespace game {
 
 class Upgrade_Individual_Module;
 class UserProfile;
 
-class Debug_Puzzle : public Component {
+class Debug_Puzzle : public DebugPanel {
  public:
   // Tooltips and tutorial reminders hold back while it is set.
   static inline Global<bool> isPanelActive;
   static inline Global<UserProfile*> _userProfile;
 
-  void PanelToggle(bool value);
+  static void Tutorial_Debug_On();
+  static void Tutorial_Debug_Off();
+  static void Add_boosters_Debug();
+  // Flips the switch that the puzzle scene's wallet overlay reads.
+  static void ShowResourcesInPuzzle();
   void CompleteAllLocationTasks();
   // Free of charge.
   static void UnlockNextUpgrade(Upgrade_Individual_Module& upgrade, bool unlockCustomization);

@@ -19,17 +19,18 @@ void Debug_PuzzleName::PuzzleNamePanelToggle(bool value) { _parts.panel->SetActi
 void Debug_PuzzleName::SetPuzzleName(std::string name, std::string uid, std::optional<PuzzleDifficulty> difficulty) {
   if (!ScenarioRunner::Instance || !ScenarioRunner::Instance->parameters) return;
   const PuzzleParameters& stage = *ScenarioRunner::Instance->parameters;
-  _name = name.empty() ? stage._name : std::move(name);
-  _uid = uid.empty() ? stage._uid : std::move(uid);
+  _puzzleNameString = name.empty() ? stage._name : std::move(name);
+  _puzzleUidString = uid.empty() ? stage._uid : std::move(uid);
   _difficulty = difficulty.value_or(stage._difficulty);
   RefreshPuzzleName();
 }
 
 void Debug_PuzzleName::RefreshPuzzleName() {
-  _parts.text->SetText(fmt::format("{} | {} | ITEMS {} ({}) \n UID {} ", _name, EnumName(_difficulty),
-                                   *StartPuzzle::totalItemCount, *StartPuzzle::systemTotalItemCount, _uid));
+  _parts.puzzleNameText->SetText(fmt::format("{} | {} | ITEMS {} ({}) \n UID {} ", _puzzleNameString,
+                                             EnumName(_difficulty), *StartPuzzle::totalItemCount,
+                                             *StartPuzzle::systemTotalItemCount, _puzzleUidString));
 }
 
-void Debug_PuzzleName::ResetName() { _parts.text->SetText("No Puzzle"); }
+void Debug_PuzzleName::ResetName() { _parts.puzzleNameText->SetText("No Puzzle"); }
 
 }  // namespace game

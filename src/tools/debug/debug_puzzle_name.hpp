@@ -10,7 +10,7 @@ class Debug_PuzzleName : public Component {
  public:
   struct Parts {
     Ref<Node> panel;
-    Ref<Text> text;
+    Ref<Text> puzzleNameText;
   };
   explicit Debug_PuzzleName(Parts parts) : _parts(parts) {}
 
@@ -28,8 +28,8 @@ class Debug_PuzzleName : public Component {
   void OnStart() override;
 
   Parts _parts;
-  std::string _name;
-  std::string _uid;
+  std::string _puzzleNameString;
+  std::string _puzzleUidString;
   PuzzleDifficulty _difficulty = PuzzleDifficulty::EASY;
 };
 

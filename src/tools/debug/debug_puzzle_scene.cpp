@@ -17,7 +17,9 @@
 #include "perks/bar/booster_label.hpp"
 #include "tools/debug/debug_level_selector.hpp"
 #include "tools/debug/debug_puzzle_name.hpp"
+#include "tools/debug/puzzle_selection_keybind.hpp"
 #include "tools/debug/puzzle_test_mode.hpp"
+#include "tools/overlays/resources_debug_view.hpp"
 #include "tutorial/hints/coroutine_animations.hpp"
 #include "tutorial/hints/masked_overlay.hpp"
 #include "tutorial/tutorial_master.hpp"
@@ -42,7 +44,8 @@ void StopTutorial() {
 }  // namespace
 
 bool DebugPuzzleScene::IsDebugEnabledInRemote() {
-  return Game::IsInstanceAlive() && Game::Instance()->HasSettings() && Game::Instance()->Settings().Remote().Debug_isEnabled() == 1;
+  return Game::IsInstanceAlive() && Game::Instance()->HasSettings() &&
+         Game::Instance()->Settings().Remote().Debug_isEnabled() == 1;
 }
 
 void DebugPuzzleScene::TutorialDebugOn() { SwitchTutorials(true); }
@@ -59,15 +62,9 @@ void DebugPuzzleScene::DebugSkipTutorial(UserProfile& userProfile) {
   SwitchTutorials(false);
 }
 
-void DebugPuzzleScene::PanelToggle(bool value) {
-  if (!IsDebugEnabledInRemote() || (value && tempDisabled)) return;
-  if (value) GameAnalytics::TrackScreenDisplay(ScreenType::DEBUG);
-  node().SetActive(value);
-}
-
 void DebugPuzzleScene::OnEnable() {
   if (TileTouch::instance) TileTouch::instance->SetEnabled(false);
-  _parts.testMode->TurnOffFilterPanel();
+  _parts.panelPuzzleTestMode->TurnOffFilterPanel();
 
   const ScenarioRunner& runner = *ScenarioRunner::Instance;
   const bool stageHasBegun = !runner.ScenarioDataInstance().IsPerkPick(runner.ScenarioProgress());
@@ -97,7 +94,8 @@ void DebugPuzzleScene::ShowPatternData() {
 void DebugPuzzleScene::ChangeLevelValue(int valueToAdd) {
   _totalLvlSelection = std::max(0, _totalLvlSelection + valueToAdd);
   const int masterNumber = _totalLvlSelection - MasterMode::GetLastCampaingLevelIndex();
-  _parts.currentLvlTxt->SetText(masterNumber > 0 ? fmt::format("Master {}", masterNumber) : fmt::format("Level {}", _totalLvlSelection + 1));
+  _parts.currentLvlTxt->SetText(masterNumber > 0 ? fmt::format("Master {}", masterNumber)
+                                                 : fmt::format("Level {}", _totalLvlSelection + 1));
 }
 
 void DebugPuzzleScene::ChangeStageValue(int valueToAdd) {
@@ -106,28 +104,33 @@ void DebugPuzzleScene::ChangeStageValue(int valueToAdd) {
 }
 
 void DebugPuzzleScene::ChangeItemValue(int valueToAdd) {
-  _parts.testMode->AddRemoveUniqueItemInPuzzle(valueToAdd);
+  _parts.puzzleKeybind->testMode->AddRemoveUniqueItemInPuzzle(valueToAdd);
   ShowPatternData();
 }
 
-void DebugPuzzleScene::StartlevelSelection() { DebugLevelSelector::SetDebugLevelProgressData(_totalLvlSelection, **_userProfile, Campaign()); }
+void DebugPuzzleScene::StartlevelSelection() {
+  DebugLevelSelector::SetDebugLevelProgressData(_totalLvlSelection, **_userProfile, Campaign());
+}
 
 void DebugPuzzleScene::SkipPuzzleStage() {
   PanelToggle(false);
   _parts.puzzle->WinPuzzle();
-  _parts.testMode->OnPuzzleSelectionChange();
+  _parts.panelPuzzleTestMode->OnPuzzleSelectionChange();
   if (IsTutorialRunning()) StopTutorial();
   // After a full belt the runner has stopped asking the board.
   ScenarioRunner& runner = *ScenarioRunner::Instance;
-  if (runner.ScenarioState() == ScenarioState::Disabled && _parts.puzzle->puzzle() && runner.ScenarioElement() == Ref<IScenarioElement>(_parts.puzzle->puzzle())) runner.PlayOn();
+  if (runner.ScenarioState() == ScenarioState::Disabled && _parts.puzzle->puzzle() &&
+      runner.ScenarioElement() == Ref<IScenarioElement>(_parts.puzzle->puzzle()))
+    runner.PlayOn();
 }
 
 void DebugPuzzleScene::CompleteLevel() {
   PanelToggle(false);
-  _parts.testMode->OnPuzzleSelectionChange();
+  _parts.panelPuzzleTestMode->OnPuzzleSelectionChange();
   if (IsTutorialRunning()) {
     if (MaskedOverlay::Instance) MaskedOverlay::Instance->StopOverlayMask();
-    for (int step = 0; step < kStagesPerLevel && (*_userProfile)->CampaignLevel() == 0; ++step) TutorialMaster::Instance->SendMatch3Analytics(step);
+    for (int step = 0; step < kStagesPerLevel && (*_userProfile)->CampaignLevel() == 0; ++step)
+      TutorialMaster::Instance->SendMatch3Analytics(step);
     StopTutorial();
   }
   _parts.puzzle->ClearPuzzle();
@@ -147,6 +150,11 @@ void DebugPuzzleScene::SwitchPuzzleName(bool on) {
   V::Save(A::PUZZLENAME_DEBUG, on ? 1 : 0);
 }
 
+void DebugPuzzleScene::SwitchResources(bool on) {
+  V::Save(A::DEBUG_SHOW_RESOURCES, on ? 1 : 0);
+  ResourcesDebugView::isActive = on;
+}
+
 void DebugPuzzleScene::SwitchTileTags(bool on) {
   V::Save(A::DEBUG_SHOW_TILE_TAG, on ? 1 : 0);
   Puzzle::Debug_ToggleTileTags();
@@ -154,12 +162,12 @@ void DebugPuzzleScene::SwitchTileTags(bool on) {
 
 void DebugPuzzleScene::EnablePuzzleTestMode() {
   node().SetActive(false);
-  _parts.testMode->EnableTestMode();
+  _parts.panelPuzzleTestMode->EnableTestMode();
 }
 
 void DebugPuzzleScene::DisablePuzzleTestMode() {
   Game::Instance()->ScenesSystem().LoadScene(Scene::Puzzle);
-  _parts.testMode->node().SetActive(false);
+  _parts.panelPuzzleTestMode->node().SetActive(false);
 }
 
 void DebugButtonActiveSelf::OnCreate() {

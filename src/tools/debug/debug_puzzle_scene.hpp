@@ -1,20 +1,22 @@
 // The puzzle scene's debug panel: jumps, skips, the test mode and the display switches.
 #pragma once
 
-#include "core/prelude.hpp"
+#include "tools/debug/debug_panel.hpp"
 
 namespace game {
 
 class Debug_PuzzleName;
+class PuzzleSelectionKeybind;
 class PuzzleTestMode;
 class StartPuzzle;
 class UserProfile;
 
-class DebugPuzzleScene : public Component {
+class DebugPuzzleScene : public DebugPanel {
  public:
   struct Parts {
     Ref<Debug_PuzzleName> puzzleName;
-    Ref<PuzzleTestMode> testMode;
+    Ref<PuzzleSelectionKeybind> puzzleKeybind;
+    Ref<PuzzleTestMode> panelPuzzleTestMode;
     Ref<StartPuzzle> puzzle;
     Ref<Text> currentLvlTxt;
     Ref<Text> currentStgTxt;
@@ -32,25 +34,41 @@ class DebugPuzzleScene : public Component {
   static void DebugSkipTutorial(UserProfile& userProfile);
   static void TutorialDebugOff() { DebugSkipTutorial(**_userProfile); }
 
-  void PanelToggle(bool value);
-  void ChangeLevelValue(int valueToAdd);
+  void LevelIncrease1() { ChangeLevelValue(1); }
+  void LevelDecrease1() { ChangeLevelValue(-1); }
+  void LevelIncrease10() { ChangeLevelValue(10); }
+  void LevelDecrease10() { ChangeLevelValue(-10); }
   // Only the label follows: a jump always starts at the first stage.
-  void ChangeStageValue(int valueToAdd);
-  void ChangeItemValue(int valueToAdd);
+  void StageIncrease1() { ChangeStageValue(1); }
+  void StageDecrease1() { ChangeStageValue(-1); }
+  void PuzzleItemIncrease() { ChangeItemValue(1); }
+  void PuzzleItemDecrease1() { ChangeItemValue(-1); }
+
   void StartlevelSelection();
   void SkipPuzzleStage();
   void CompleteLevel();
   void StartEditor();
 
-  void SwitchPuzzleName(bool on);
-  static void SwitchTileTags(bool on);
+  void PuzzleNameOn() { SwitchPuzzleName(true); }
+  void PuzzleNameOff() { SwitchPuzzleName(false); }
+  static void ShowResourcesOn() { SwitchResources(true); }
+  static void ShowResourcesOff() { SwitchResources(false); }
+  static void PuzzleTileTagOn() { SwitchTileTags(true); }
+  static void PuzzleTileTagOff() { SwitchTileTags(false); }
   void EnablePuzzleTestMode();
   void DisablePuzzleTestMode();
 
  private:
   void OnEnable() override;
   void OnDisable() override;
+  bool CanOpen() const override { return !tempDisabled; }
   void ShowPatternData();
+  void ChangeLevelValue(int valueToAdd);
+  void ChangeStageValue(int valueToAdd);
+  void ChangeItemValue(int valueToAdd);
+  void SwitchPuzzleName(bool on);
+  static void SwitchResources(bool on);
+  static void SwitchTileTags(bool on);
 
   static inline Global<UserProfile*> _userProfile;
 

@@ -23,7 +23,7 @@
 namespace game {
 namespace {
 
-constexpr char kAllOption[] = "All";
+constexpr char allDropdownOption[] = "All";
 constexpr int kMostItems = 15;
 constexpr int kEasyItems = 6;
 constexpr float kToolbarSlide = 0.6f;
@@ -68,17 +68,20 @@ void PuzzleTestMode::OnDisable() {
 
 void PuzzleTestMode::InitAllDropdownValues() {
   _puzzleData = {};
-  std::vector<std::string> versions{kAllOption};
+  std::vector<std::string> versions{allDropdownOption};
   for (const Data_Puzzle& header : Game::Instance()->Data().Puzzle().AllPuzzles().allPuzzles) {
     _puzzleData.entities.push_back({header});
-    if (std::find(versions.begin() + 1, versions.end(), header.version) == versions.end()) versions.push_back(header.version);
+    if (std::find(versions.begin() + 1, versions.end(), header.version) == versions.end())
+      versions.push_back(header.version);
   }
 
   std::vector<std::string> dates;
-  for (const PuzzlesByDate& group : PuzzleFilters::FilterPuzzlesByDataAdded(_puzzleData, CalendarDateFormat::YY_MM_DD)) dates.push_back(group.stringDate);
-  auto shownDates = CalendarDate::ConvertDateFormat(dates, CalendarDateFormat::YY_MM_DD, CalendarDateFormat::MM_DD_YY, true, '/');
-  dates.insert(dates.begin(), kAllOption);
-  shownDates.insert(shownDates.begin(), kAllOption);
+  for (const PuzzlesByDate& group : PuzzleFilters::FilterPuzzlesByDataAdded(_puzzleData, CalendarDateFormat::YY_MM_DD))
+    dates.push_back(group.stringDate);
+  auto shownDates =
+      CalendarDate::ConvertDateFormat(dates, CalendarDateFormat::YY_MM_DD, CalendarDateFormat::MM_DD_YY, true, '/');
+  dates.insert(dates.begin(), allDropdownOption);
+  shownDates.insert(shownDates.begin(), allDropdownOption);
   _puzzlesByDatesOptions = std::move(dates);
 
   UtilityDataFill::CreareDropDownOptions<PuzzleDifficulty>(*_parts.difficulty, true);
@@ -88,7 +91,9 @@ void PuzzleTestMode::InitAllDropdownValues() {
 }
 
 std::vector<Entity> PuzzleTestMode::GetCurrentPuzzlePool() const {
-  std::vector<Entity> pool = PuzzleFilters::CreatePuzzlesByDifficultyFile(_puzzleData, false).at(static_cast<int>(_currentPuzzleDifficulty)).puzzles;
+  std::vector<Entity> pool = PuzzleFilters::CreatePuzzlesByDifficultyFile(_puzzleData, false)
+                                 .at(static_cast<int>(_currentPuzzleDifficulty))
+                                 .puzzles;
   std::erase_if(pool, [this](const Entity& entity) {
     const int date = _parts.dateAdded->value();
     return (date != 0 && entity.puzzleData.creationdate != _puzzlesByDatesOptions.at(date)) ||
@@ -98,13 +103,18 @@ std::vector<Entity> PuzzleTestMode::GetCurrentPuzzlePool() const {
 }
 
 void PuzzleTestMode::StepDifficulty(int step) {
-  const int next = std::clamp(static_cast<int>(_currentPuzzleDifficulty) + step, 0, static_cast<int>(PuzzleDifficulty::ALL));
+  const int next =
+      std::clamp(static_cast<int>(_currentPuzzleDifficulty) + step, 0, static_cast<int>(PuzzleDifficulty::ALL));
   SetPuzzleDifficulty(static_cast<PuzzleDifficulty>(next));
 }
 
 void PuzzleTestMode::SetPuzzleDifficulty(PuzzleDifficulty difficulty) {
   _currentPuzzleDifficulty = difficulty;
   _currentPuzzlePool = GetCurrentPuzzlePool();
+  RestartPuzzle();
+}
+
+void PuzzleTestMode::RestartPuzzle() {
   _currentPuzzleIndex = 0;
   DebugChangeCurrentPuzzleIndex(0);
 }
@@ -146,11 +156,13 @@ void PuzzleTestMode::ApplyFilterChanges() {
 }
 
 void PuzzleTestMode::ToolbarToggle() {
-  const Vec2 at = _parts.toolbar->anchoredPosition();
-  _parts.toolbar->SetAnchoredPosition({at.x == 0 ? kToolbarSlide * _parts.toolbar->size().x : 0, at.y});
+  const Vec2 at = _parts.toolbarRT->anchoredPosition();
+  _parts.toolbarRT->SetAnchoredPosition({at.x == 0 ? kToolbarSlide * _parts.toolbarRT->size().x : 0, at.y});
 }
 
-void PuzzleTestMode::AddRemoveUniqueItemInPuzzle(int count) { ApplyUniqueItemsInPuzzleCount(StartPuzzle::systemTotalItemCount + count); }
+void PuzzleTestMode::AddRemoveUniqueItemInPuzzle(int count) {
+  ApplyUniqueItemsInPuzzleCount(StartPuzzle::systemTotalItemCount + count);
+}
 
 void PuzzleTestMode::ApplyUniqueItemsInPuzzleCount(int count) {
   if (!_parts.startPuzzle->puzzle()) return;

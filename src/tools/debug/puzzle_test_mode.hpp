@@ -28,7 +28,7 @@ class PuzzleTestMode : public Component {
     Ref<Dropdown> dateAdded;
     Ref<Dropdown> version;
     Ref<Text> currentPuzzleIndexText;
-    Ref<Rect> toolbar;
+    Ref<Rect> toolbarRT;
   };
   explicit PuzzleTestMode(const Parts& parts) : _parts(parts) {}
 
@@ -39,8 +39,9 @@ class PuzzleTestMode : public Component {
   void SetPreviousPuzzle() { DebugChangeCurrentPuzzleIndex(-1); }
   void IncreasePuzzleDifficulty() { StepDifficulty(1); }
   void DecreasePuzzleDifficulty() { StepDifficulty(-1); }
-  // Shows the first pattern that passes the filters.
   void SetPuzzleDifficulty(PuzzleDifficulty difficulty);
+  // Shows the first pattern that passes the filters.
+  void RestartPuzzle();
   std::vector<Entity> GetCurrentPuzzlePool() const;
   // Empties the belt, and closes the panel of a full one.
   void OnPuzzleSelectionChange();

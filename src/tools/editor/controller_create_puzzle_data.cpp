@@ -5,12 +5,14 @@
 #include "engine/widgets/image.hpp"
 #include "engine/widgets/input_field.hpp"
 #include "tools/editor/puzzle_editor.hpp"
+#include "tools/editor/utility_data_fill.hpp"
 #include "tools/surface/data_modification.hpp"
 #include "ui/buttons/btn_controller.hpp"
 
 namespace game {
 namespace {
 
+constexpr int DefaultEnumIndex = 0;
 constexpr float kMessageHeight = 100;
 constexpr float kMessageAlpha = 0.25f;
 constexpr float kMessageTime = 0.25f;
@@ -32,6 +34,16 @@ void Create_Result_Message::Hide() {
   _parts.background->color.a = 0;
   _parts.success->SetActive(false);
   _parts.fail->SetActive(false);
+}
+
+void Controller_CreatePuzzleData::InitDropdownValues() {
+  UtilityDataFill::CreareDropDownOptions<PuzzleDifficulty>(*_parts.difficulty, false);
+  UtilityDataFill::CreareDropDownOptions<PuzzleGroup>(*_parts.group, false);
+}
+
+void Controller_CreatePuzzleData::SetDropdownValuesToDefault() {
+  _parts.difficulty->Show(DefaultEnumIndex);
+  _parts.group->Show(DefaultEnumIndex);
 }
 
 void Controller_CreatePuzzleData::New() {
@@ -56,10 +68,14 @@ void Controller_CreatePuzzleData::Open(std::optional<Data_Puzzle> header, bool i
   _parts.name->Show(shown.name);
   _parts.addToRelease->Show(shown.release == 1);
   _parts.addToBuild->Show(shown.build == 1);
-  _parts.difficulty->Show(static_cast<int>(shown.difficulty));
-  _parts.group->Show(static_cast<int>(shown.group));
+  if (isNew) {
+    SetDropdownValuesToDefault();
+  } else {
+    _parts.difficulty->Show(static_cast<int>(shown.difficulty));
+    _parts.group->Show(static_cast<int>(shown.group));
+  }
   _parts.message->Hide();
-  _parts.btnBuild->SetActive(!isNew);
+  _parts.btn_build->SetActive(!isNew);
 }
 
 bool Controller_CreatePuzzleData::Save() {
@@ -74,11 +90,11 @@ bool Controller_CreatePuzzleData::Save() {
   _data->difficulty = static_cast<PuzzleDifficulty>(_parts.difficulty->value());
   _data->group = static_cast<PuzzleGroup>(_parts.group->value());
   if (std::exchange(_isNewPuzzle, false)) {
-    PuzzleEditor::AddDataPuzzle(*_data);
+    PuzzleEditor::Instance->OnNewPuzzleSave(*_data);
   } else {
     PuzzleEditor::Update(*_data);
   }
-  _parts.btnBuild->SetActive(true);
+  _parts.btn_build->SetActive(true);
   return true;
 }
 

@@ -41,7 +41,7 @@ class Controller_CreatePuzzleData : public Component {
     Ref<Dropdown> difficulty;
     Ref<Dropdown> group;
     Ref<Create_Result_Message> message;
-    Ref<Btn_Controller> btnBuild;
+    Ref<Btn_Controller> btn_build;
   };
   explicit Controller_CreatePuzzleData(const Parts& parts) : _parts(parts) {}
 
@@ -53,6 +53,9 @@ class Controller_CreatePuzzleData : public Component {
   void Build(DataModification& surface);
 
  private:
+  void OnCreate() override { InitDropdownValues(); }
+  void InitDropdownValues();
+  void SetDropdownValuesToDefault();
   void Open(std::optional<Data_Puzzle> header, bool isNew);
 
   Parts _parts;

@@ -47,7 +47,7 @@ void DataLedgerItem::ButtonToggle(IOButton mode) {
 }
 
 void DataLedgerItem::Edit() {
-  if (_data) PuzzleEditor::Instance->EditPuzzle(*_data);
+  if (_data) PuzzleEditor::Instance->OnPuzzleEditClick(*_data);
 }
 
 void DataLedgerItem::Copy() {
@@ -78,6 +78,12 @@ void Controller_ShowDataLedger::ShowContentData() {
   for (const Ref<DataLedgerItem>& row : rows()) {
     row->Attach(position < headers.size() ? std::optional(headers[position]) : std::nullopt);
     ++position;
+  }
+}
+
+void Controller_ShowDataLedger::UpdateContentData(const Data_Puzzle& header) {
+  for (const Ref<DataLedgerItem>& row : rows()) {
+    if (const auto& shown = row->GetDataPuzzle(); shown && shown->uid == header.uid) row->Attach(header);
   }
 }
 

@@ -51,6 +51,8 @@ class Controller_ShowDataLedger : public Component {
   const Refs<DataLedgerItem>& rows() const { return _parts.rows; }
   void ShowContentData();
   void Refresh() { ShowContentData(); }
+  // Only the row of that record, if the page has it.
+  void UpdateContentData(const Data_Puzzle& header);
   void NextPage() { Turn(1); }
   void PreviousPage() { Turn(-1); }
   void Turn(int pages);
@@ -68,7 +70,8 @@ class Controller_ShowDataLedger : public Component {
 // Acts on the page that is showing.
 class Controller_Filters : public Component {
  public:
-  Controller_Filters(Ref<Dropdown> difficulty, Ref<Controller_ShowDataLedger> list) : _difficulty(difficulty), _list(list) {}
+  Controller_Filters(Ref<Dropdown> difficulty, Ref<Controller_ShowDataLedger> list)
+      : _difficulty(difficulty), _list(list) {}
 
   void Apply();
   void Clear();

@@ -91,6 +91,22 @@ Ref<Create_Result_Message> AddResultLine(Node& page) {
       {.background = background, .success = text("The record is saved"), .fail = text("The record no longer exists")});
 }
 
+void AddScenarios(Node& page) {
+  AddTitle(Line(page), "Stored scenarios");
+  Node& keys = Line(page);
+  Node& rows =
+      theme::ScrollList(theme::Well(page, place::Fill()), "scenarios", place::Fill(Insets::All(kSpacing)), kSpacing)
+          ->content()
+          .node();
+  const auto edits = page.Add<ScenariosModification>(page.Add<Controller_ShowScenariosLedger>(rows));
+  Key(keys, "Create", {.tone = Tone::Green}).OnPress(edits, &ScenariosModification::Scenario_Create);
+  Key(keys, "Add step", {.width = 210}).OnPress(edits, &ScenariosModification::Scenario_Add);
+  Key(keys, "Remove", {.tone = Tone::Red}).OnPress(edits, &ScenariosModification::Scenario_Remove);
+  Key(keys, "Up", {.width = 100}).OnPress([edits] { edits->Scenario_Move(-1); });
+  Key(keys, "Down", {.width = 140}).OnPress([edits] { edits->Scenario_Move(1); });
+  Key(keys, "Reload", {.tone = Tone::Violet}).OnPress(edits, &ScenariosModification::Scenario_Load);
+}
+
 }  // namespace
 
 Ref<Controller_ShowDataLedger> BuildRecordList(Node& parent) {
@@ -133,8 +149,6 @@ Ref<Controller_CreatePuzzleData> BuildRecordForm(Node& parent, Ref<DataModificat
   parts.name = theme::TextField(Labelled(page, "Name"), "name", "001_label", Cell());
   parts.difficulty = theme::DropdownField(Labelled(page, "Difficulty"), "difficulty", {}, Cell());
   parts.group = theme::DropdownField(Labelled(page, "Group"), "group", {}, Cell());
-  UtilityDataFill::CreareDropDownOptions<PuzzleDifficulty>(*parts.difficulty, false);
-  UtilityDataFill::CreareDropDownOptions<PuzzleGroup>(*parts.group, false);
   Node& packages = Labelled(page, "Export with");
   parts.addToBuild = theme::CheckBox(packages, "add_to_build", "the build", Cell());
   parts.addToRelease = theme::CheckBox(packages, "add_to_release", "the release", Cell());
@@ -144,7 +158,7 @@ Ref<Controller_CreatePuzzleData> BuildRecordForm(Node& parent, Ref<DataModificat
   const auto cancel = Key(keys, "Close", {.name = "close_record", .tone = Tone::Red});
   const auto save = Key(keys, "Save", {.name = "save_record", .tone = Tone::Green});
   const auto build = Key(keys, "Lay out tiles", {.name = "build_record", .guarded = true});
-  parts.btnBuild = build.controller;
+  parts.btn_build = build.controller;
   parts.message = AddResultLine(page);
 
   const auto form = page.Add<Controller_CreatePuzzleData>(std::move(parts));
@@ -160,12 +174,15 @@ Node& BuildToolsPage(Node& parent) {
   page.SetActive(false);
 
   AddTitle(Line(page), "Simulation");
-  AddNote(page, "Writes reports of the pattern and the item count that each stage would get.");
+  AddNote(page,
+          "Writes reports of the pattern and the item count that each stage would get, or lists the uids of master "
+          "mode's pool.");
   Node& simulation = Labelled(page, "Levels");
   const auto levels = theme::TextField(simulation, "simulated_levels", "", Cell());
   levels->content = InputField::Content::Integer;
   levels->Show(std::to_string(Simulate_Puzzle_Gameplay::kDefaultLevels));
   const auto simulate = Key(simulation, "Simulate", {.tone = Tone::Green, .width = 240});
+  const auto masterPool = Key(simulation, "Master pool", {.width = 280});
 
   AddTitle(Line(page), "Batch");
   AddNote(page,
@@ -177,25 +194,20 @@ Node& BuildToolsPage(Node& parent) {
   const auto run = Key(batch, "Run", {.name = "run_batch", .tone = Tone::Green, .width = 240});
   const auto combine = Key(batch, "Combine", {.width = 240});
 
-  const auto outcome = Caption(theme::Well(page, place::Wide(200)), "No tool has run yet",
+  const auto outcome = Caption(theme::Well(page, place::Wide(140)), "No tool has run yet",
                                place::Fill(Insets::All(kSpacing)), Align::Centre, theme::type::kTiny);
   simulate.OnPress([=] {
     outcome->SetText(
         Simulate_Puzzle_Gameplay::Run(std::clamp(StringExtension::StringToInt(levels->text()), 0, kMostLevels)));
   });
+  masterPool.OnPress([=] { outcome->SetText(Simulate_Puzzle_Gameplay::ReportMasterPool()); });
   run.OnPress([=] {
     outcome->SetText(
         PuzzleDataEditor::StartEditor(services().files.Read(kPackageExchangeFile).value_or(""), version->text()));
   });
-  combine.OnPress([=] { outcome->SetText(PuzzleDataEditor::CombineIndividual()); });
+  combine.OnPress([=] { outcome->SetText(PuzzleDataEditor::CombineIndividualToString()); });
 
-  AddTitle(Line(page), "Stored scenarios");
-  Node& scenarios =
-      theme::ScrollList(theme::Well(page, place::Fill()), "scenarios", place::Fill(Insets::All(kSpacing)), 0)
-          ->content()
-          .node();
-  page.Add<Controller_ShowScenariosLedger>([](Node& list) -> Node& { return Caption(list, "Scenario")->node(); },
-                                           scenarios);
+  AddScenarios(page);
   return page;
 }
 
@@ -207,7 +219,7 @@ Node& AddEditorFooter(Node& parent, std::string name) {
 Node& BuildEditorFooter(Node& parent, Ref<PuzzleEditor> editor) {
   Node& footer = AddEditorFooter(parent, "footer");
   Key(footer, "Home", {.name = "editor_home", .tone = Tone::Red}).OnPress(editor, &PuzzleEditor::Home);
-  Key(footer, "Play", {.name = "editor_play", .tone = Tone::Gold}).OnPress(editor, &PuzzleEditor::Puzzle);
+  Key(footer, "Play", {.name = "editor_play", .tone = Tone::Gold}).OnPress(editor, &PuzzleEditor::LoadPuzzleScene);
   Key(footer, "List").OnPress(editor, &PuzzleEditor::ShowPuzzleList);
   Key(footer, "New", {.tone = Tone::Green}).OnPress(editor, &PuzzleEditor::CreateNewPuzzle);
   Key(footer, "In / out", {.name = "io"}).OnPress(editor, &PuzzleEditor::EnableIO);

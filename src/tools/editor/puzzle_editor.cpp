@@ -27,7 +27,8 @@ PuzzleEditor::Admission PuzzleEditor::Admit(const Entity& entity) {
   const bool isNumber = !header.uid.empty() && header.uid.find_first_not_of("0123456789") == std::string::npos;
   const auto isStackNumber = [](int value) { return value >= 0 && value <= kMaxStack; };
   // No other key of the game holds a date, while some do end in a number.
-  if (!isNumber || !DateParts(header.creationdate) || !isStackNumber(body.stackCount) || !isStackNumber(body.stackSize)) {
+  if (!isNumber || !DateParts(header.creationdate) || !isStackNumber(body.stackCount) ||
+      !isStackNumber(body.stackSize)) {
     return Admission::Malformed;
   }
   return Find(header.uid) ? Admission::AlreadyListed : Admission::Accepted;
@@ -52,7 +53,7 @@ bool PuzzleEditor::Update(const Data_Puzzle& header) {
     V::Remove(old.ID());
     DataUtilities::WriteBody(header, *body);
   }
-  SaveDataLedger();
+  DataUtilities::Save_Puzzle_Data(*listed);
   return true;
 }
 
@@ -68,35 +69,38 @@ void PuzzleEditor::SaveDataLedger() { DataUtilities::SaveLedgerData(Headers()); 
 
 void PuzzleEditor::OnCreate() {
   Instance = this;
+  OnPuzzleEditClick.Add(this, &PuzzleEditor::EditPuzzle);
+  OnNewPuzzleSave.Add(this, AddDataPuzzle);
   OnXButtonPress.Add(this, &PuzzleEditor::ShowPuzzleList);
 }
 
 void PuzzleEditor::ShowPage(const Node& page) const {
-  for (Node* each : {&list->node(), &form->node(), toolsPage.get()}) each->SetActive(each == &page);
+  for (Node* each : {&showDataLedger->node(), &createPuzzleData->node(), toolsPage.get()})
+    each->SetActive(each == &page);
 }
 
-void PuzzleEditor::ShowPuzzleList() { ShowPage(list->node()); }
+void PuzzleEditor::ShowPuzzleList() { ShowPage(showDataLedger->node()); }
 
 void PuzzleEditor::CreateNewPuzzle() {
-  ShowPage(form->node());
-  form->New();
+  ShowPage(createPuzzleData->node());
+  createPuzzleData->New();
 }
 
 void PuzzleEditor::EditPuzzle(const Data_Puzzle& header) {
-  ShowPage(form->node());
-  form->Edit(header);
+  ShowPage(createPuzzleData->node());
+  createPuzzleData->Edit(header);
 }
 
 void PuzzleEditor::ShowTools() { ShowPage(*toolsPage); }
 
 void PuzzleEditor::EnableIO() {
   ShowPuzzleList();
-  footer->SetActive(false);
+  btnFooter->SetActive(false);
   toolsIO->SetActive(true);
 }
 
 void PuzzleEditor::Home() { Game::Instance()->ScenesSystem().LoadScene(Scene::Menu); }
 
-void PuzzleEditor::Puzzle() { Game::Instance()->ScenesSystem().LoadScene(Scene::Puzzle); }
+void PuzzleEditor::LoadPuzzleScene() { Game::Instance()->ScenesSystem().LoadScene(Scene::Puzzle); }
 
 }  // namespace game

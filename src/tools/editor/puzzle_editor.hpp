@@ -20,11 +20,13 @@ class PuzzleEditor : public Component {
   static inline Ref<PuzzleEditor> Instance;
 
   // Wired by the scene.
-  Ref<Controller_CreatePuzzleData> form;
-  Ref<Controller_ShowDataLedger> list;
+  Ref<Controller_CreatePuzzleData> createPuzzleData;
+  Ref<Controller_ShowDataLedger> showDataLedger;
   Ref<Node> toolsIO;
   Ref<Node> toolsPage;
-  Ref<Node> footer;
+  Ref<Node> btnFooter;
+  Event<const Data_Puzzle&> OnPuzzleEditClick;
+  Event<const Data_Puzzle&> OnNewPuzzleSave;
   Event<> OnXButtonPress;
 
   static const std::vector<Data_Puzzle>& allPuzzleData() { return Headers(); }
@@ -48,7 +50,7 @@ class PuzzleEditor : public Component {
   void ShowTools();
   void EnableIO();
   void Home();
-  void Puzzle();
+  void LoadPuzzleScene();
 
  private:
   void OnCreate() override;

@@ -19,12 +19,12 @@ Node& HiddenFooter(Node& parent, std::string name) {
   return footer;
 }
 
-void AddBackKey(Node& row, Node& panel, Ref<IOTools> io) {
-  Key(row, "Back", {.tone = Tone::Red}).OnPress([io, &panel] { io->ComeBackFrom(panel); });
+void AddBackKey(Node& row, Ref<IOPanel> panel) {
+  Key(row, "Back", {.tone = Tone::Red}).OnPress(panel, &IOPanel::Return);
 }
 
 // In the list's place.
-Ref<Controller_SaveOptions> AddSaveOptions(Node& parent, Node& page, Ref<IOTools> io) {
+Ref<Controller_SaveOptions> AddSaveOptions(Node& parent, Node& page) {
   Node& root = AddRect(parent, "save_options");
   root.SetActive(false);
   Node& column = Column(root, "lines", RectOf(page).place());
@@ -32,7 +32,7 @@ Ref<Controller_SaveOptions> AddSaveOptions(Node& parent, Node& page, Ref<IOTools
       root.Add<Controller_SaveOptions>({.summary = Scroller(column, place::Fill()), .exported = Caption(column, "")});
 
   Node& footer = AddEditorFooter(root, "footer");
-  AddBackKey(footer, root, io);
+  AddBackKey(footer, options);
   Key(footer, "To file", {.tone = Tone::Green}).OnPress(options, &Controller_SaveOptions::ExportToFile);
   Key(footer, "To clipboard").OnPress(options, &Controller_SaveOptions::ToClipboard);
   return options;
@@ -62,34 +62,36 @@ Node& BuildEditorIO(Node& parent, Node& page, PuzzleEditor& editor) {
   const auto back = Key(footer, "Back", {.tone = Tone::Red});
   const auto remove = Key(footer, "Delete", {.name = "delete_mode"});
   const auto copy = Key(footer, "Copy", {.name = "copy_mode", .guarded = true});
-  const auto paste = Key(footer, "Paste");
+  Key(footer, "Paste").OnPress(ImportData::Import);
   const auto importKey = Key(footer, "Import", {.tone = Tone::Green});
   const auto exportKey = Key(footer, "Export", {.tone = Tone::Green, .guarded = true});
-  const auto io = footer.Add<IOTools>({.ledger = editor.list,
+  const auto io = footer.Add<IOTools>({.ledger = editor.showDataLedger,
                                        .btnCopy = copy.controller,
                                        .btnExport = exportKey.controller,
                                        .panelImport = importChoice,
                                        .panelExport = exportChoice,
-                                       .footer = editor.footer});
+                                       .footer = editor.btnFooter});
   back.OnPress(io, &IOTools::Return);
   remove.OnPress(io, &IOTools::Delete);
   copy.OnPress(io, &IOTools::Copy);
   importKey.OnPress(io, &IOTools::Import);
   exportKey.OnPress(io, &IOTools::Export);
 
-  const auto saveOptions = AddSaveOptions(parent, page, io);
+  const auto saveOptions = AddSaveOptions(parent, page);
   const ProgressPanel progress = BuildProgressPanel(parent);
-  const auto importer = editor.node().Add<Import>(progress);
-  paste.OnPress(importer, &Import::Paste);
-  AddBackKey(importChoice, importChoice, io);
+  const auto importOptions = importChoice.Add<Controller_ImportOptions>(editor.node().Add<Import>(progress));
+  AddBackKey(importChoice, importOptions);
   Key(importChoice, fmt::format("From {}", kPackageExchangeFile), {.name = "from_file", .tone = Tone::Green})
-      .OnPress(importer, &Import::FromFile);
+      .OnPress(importOptions, &Controller_ImportOptions::FromFile);
 
   const auto exporter =
-      editor.node().Add<Export>({.choice = exportChoice, .progress = progress, .saveOptions = saveOptions});
-  AddBackKey(exportChoice, exportChoice, io);
-  Key(exportChoice, "For the build", {.tone = Tone::Blue}).OnPress(exporter, &Export::ExportForBuild);
-  Key(exportChoice, "For the release", {.tone = Tone::Green}).OnPress(exporter, &Export::ExportForRelease);
+      editor.node().Add<Export>({.panelToHide = exportChoice, .progress = progress, .saveOptions = saveOptions});
+  const auto exportOptions = exportChoice.Add<ControllerExportOptions>(exporter);
+  AddBackKey(exportChoice, exportOptions);
+  Key(exportChoice, "For the build", {.tone = Tone::Blue})
+      .OnPress(exportOptions, &ControllerExportOptions::ExportForBuild);
+  Key(exportChoice, "For the release", {.tone = Tone::Green})
+      .OnPress(exportOptions, &ControllerExportOptions::ExportForRelease);
 
   AddToasts(parent);
   return footer;

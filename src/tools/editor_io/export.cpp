@@ -32,6 +32,12 @@ void Controller_SaveOptions::ToClipboard() {
   Notification::show(Notification::TYPE::COPYTOCLIPBOARD);
 }
 
+void Export::InitExport() {
+  _parts.panelToHide->SetActive(false);
+  PuzzleEditor::Instance->showDataLedger->node().SetActive(false);
+  _parts.progress.Begin("Gathering");
+}
+
 Routine Export::Gather(int Data_Puzzle::* mark) {
   const auto ledger = DataUtilities::ReadLedger();
   if (!ledger) {
@@ -39,9 +45,7 @@ Routine Export::Gather(int Data_Puzzle::* mark) {
     co_return;
   }
 
-  _parts.choice->SetActive(false);
-  PuzzleEditor::Instance->list->node().SetActive(false);
-  _parts.progress.Begin("Gathering");
+  InitExport();
   std::vector<Data_Puzzle> headers;
   for (std::size_t i = 0; i < ledger->items.size(); ++i) {
     const auto header = TryFromJson<Data_Puzzle>(ledger->items[i]);
@@ -61,6 +65,11 @@ Routine Export::ExportData(std::vector<Data_Puzzle> headers) {
     co_await NextFrame();
   }
   co_await _parts.progress.Complete();
+  EndExport(package);
+}
+
+void Export::EndExport(const DataPackage& package) {
+  _parts.progress.Close();
   _parts.saveOptions->Offer(package);
 }
 

@@ -2,12 +2,13 @@
 #pragma once
 
 #include "level/content/data_package.hpp"
+#include "tools/editor_io/io_tools.hpp"
 #include "tools/editor_io/progress_panel.hpp"
 
 namespace game {
 
 // Where a finished export goes.
-class Controller_SaveOptions : public Component {
+class Controller_SaveOptions : public IOPanel {
  public:
   struct Parts {
     Ref<Text> summary;
@@ -27,7 +28,7 @@ class Controller_SaveOptions : public Component {
 class Export : public Component {
  public:
   struct Parts {
-    Ref<Node> choice;
+    Ref<Node> panelToHide;
     ProgressPanel progress;
     Ref<Controller_SaveOptions> saveOptions;
   };
@@ -37,10 +38,24 @@ class Export : public Component {
   void ExportForRelease() { StartRoutine(Gather(&Data_Puzzle::release)); }
 
  private:
-  Routine Gather(int Data_Puzzle::*mark);
+  void InitExport();
+  Routine Gather(int Data_Puzzle::* mark);
   Routine ExportData(std::vector<Data_Puzzle> headers);
+  void EndExport(const DataPackage& package);
 
   Parts _parts;
+};
+
+// The choice between the two packages.
+class ControllerExportOptions : public IOPanel {
+ public:
+  explicit ControllerExportOptions(Ref<Export> exporter) : _export(exporter) {}
+
+  void ExportForBuild() { _export->ExportForBuild(); }
+  void ExportForRelease() { _export->ExportForRelease(); }
+
+ private:
+  Ref<Export> _export;
 };
 
 }  // namespace game

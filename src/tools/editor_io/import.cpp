@@ -5,8 +5,6 @@
 #include "engine/data/records.hpp"
 #include "tools/editor/controller_show_data_ledger.hpp"
 #include "tools/editor/puzzle_editor.hpp"
-#include "tools/editor_io/io_tools.hpp"
-#include "tools/editor_io/notification.hpp"
 
 namespace game {
 namespace {
@@ -16,12 +14,14 @@ using Admission = PuzzleEditor::Admission;
 
 void ShowNewRecords() {
   PuzzleEditor::SaveDataLedger();
-  PuzzleEditor::Instance->list->Refresh();
+  PuzzleEditor::Instance->showDataLedger->Refresh();
 }
 
 }  // namespace
 
-void Import::FromFile() { ImportData(services().files.Read(kPackageExchangeFile).value_or("")); }
+void Controller_ImportOptions::FromFile() {
+  _import->ImportData(services().files.Read(kPackageExchangeFile).value_or(""));
+}
 
 void Import::ImportData(std::string_view text) {
   auto package = TryFromJson<DataPackage>(text);
@@ -29,11 +29,11 @@ void Import::ImportData(std::string_view text) {
     Notification::show(IMPORTFROMFILEFAILED);
     return;
   }
+  InitImport();
   StartRoutine(ImportData_Routine(std::move(*package)));
 }
 
 Routine Import::ImportData_Routine(DataPackage package) {
-  _progress.Begin("Importing");
   bool refusedAny = false;
   for (std::size_t i = 0; i < package.entities.size(); ++i) {
     const Admission admission = PuzzleEditor::Admit(package.entities[i]);
@@ -47,23 +47,26 @@ Routine Import::ImportData_Routine(DataPackage package) {
   }
 
   ShowNewRecords();
-  if (refusedAny) {
-    _progress.Close();
-    Notification::show(IMPORTFAILED);
-    co_return;
-  }
-  co_await _progress.Complete();
-  Notification::show(IMPORTFROMFILE);
+  if (!refusedAny) co_await _progress.Complete();
+  EndImport(refusedAny ? IMPORTFAILED : IMPORTFROMFILE);
 }
 
-void Import::Paste() {
+void Import::EndImport(Notification::TYPE outcome) {
+  _progress.Close();
+  Notification::show(outcome);
+}
+
+void ImportData::Import() {
   std::string text = ClipboardExtension::PasteFromClipboard();
   std::erase_if(text, [](char c) { return c == '\n' || c == '\r'; });
   const auto entity = TryFromJson<Entity>(text);
   switch (entity ? PuzzleEditor::Admit(*entity) : Admission::Malformed) {
-    case Admission::Malformed: return Notification::show(IMPORTFAILED);
-    case Admission::AlreadyListed: return Notification::show(PASTEFROMCLIPBOARDFAILED);
-    case Admission::Accepted: break;
+    case Admission::Malformed:
+      return Notification::show(IMPORTFAILED);
+    case Admission::AlreadyListed:
+      return Notification::show(PASTEFROMCLIPBOARDFAILED);
+    case Admission::Accepted:
+      break;
   }
   PuzzleEditor::Add(*entity);
   ShowNewRecords();

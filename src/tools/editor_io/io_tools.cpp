@@ -29,8 +29,8 @@ void IOTools::GiveWayTo(Node& panel) {
   panel.SetActive(true);
 }
 
-void IOTools::ComeBackFrom(Node& panel) {
-  panel.SetActive(false);
+void IOPanel::Return() {
+  node().SetActive(false);
   PuzzleEditor::Instance->EnableIO();
 }
 

@@ -28,8 +28,6 @@ class IOTools : public Component {
   void Import() { GiveWayTo(*_parts.panelImport); }
   void Export() { GiveWayTo(*_parts.panelExport); }
   void Return() { GiveWayTo(*_parts.footer); }
-  // From one of the panels that it opens.
-  void ComeBackFrom(Node& panel);
   void CheckLedger();
 
  private:
@@ -38,6 +36,13 @@ class IOTools : public Component {
   void GiveWayTo(Node& panel);
 
   Parts _parts;
+};
+
+// One of the panels that take the footer's place.
+class IOPanel : public Component {
+ public:
+  // To the input and output footer, with the list.
+  void Return();
 };
 
 }  // namespace game

@@ -26,7 +26,8 @@ void Notification::Show() {
   _fadeOut = After(kShownTime, [group] { tween::Fade(*group, 0, kFadeTime).Unscaled(); });
 }
 
-Ref<Notification> BuildNotification(Node& parent, std::string text, std::optional<Notification::TYPE> type, Color color) {
+Ref<Notification> BuildNotification(Node& parent, std::string text, std::optional<Notification::TYPE> type,
+                                    Color color) {
   Node& toast = theme::RoundBox(parent, place::Fill(), color)->node();
   toast.Add<CanvasGroup>()->alpha = 0;
   tools::LightCaption(toast, std::move(text), place::Fill(Insets::Symmetric(tools::kSpacing, 0)));

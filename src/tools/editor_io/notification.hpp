@@ -31,6 +31,7 @@ class Notification : public Component {
   Tween _fadeOut;
 };
 
-Ref<Notification> BuildNotification(Node& parent, std::string text, std::optional<Notification::TYPE> type, Color color);
+Ref<Notification> BuildNotification(Node& parent, std::string text, std::optional<Notification::TYPE> type,
+                                    Color color);
 
 }  // namespace game

@@ -18,18 +18,20 @@ void ProgressPanel::Begin(std::string step) const {
   bar->fill = 0;
 }
 
-void ProgressPanel::Show(std::size_t done, std::size_t total) const { bar->fill = static_cast<float>(done) / static_cast<float>(total); }
+void ProgressPanel::Show(std::size_t done, std::size_t total) const {
+  bar->fill = static_cast<float>(done) / static_cast<float>(total);
+}
 
 Routine ProgressPanel::Complete() const {
   state->SetText("Complete");
   bar->fill = 1;
   tween::PunchScale(state->node(), kPunch, kPunchTime).Unscaled();
   co_await UnscaledSeconds(kCloseDelay);
-  Close();
 }
 
 ProgressPanel BuildProgressPanel(Node& parent) {
-  const auto dialog = theme::Dialog(parent, {.name = "progress", .title = "Working", .closeButton = false, .dim = true});
+  const auto dialog =
+      theme::Dialog(parent, {.name = "progress", .title = "Working", .closeButton = false, .dim = true});
   dialog.root->SetActive(false);
   const auto state = tools::Caption(*dialog.body, "", tools::Cell(), Align::Centre, theme::type::kBody);
   return {dialog.root, state, theme::Bar(*dialog.body, place::Wide(64)).fill};

@@ -12,7 +12,7 @@ struct ProgressPanel {
 
   void Begin(std::string step) const;
   void Show(std::size_t done, std::size_t total) const;
-  // Says that it is complete, and closes.
+  // Says that it is complete, for long enough to be read.
   Routine Complete() const;
   void Close() const { root->SetActive(false); }
 };

@@ -3,6 +3,7 @@
 #include "board/developer_keys.hpp"
 #include "core/data/v.hpp"
 #include "economy/wallet/i_resources_model.hpp"
+#include "engine/motion/state_machine.hpp"
 #include "engine/scene/clock.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/services/services.hpp"
@@ -41,6 +42,13 @@ void ScreenshotModule::DoScreenshot() { Capture(static_cast<float>(clocks::Unsca
 void ScreenshotModule::OnUpdate() {
   if (DeveloperKeyPressed("escape")) clocks::SetTimeScale(clocks::TimeScale() == 1 ? 0 : 1);
   if (DeveloperKeyPressed("space")) Capture(clocks::Delta());
+}
+
+// The next scene may have no key to end a pause with.
+void ScreenshotModule::OnDisable() { clocks::SetTimeScale(1); }
+
+void Test_Anims::OnUpdate() {
+  if (DeveloperKeyPressed("k")) anim->SetTrigger(kTrigger);
 }
 
 void Debug_OnInput::OnUpdate() {

@@ -3,6 +3,10 @@
 
 #include "core/prelude.hpp"
 
+namespace engine {
+class StateMachine;
+}
+
 namespace game {
 
 // Escape pauses and resumes; space takes a screenshot.
@@ -12,6 +16,7 @@ class ScreenshotModule : public Component {
 
  private:
   void OnUpdate() override;
+  void OnDisable() override;
 };
 
 struct DebugKeyboardAction {
@@ -25,6 +30,19 @@ class Debug_OnInput : public Component {
 
  private:
   void OnUpdate() override;
+};
+
+// K plays the machine's test state.
+class Test_Anims : public Component {
+ public:
+  static constexpr char kTrigger[] = "test";
+
+  explicit Test_Anims(Ref<engine::StateMachine> machine) : anim(machine) {}
+
+ private:
+  void OnUpdate() override;
+
+  Ref<engine::StateMachine> anim;
 };
 
 // Holds the game at one speed for as long as it is enabled.

@@ -23,12 +23,17 @@ bool DebugCamera::IsFingerEnabled() { return V::GetInt(A::DEBUG_SHOW_MOUSE_ICON)
 
 void DebugCamera::OnCreate() {
   Instance = this;
-  _fingerVideo->node().SetActive(IsFingerEnabled());
+  CameraToggle(IsFingerEnabled());
 }
 
-void DebugCamera::SwitchFinger(bool on) {
-  V::Save(A::DEBUG_SHOW_MOUSE_ICON, on ? 1 : 0);
-  _fingerVideo->node().SetActive(on);
+void DebugCamera::EnableFinger() {
+  V::Save(A::DEBUG_SHOW_MOUSE_ICON, 1);
+  CameraToggle(true);
+}
+
+void DebugCamera::DisableFinger() {
+  V::Save(A::DEBUG_SHOW_MOUSE_ICON, 0);
+  CameraToggle(false);
 }
 
 Ref<DebugCamera> BuildFingerVideo(Node& parent) {

@@ -29,9 +29,10 @@ class DebugCamera : public Component {
   explicit DebugCamera(Ref<FingerVideo> fingerVideo) : _fingerVideo(fingerVideo) {}
 
   static bool IsFingerEnabled();
-  void EnableFinger() { SwitchFinger(true); }
-  void DisableFinger() { SwitchFinger(false); }
-  void SwitchFinger(bool on);
+  // Both are remembered for later scenes.
+  void EnableFinger();
+  void DisableFinger();
+  void CameraToggle(bool value) { _fingerVideo->node().SetActive(value); }
   FingerVideo& GetFingerVideo() const { return *_fingerVideo; }
 
  private:

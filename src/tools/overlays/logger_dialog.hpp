@@ -5,11 +5,11 @@
 
 namespace game {
 
+// A scrolling text that is there only while it has something to say.
 class DebugErrorMessageLog : public Component {
  public:
   explicit DebugErrorMessageLog(Ref<Text> messageText) : _messageText(messageText) {}
 
-  // Also opens the dialog.
   void SetText(std::string text);
   void Clear();
 
@@ -17,10 +17,49 @@ class DebugErrorMessageLog : public Component {
   Ref<Text> _messageText;
 };
 
-// The errors caught so far, a line each.
-std::string ErrorHistory();
+// The times that the membership's rewards are worked out from, as they stand.
+class VIPDebugView : public Component {
+ public:
+  struct Parts {
+    Ref<Text> currentTime, periodStart, periodDuration, previousClaimTime, nextClaimTime, claimCooldown;
+  };
+  explicit VIPDebugView(const Parts& parts) : _parts(parts) {}
+
+ private:
+  void OnEnable() override { OnUpdate(); }
+  void OnUpdate() override;
+
+  Parts _parts;
+};
+
+class LoggerDialog : public Component {
+ public:
+  LoggerDialog(Ref<DebugErrorMessageLog> log, Ref<VIPDebugView> vipView) : _log(log), _vipView(vipView) {}
+
+  // The errors caught so far and the notes made between them, a line each.
+  static std::string History();
+  static void Note(std::string text);
+
+  // Both open the dialog.
+  void ShowHistory();
+  void ShowVIPView();
+
+ private:
+  // By the number of errors caught before them.
+  static inline Global<std::multimap<std::size_t, std::string>> _notes;
+
+  Ref<DebugErrorMessageLog> _log;
+  Ref<VIPDebugView> _vipView;
+};
+
+namespace Debug_Buttons {
+
+// For a button that leaves a line in the log.
+void Do_Debug(std::string text);
+
+}  // namespace Debug_Buttons
 
 // Starts hidden.
-Ref<DebugErrorMessageLog> BuildLoggerDialog(Node& parent);
+Ref<LoggerDialog> BuildLoggerDialog(Node& parent);
 
 }  // namespace game

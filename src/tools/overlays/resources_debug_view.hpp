@@ -9,15 +9,21 @@ class ResourcesDebugView : public Component {
  public:
   static inline Global<bool> isActive;
 
-  // Shows or hides it, now and in later scenes.
-  static void Switch(bool on);
+  struct Parts {
+    Ref<Node> panel;
+    // In the order of `ResourceType`.
+    Refs<Text> labels;
+  };
+  explicit ResourcesDebugView(Parts parts) : _parts(std::move(parts)) {}
 
  private:
   void OnCreate() override;
   void OnUpdate() override;
 
-  // In the order of `ResourceType`.
-  Refs<Text> _labels;
+  Parts _parts;
 };
+
+// Along the top of its parent, over the level's title.
+void BuildResourcesDebugView(Node& parent);
 
 }  // namespace game

@@ -20,14 +20,17 @@ void AddLevelInfo(const theme::ButtonView& playButton) {
   constexpr float kHeaderHeight = 62;
   Node& content = *playButton.label->node().parent();
   playButton.label->rect().SetPlace(place::Fill({.left = theme::kGap, .right = theme::kGap, .top = kHeaderHeight - 8}));
-  Node& season = theme::Slab(*playButton.face, place::On(anchor::kTop, {280, 76}, {0, 30}), theme::Tone::Gold, theme::kRadius / 2)->node();
+  Node& season =
+      theme::Slab(*playButton.face, place::On(anchor::kTop, {280, 76}, {0, 30}), theme::Tone::Gold, theme::kRadius / 2)
+          ->node();
   season.Get<theme::Plate>()->lip = 8;
   playButton.root->Add<ShowLevelInfo>(
       {.header = theme::Heading(content, "", {.size = theme::type::kSmall, .place = place::TopBand(kHeaderHeight, 10)}),
        .body = playButton.label,
        .img = playButton.plate,
        .masterModeSeason = season,
-       .masterModeText = theme::Heading(season, "", {.size = theme::type::kTiny, .place = place::Fill({.bottom = 8})})});
+       .masterModeText =
+           theme::Heading(season, "", {.size = theme::type::kTiny, .place = place::Fill({.bottom = 8})})});
 }
 
 }  // namespace game

@@ -19,16 +19,20 @@ using PuzzleFilters::HasVersion;
 constexpr std::size_t kNumberLength = 3;
 constexpr int kMonths = 12;
 
-bool SavePackage(const DataPackage& package) {
+bool SaveLines(std::string_view name, const std::vector<std::string>& lines) {
   ReportFile file;
-  file.Line(ToJson(package));
-  return file.Save(PuzzleDataEditor::kPackageFile);
+  for (const std::string& line : lines) file.Line(line);
+  return file.Save(name);
 }
 
-bool SavePatterns(const DataPackage& package) {
-  ReportFile file;
-  for (const Entity& entity : package.entities) file.Line(ToJson(entity));
-  return file.Save(PuzzleDataEditor::kPatternsFile);
+bool ExportNewDataPackageJson(const DataPackage& package) {
+  return SaveLines(PuzzleDataEditor::kPackageFile, {ToJson(package)});
+}
+
+std::vector<std::string> GetIndividualPuzzleDataJsonString(const DataPackage& package) {
+  std::vector<std::string> texts;
+  for (const Entity& entity : package.entities) texts.push_back(ToJson(entity));
+  return texts;
 }
 
 bool SaveGroups(const DataPackage& package) {
@@ -37,8 +41,10 @@ bool SaveGroups(const DataPackage& package) {
     file.Heading(title);
     for (const Entity& entity : puzzles) file.Line(entity.puzzleData.ID());
   };
-  for (const auto& group : PuzzleFilters::CreatePuzzlesByDifficultyFile(package, true)) list(EnumName(group.difficulty), group.puzzles);
-  for (const auto& group : PuzzleFilters::FilterPuzzlesByDataAdded(package, CalendarDateFormat::YY_MM_DD)) list(group.stringDate, group.puzzles);
+  for (const auto& group : PuzzleFilters::CreatePuzzlesByDifficultyFile(package, true))
+    list(EnumName(group.difficulty), group.puzzles);
+  for (const auto& group : PuzzleFilters::FilterPuzzlesByDataAdded(package, CalendarDateFormat::YY_MM_DD))
+    list(group.stringDate, group.puzzles);
   return file.Save(PuzzleDataEditor::kGroupsFile);
 }
 
@@ -64,17 +70,19 @@ std::string PuzzleDataEditor::StartEditor(std::string puzzleData, std::string_vi
   entities = PuzzleFilters::FilterPuzzlesByDifficultyThenKnotCount(std::move(entities), version);
   RenameAllPuzzlePatterns(entities, version);
   for (auto& [header, body] : entities) body.id = header.ID();
-  return Outcome(SavePackage(*package) && SavePatterns(*package) && SaveGroups(*package), *package);
+  const bool saved = ExportNewDataPackageJson(*package) &&
+                     SaveLines(kPatternsFile, GetIndividualPuzzleDataJsonString(*package)) && SaveGroups(*package);
+  return Outcome(saved, *package);
 }
 
-std::string PuzzleDataEditor::CombineIndividual() {
+std::string PuzzleDataEditor::CombineIndividualToString() {
   const auto text = services().files.Read(ReportFile::PathOf(kPatternsFile));
   if (!text) return "There is nothing to combine: run the batch first";
   DataPackage package;
   for (const std::string& line : StringExtension::ConvertStringToStringList(*text, '\n')) {
     if (auto entity = TryFromJson<Entity>(line)) package.entities.push_back(std::move(*entity));
   }
-  return Outcome(SavePackage(package), package);
+  return Outcome(ExportNewDataPackageJson(package), package);
 }
 
 void PuzzleDataEditor::AddKnotCountToPuzzles(DataPackage& package, std::string_view version) {
@@ -114,8 +122,9 @@ void PuzzleDataEditor::OrderAllPuzzleTilesByPosition(std::vector<Entity>& entiti
 
 void PuzzleDataEditor::OrderSpecificPuzzleTiles(Entity& entity) {
   std::vector<Data_Tile>& tiles = entity.puzzleDataContent.tiles;
-  std::ranges::stable_sort(tiles, [](const Data_Tile& a, const Data_Tile& b) { return std::tie(a.y, b.z, a.x) < std::tie(b.y, a.z, b.x); });
-  for (int index = 0; Data_Tile& tile : tiles) tile.index = index++;
+  std::ranges::stable_sort(
+      tiles, [](const Data_Tile& a, const Data_Tile& b) { return std::tie(a.y, b.z, a.x) < std::tie(b.y, a.z, b.x); });
+  for (int index = 0; Data_Tile & tile : tiles) tile.index = index++;
 }
 
 void PuzzleDataEditor::RenameAllPuzzlePatterns(std::vector<Entity>& entities, std::string_view version) {

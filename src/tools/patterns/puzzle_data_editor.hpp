@@ -18,7 +18,7 @@ class PuzzleDataEditor {
 
   // Both say how it went. An empty `puzzleData` stands for the shipped package.
   static std::string StartEditor(std::string puzzleData, std::string_view version);
-  static std::string CombineIndividual();
+  static std::string CombineIndividualToString();
 
   // Into the stored ledger, whose headers then replace the package's.
   static void AddKnotCountToPuzzles(DataPackage& package, std::string_view version);

@@ -30,7 +30,9 @@ std::optional<std::array<int, 3>> DateParts(std::string_view date) {
 
 namespace PuzzleFilters {
 
-bool HasVersion(const Data_Puzzle& header, std::string_view version) { return version.empty() || header.version == version; }
+bool HasVersion(const Data_Puzzle& header, std::string_view version) {
+  return version.empty() || header.version == version;
+}
 
 std::vector<Entity> FilterPuzzlesByName(std::vector<Entity> puzzles, std::string_view version) {
   std::ranges::stable_sort(puzzles, {}, [version](const Entity& entity) {
@@ -83,10 +85,13 @@ std::vector<PuzzlesByDate> FilterPuzzlesByDataAdded(const DataPackage& dp, Calen
     const std::string& text = entity.puzzleData.creationdate;
     auto group = std::ranges::find(groups, text, &PuzzlesByDate::stringDate);
     if (group == groups.end()) {
-      const auto read = [format, numbers = StringExtension::StringToListOfInt(text, '-', true)](CalendarDateElement element) {
+      const auto read = [format,
+                         numbers = StringExtension::StringToListOfInt(text, '-', true)](CalendarDateElement element) {
         return CalendarDate::GetValueFromCalendarDateFormat(numbers, format, element);
       };
-      group = groups.insert(group, {text, {read(CalendarDateElement::Year), read(CalendarDateElement::Month), read(CalendarDateElement::Day)}});
+      group = groups.insert(
+          group,
+          {text, {read(CalendarDateElement::Year), read(CalendarDateElement::Month), read(CalendarDateElement::Day)}});
     }
     group->puzzles.push_back(entity);
   }

@@ -2,9 +2,11 @@
 
 #include "core/config/puzzle_settings.hpp"
 #include "core/config/settings.hpp"
+#include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "engine/data/records.hpp"
 #include "level/content/load_puzzle_content.hpp"
+#include "level/content/puzzle_data.hpp"
 #include "level/content/tutorial_puzzles.hpp"
 #include "level/difficulty/hard_stages.hpp"
 #include "level/difficulty/stage_difficulty_core.hpp"
@@ -73,20 +75,34 @@ ReportFile MasterModeReport(const std::vector<PuzzlesByLevel>& levels) {
   return report;
 }
 
+constexpr char kSwitchedOff[] = "The developer tools are switched off";
+
+std::string Outcome(bool saved, std::string_view done) {
+  if (!saved) return "The reports could not be written";
+  return fmt::format("{} into {}", done, (services().files.Folder() / ReportFile::kFolder).string());
+}
+
 }  // namespace
 
 std::string Simulate_Puzzle_Gameplay::Run(int levelsToTrack) {
-  if (!DebugPuzzleScene::IsDebugEnabledInRemote()) return "The developer tools are switched off";
+  if (!DebugPuzzleScene::IsDebugEnabledInRemote()) return kSwitchedOff;
   Simulate_Puzzle_Gameplay simulation;
   simulation.SimulatePuzzleLevels(0, levelsToTrack, true);
-  const Reports reports{&simulation.simulatedLevels, &simulation.levelPuzzles, &simulation._package};
-  if (!simulation.SaveToTxtFile(reports)) return "The reports could not be written";
-  return fmt::format("Simulated {} levels into {}", levelsToTrack, (services().files.Folder() / ReportFile::kFolder).string());
+  const bool saved = simulation.SaveToTxtFile({&simulation.simulatedLevels, &simulation.levelPuzzles});
+  return Outcome(saved && simulation.PrintAllUids(), fmt::format("Simulated {} levels", levelsToTrack));
+}
+
+std::string Simulate_Puzzle_Gameplay::ReportMasterPool() {
+  if (!DebugPuzzleScene::IsDebugEnabledInRemote()) return kSwitchedOff;
+  const auto& pool = Game::Instance()->Data().Puzzle().MasterMode().save.puzzles.patterns;
+  return Outcome(Simulate_Puzzle_Gameplay().SaveToTxtFile({.masterModeLevels = &pool}),
+                 fmt::format("Listed {} master levels", pool.size()));
 }
 
 Simulate_Puzzle_Gameplay::Simulate_Puzzle_Gameplay()
     : _package(TryFromJson<DataPackage>(Load_PuzzleContent::GetAllPuzzlesJsonString()).value_or(DataPackage{})) {
-  for (const Entity& entity : _package.entities) _pools[entity.puzzleData.difficulty].headers.push_back(entity.puzzleData);
+  for (const Entity& entity : _package.entities)
+    _pools[entity.puzzleData.difficulty].headers.push_back(entity.puzzleData);
 }
 
 void Simulate_Puzzle_Gameplay::SimulatePuzzleLevels(int from, int lvlCount, bool includeTutorial) {
@@ -131,7 +147,8 @@ void Simulate_Puzzle_Gameplay::SimulateStage(int level, int stage, bool includeT
     log.messages.push_back(fmt::format("No pattern for level {} stage {}", level + 1, stage + 1));
     return;
   }
-  log.stages.push_back(fmt::format("STG {} - {} | ITEMS {:02} | PUZZLE {} ", stage + 1, LetterOf(type), items, header->name));
+  log.stages.push_back(
+      fmt::format("STG {} - {} | ITEMS {:02} | PUZZLE {} ", stage + 1, LetterOf(type), items, header->name));
   levelPuzzles.back().puzzleUid.push_back(header->uid);
   levelPuzzles.back().puzzleName.push_back(header->name);
 }
@@ -142,7 +159,8 @@ std::optional<Data_Puzzle> Simulate_Puzzle_Gameplay::NextOfPool(PuzzleDifficulty
   const int previous = std::exchange(pool.cursor, ScenarioRunner::IncrementPuzzleIndex(pool.headers, pool.cursor));
   if (pool.cursor > previous) return pool.headers[pool.cursor];
 
-  simulatedLevels.back().messages.push_back(fmt::format("{} puzzle pool Depleated On Level {} stage {} Resetting pool", LetterOf(type), level + 1, stage + 1));
+  simulatedLevels.back().messages.push_back(fmt::format("{} puzzle pool Depleated On Level {} stage {} Resetting pool",
+                                                        LetterOf(type), level + 1, stage + 1));
   const auto first = std::ranges::find_if(pool.headers, [type](const Data_Puzzle& header) {
     return type != PuzzleDifficulty::EASY || header.group != PuzzleGroup::STARTING;
   });
@@ -160,7 +178,9 @@ std::vector<int> Simulate_Puzzle_Gameplay::GetListOfPuzzleCountByDifficulty() co
 
 bool Simulate_Puzzle_Gameplay::SaveToTxtFile(const Reports& reports) const {
   bool saved = true;
-  if (reports.simulationLog) saved &= SimulationReport(*reports.simulationLog, GetListOfPuzzleCountByDifficulty()).Save("tlw_Game_Simulator.txt");
+  if (reports.simulationLog)
+    saved &=
+        SimulationReport(*reports.simulationLog, GetListOfPuzzleCountByDifficulty()).Save("tlw_Game_Simulator.txt");
   if (reports.puzzlesLog) saved &= PuzzlesReport(*reports.puzzlesLog).Save("tlw_Game_Puzzle_UID.txt");
   if (reports.campaignLevels) saved &= PackageReport(*reports.campaignLevels).Save("tlw_Campaign_Uids.txt");
   if (reports.masterModeLevels) saved &= MasterModeReport(*reports.masterModeLevels).Save("tlw_MasterMode_Uids.txt");

@@ -33,11 +33,13 @@ class Simulate_Puzzle_Gameplay {
 
   // The whole job: simulates from the first level and writes every report. Says how it went.
   static std::string Run(int levelsToTrack = kDefaultLevels);
+  static std::string ReportMasterPool();
 
   Simulate_Puzzle_Gameplay();
 
   // Levels `from` to `lvlCount` - 1. It leaves the item counts to be drawn anew, as a completed level does.
   void SimulatePuzzleLevels(int from, int lvlCount, bool includeTutorial);
+  bool PrintAllUids() const { return SaveToTxtFile({.campaignLevels = &_package}); }
   bool SaveToTxtFile(const Reports& reports) const;
   std::vector<int> GetListOfPuzzleCountByDifficulty() const;
 

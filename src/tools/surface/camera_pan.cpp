@@ -25,22 +25,33 @@ Node& Stopped(Node& node) {
   return node;
 }
 
+float HalfHeightSeen() { return kHalfWidthSeen * screen::Size().y / screen::Size().x; }
+
 }  // namespace
 
 void Camera_Pan::OnCreate() {
-  Region::layerChange.Add(this, [this](int) { Translate(_parts.target->position()); });
-  _parts.zoomBar->changed.Add(this, [this](float value) {
-    ChangeZoom(Lerp(kNearest, kFarthest, value));
-    Translate(_parts.target->position());
-  });
-  _parts.pitchBar->changed.Add(this, [this](float value) { ChangeVerticalAngle(static_cast<int>(value * kSteepest)); });
-  _parts.yawBar->changed.Add(this, [this](float value) { ChangeHorizontalAngle((value - 0.5f) * -kFullTurn); });
+  Region::layerChange.Add(this, &Camera_Pan::OnLayerChange);
+  _parts.scrollbar_zoom->changed.Add(this, &Camera_Pan::ScrollbarCallback);
+  _parts.scrollbar_angle->changed.Add(this, &Camera_Pan::ScrollbarAngleCallback);
+  _parts.scrollbar_angle_h->changed.Add(this, &Camera_Pan::ScrollbarAngleHorizontalCallback);
 }
 
-// The grid is as wide as the window, whatever its shape.
-void Camera_Pan::OnUpdate() {
-  const float halfHeight = kHalfWidthSeen * screen::Size().y / screen::Size().x;
-  _parts.camera->fieldOfView = 2 * glm::degrees(std::atan(halfHeight / kFarthest));
+// The lens follows the window's shape.
+void Camera_Pan::OnUpdate() { _parts.camera->fieldOfView = 2 * glm::degrees(std::atan(HalfHeightSeen() / kFarthest)); }
+
+void Camera_Pan::ScrollbarCallback(float value) {
+  ChangeZoom(Lerp(kNearest, kFarthest, value));
+  Translate(_parts.target->position());
+}
+
+void Camera_Pan::ScrollbarAngleCallback(float value) { ChangeVerticalAngle(static_cast<int>(value * kSteepest)); }
+
+void Camera_Pan::ScrollbarAngleHorizontalCallback(float value) { ChangeHorizontalAngle((value - 0.5f) * -kFullTurn); }
+
+void Camera_Pan::ZoomToFit() {
+  const float zoom = _parts.camera->orthographic ? std::clamp(HalfHeightSeen(), kNearest, kFarthest) : kFarthest;
+  _parts.scrollbar_zoom->Show((zoom - kNearest) / (kFarthest - kNearest));
+  ChangeZoom(zoom);
 }
 
 void Camera_Pan::Default() { TakeView(kSteepest); }
@@ -48,11 +59,10 @@ void Camera_Pan::Default() { TakeView(kSteepest); }
 void Camera_Pan::Out() { TakeView(-kSteepest); }
 
 void Camera_Pan::TakeView(int pitch) {
-  _parts.zoomBar->Show(1);
-  _parts.pitchBar->Show(1);
+  _parts.scrollbar_angle->Show(1);
   ScrollBarPos(0);
   ChangeHorizontalAngle(0);
-  ChangeZoom(kFarthest);
+  ZoomToFit();
   ChangeVerticalAngle(pitch);
   Translate(_parts.target->position());
 }
@@ -62,25 +72,36 @@ void Camera_Pan::ChangeZoom(float distance) {
   _parts.camera->orthographicSize = distance;
 }
 
-void Camera_Pan::ChangeHorizontalAngle(float degrees) { tween::RotateLocal(Stopped(*_parts.yaw), {0, degrees, 0}, kMoveTime).Unscaled(); }
+void Camera_Pan::ChangeHorizontalAngle(float degrees) {
+  tween::RotateLocal(Stopped(*_parts.angle_h), {0, degrees, 0}, kMoveTime).Unscaled();
+}
 
-void Camera_Pan::ChangeVerticalAngle(int degrees) { tween::RotateLocal(Stopped(*_parts.pitch), Vec3(degrees, 0, 0), kMoveTime).Unscaled(); }
+void Camera_Pan::ChangeVerticalAngle(int degrees) {
+  tween::RotateLocal(Stopped(*_parts.angle_v), Vec3(degrees, 0, 0), kMoveTime).Unscaled();
+}
 
 void Camera_Pan::Translate(Vec3 point) { tween::MoveLocal(Stopped(*_parts.root), point, kMoveTime).Unscaled(); }
 
-void Camera_Pan::ScrollBarPos(float degrees) { _parts.yawBar->Show(degrees / kFullTurn + 0.5f); }
+void Camera_Pan::ScrollBarPos(float degrees) { _parts.scrollbar_angle_h->Show(degrees / kFullTurn + 0.5f); }
 
 void Camera_Pan::TranslateDeltaOrigin() { _translateDeltaOrigin = input::PointerPosition(); }
 
 void Camera_Pan::TranslateDelta() {
   const Vec2 delta = (input::PointerPosition() - _translateDeltaOrigin) * kPanPerPixel;
   TranslateDeltaOrigin();
-  const Vec3 to = _parts.root->localPosition() + _parts.yaw->right() * delta.x + _parts.yaw->forward() * delta.y;
+  const Vec3 to =
+      _parts.root->localPosition() + _parts.angle_h->right() * delta.x + _parts.angle_h->forward() * delta.y;
   Translate({std::clamp(to.x, kPanMin, kPanMax), to.y, std::clamp(to.z, kPanMin, kPanMax)});
 }
 
-void Camera_Pan::CameraOrthoMode() { _parts.camera->orthographic = true; }
+void Camera_Pan::CameraOrthoMode() {
+  _parts.camera->orthographic = true;
+  ZoomToFit();
+}
 
-void Camera_Pan::CameraPerspMode() { _parts.camera->orthographic = false; }
+void Camera_Pan::CameraPerspMode() {
+  _parts.camera->orthographic = false;
+  ZoomToFit();
+}
 
 }  // namespace game

@@ -16,12 +16,12 @@ class Camera_Pan : public Component {
     // The middle of the grid, at the current layer's height.
     Ref<Node> target;
     Ref<Node> root;
-    Ref<Node> yaw;
-    Ref<Node> pitch;
+    Ref<Node> angle_h;
+    Ref<Node> angle_v;
     Ref<Node> arm;
-    Ref<Slider> zoomBar;
-    Ref<Slider> pitchBar;
-    Ref<Slider> yawBar;
+    Ref<Slider> scrollbar_zoom;
+    Ref<Slider> scrollbar_angle;
+    Ref<Slider> scrollbar_angle_h;
   };
   explicit Camera_Pan(const Parts& parts) : _parts(parts) {}
 
@@ -43,7 +43,13 @@ class Camera_Pan : public Component {
   void OnCreate() override;
   void OnEnable() override { Default(); }
   void OnUpdate() override;
+  void OnLayerChange(int /*layer*/) { Translate(_parts.target->position()); }
+  void ScrollbarCallback(float value);
+  void ScrollbarAngleCallback(float value);
+  void ScrollbarAngleHorizontalCallback(float value);
   void TakeView(int pitch);
+  // So that the grid is as wide as the window.
+  void ZoomToFit();
 
   Parts _parts;
   Vec2 _translateDeltaOrigin{0};

@@ -28,9 +28,9 @@ void ReadStackField(const InputField& field, int& value) {
 
 }  // namespace
 
-void DataModification::OnCreate() {
-  Region::tileChange.Add(this, [this](int change) { change == 0 ? ShowCounts() : OnEdited(); });
-}
+void DataModification::OnCreate() { Region::tileChange.Add(this, &DataModification::OnTileChange); }
+
+void DataModification::OnTileChange(int change) { change == 0 ? ShowCounts() : OnEdited(); }
 
 // Leaving the scene must not lose a save that has begun.
 void DataModification::OnDisable() {
@@ -47,7 +47,6 @@ void DataModification::Prepare(const Data_Puzzle& header) {
   _parts.buildTools->SetActive(true);
   _parts.title->SetText(header.name);
   _parts.region->Clear();
-  _parts.region->ResetLayer();
   FillStacks();
   ShowCounts();
   ShowSaveLook(SaveLook::Disabled);
@@ -85,9 +84,9 @@ int DataModification::TotalTiles() const {
 }
 
 void DataModification::ShowCounts() {
-  _parts.infoTiles->SetText(fmt::format("Tiles: {}", TotalTiles()));
-  _parts.infoKnots->SetText(fmt::format("Knots: {}", TotalTiles() / kMatchSize));
-  _parts.infoKnots->color = TotalTiles() % kMatchSize == 0 ? _parts.infoTiles->color : theme::kRed;
+  _parts.info_tiles->SetText(fmt::format("Tiles: {}", TotalTiles()));
+  _parts.info_knots->SetText(fmt::format("Knots: {}", TotalTiles() / kMatchSize));
+  _parts.info_knots->color = TotalTiles() % kMatchSize == 0 ? _parts.info_tiles->color : theme::kRed;
 }
 
 void DataModification::Save() {
@@ -123,14 +122,15 @@ void DataModification::FinishSaving() {
   const std::optional<Entity> saved = std::exchange(_snapshot, std::nullopt);
   auto header = saved ? PuzzleEditor::Find(saved->puzzleData.uid) : std::nullopt;
   if (!header) return;
+  header->knots = saved->puzzleDataContent.knots;
   header->error = saved->puzzleDataContent.tiles.size() % kMatchSize == 0 ? 0 : 1;
   DataUtilities::WriteBody(*header, saved->puzzleDataContent);
   PuzzleEditor::Update(*header);
-  PuzzleEditor::Instance->list->Refresh();
+  PuzzleEditor::Instance->showDataLedger->UpdateContentData(*header);
 }
 
 void DataModification::ShowSaveLook(SaveLook look) {
-  _parts.btnSave->SetActive(look != SaveLook::Disabled);
+  _parts.btn_save->SetActive(look != SaveLook::Disabled);
   _parts.saveLabel->SetText(look == SaveLook::Progress ? "Saving" : look == SaveLook::Complete ? "Saved" : "Save");
   _parts.progress->node().SetActive(look == SaveLook::Progress);
 }

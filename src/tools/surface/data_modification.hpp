@@ -20,11 +20,11 @@ class DataModification : public Component {
     Ref<Region> region;
     Ref<Node> buildTools;
     Ref<Text> title;
-    Ref<Text> infoTiles;
-    Ref<Text> infoKnots;
+    Ref<Text> info_tiles;
+    Ref<Text> info_knots;
     Ref<InputField> stackSize;
     Ref<InputField> stackCount;
-    Ref<Btn_Controller> btnSave;
+    Ref<Btn_Controller> btn_save;
     Ref<Text> saveLabel;
     Ref<Image> progress;
   };
@@ -45,6 +45,7 @@ class DataModification : public Component {
   Routine Load(std::vector<Data_Tile> slots);
   Routine SavingTiles();
   void FinishSaving();
+  void OnTileChange(int change);
   void OnEdited();
   void ShowCounts();
   void ShowSaveLook(SaveLook look);

@@ -30,9 +30,16 @@ LayerColor FromColor(Color color) { return {color.r, color.g, color.b, color.a};
 
 }  // namespace
 
-void RegionPoint::SetAvailable(bool available) {
-  _available = available;
-  node().GetInChildren<MeshRenderer>()->material.color = available ? theme::kGreen : theme::kRed;
+void RegionPoint::OnCreate() { Region::layerChange.Add(this, &RegionPoint::OnLayerChanged); }
+
+void RegionPoint::AddObstacles(int count) {
+  _obstacles += count;
+  node().Get<MeshRenderer>()->material.color = available() ? theme::kGreen : theme::kRed;
+}
+
+void ColorPick::ChangeSelection() {
+  _selection->color = _color;
+  Region::layerOptionsChange();
 }
 
 void Controller_Tile::SetColor(Color color) { node().Get<MeshRenderer>()->material.color = color; }
@@ -45,6 +52,7 @@ void Controller_Tile::OnEnable() {
 void Region::OnCreate() {
   layers = V::GetRecord<LayerOptions>(A::LAYERSOPTIONS).value_or(LayerOptions{});
   if (!OptionOf(0)) layers.options.emplace_back();
+  layerOptionsChange.Add(this, &Region::OnLayerOptionsChange);
   Mode_None();
 }
 
@@ -77,7 +85,7 @@ std::vector<Data_Tile> Region::Slots() const {
 void Region::Clear() {
   _tiles.clear();
   _parts.content->DestroyChildren();
-  RefreshPoints();
+  ResetLayer();
 }
 
 void Region::PlaceTile(const Data_Tile& slot) {
@@ -86,7 +94,7 @@ void Region::PlaceTile(const Data_Tile& slot) {
   const Ref<Controller_Tile> tile = _tiles.emplace_back(placed.Add<Controller_Tile>(slot));
   if (const Layer* option = OptionOf(slot.y)) tile->SetColor(ToColor(option->color));
   RefreshVisibility();
-  if (slot.y == currentLayer) RefreshPoints();
+  Obstruct(slot, 1);
 }
 
 Ref<Node> Region::HitAt(Vec2 screenPoint) const {
@@ -109,8 +117,8 @@ void Region::REMOVE(Vec2 screenPoint) {
   if (!tile || _removalLayer.value_or(tile->data().y) != tile->data().y) return;
   _removalLayer = tile->data().y;
   std::erase(_tiles, tile);
+  Obstruct(tile->data(), -1);
   hit->Destroy();
-  RefreshPoints();
   tileChange(-1);
 }
 
@@ -119,9 +127,9 @@ void Region::GoToLayer(int layer) {
   _parts.currentLayerText->SetText(fmt::format("LAYER: {}", layer));
   ApplyLayerOptions();
   _parts.points->SetPosition(Vec3(0, layer, 0));
-  RefreshPoints();
-  RefreshVisibility();
   layerChange(layer);
+  for (const Ref<Controller_Tile>& tile : _tiles) Obstruct(tile->data(), 1);
+  RefreshVisibility();
 }
 
 Layer* Region::OptionOf(int layer) {
@@ -138,8 +146,8 @@ void Region::ApplyLayerOptions() {
   }
 }
 
-void Region::ChangeSelection(Color color) {
-  _parts.currentLayerColor->color = color;
+void Region::OnLayerOptionsChange() {
+  const Color color = _parts.currentLayerColor->color;
   OptionOf(currentLayer)->color = FromColor(color);
   for (const Ref<Controller_Tile>& tile : _tiles) {
     if (tile->data().y == currentLayer) tile->SetColor(color);
@@ -147,16 +155,11 @@ void Region::ChangeSelection(Color color) {
   V::SaveRecord(A::LAYERSOPTIONS, layers);
 }
 
-void Region::RefreshPoints() {
-  std::vector<Vec2> obstacles;
-  for (const Data_Tile& slot : Slots()) {
-    if (slot.y == currentLayer) obstacles.emplace_back(slot.x, slot.z);
-  }
+void Region::Obstruct(const Data_Tile& slot, int count) {
+  if (slot.y != currentLayer) return;
   for (const Ref<RegionPoint>& point : _parts.points->GetAllInChildren<RegionPoint>()) {
-    const Vec3 at = point->node().localPosition();
-    point->SetAvailable(std::ranges::none_of(obstacles, [at](Vec2 obstacle) {
-      return std::abs(obstacle.x - at.x) < kTileSize && std::abs(obstacle.y - at.z) < kTileSize;
-    }));
+    const Vec3 apart = glm::abs(point->node().localPosition() - Vec3(slot.x, 0, slot.z));
+    if (apart.x < kTileSize && apart.z < kTileSize) point->AddObstacles(count);
   }
 }
 
@@ -171,7 +174,8 @@ void Region::ShowCurrentLayer() {
 }
 
 void Region::RefreshVisibility() {
-  for (const Ref<Controller_Tile>& tile : _tiles) tile->node().SetActive(!_showsOnlyCurrentLayer || tile->data().y == currentLayer);
+  for (const Ref<Controller_Tile>& tile : _tiles)
+    tile->node().SetActive(!_showsOnlyCurrentLayer || tile->data().y == currentLayer);
 }
 
 }  // namespace game

@@ -29,11 +29,15 @@ BOOST_DESCRIBE_STRUCT(LayerOptions, (), (options))
 // Takes a tile unless one of the current layer overlaps it.
 class RegionPoint : public Component {
  public:
-  bool available() const { return _available; }
-  void SetAvailable(bool available);
+  bool available() const { return _obstacles <= 0; }
+  void AddObstacles(int count);
 
  private:
-  bool _available = true;
+  void OnCreate() override;
+  // The surface then counts the new layer's tiles in.
+  void OnLayerChanged(int /*layer*/) { AddObstacles(-_obstacles); }
+
+  int _obstacles = 0;
 };
 
 class Controller_Tile : public Component {
@@ -49,11 +53,24 @@ class Controller_Tile : public Component {
   Data_Tile _data;
 };
 
+// A swatch that gives its colour to the current layer.
+class ColorPick : public Component {
+ public:
+  ColorPick(Color color, Ref<Image> selection) : _color(color), _selection(selection) {}
+
+  void ChangeSelection();
+
+ private:
+  Color _color;
+  Ref<Image> _selection;
+};
+
 class Region : public Component {
  public:
   static constexpr int kTopLayer = 100;
 
   static inline Event<int> layerChange;
+  static inline Event<> layerOptionsChange;
   // +1 for a tile placed, -1 for one removed, 0 for a recount.
   static inline Event<int> tileChange;
 
@@ -74,14 +91,15 @@ class Region : public Component {
   // In the order of placement.
   std::vector<Data_Tile> Slots() const;
   int TileCount() const { return static_cast<int>(_tiles.size()); }
+  // Also goes back to the ground layer.
   void Clear();
   void PlaceTile(const Data_Tile& slot);
 
   void ResetLayer() { GoToLayer(0); }
-  void LayerUp() { GoToLayer(std::min(currentLayer + 1, kTopLayer)); }
-  void LayerDown() { GoToLayer(std::max(currentLayer - 1, 0)); }
-  // For the current layer, in every record from now on.
-  void ChangeSelection(Color color);
+  bool IsAtTop() const { return currentLayer >= kTopLayer; }
+  bool IsAtBottom() const { return currentLayer <= 0; }
+  void LayerUp() { GoToLayer(IsAtTop() ? kTopLayer : currentLayer + 1); }
+  void LayerDown() { GoToLayer(IsAtBottom() ? 0 : currentLayer - 1); }
 
   void Mode_None() { SetMode(RegionMode::NONE); }
   void Mode_Add() { SetMode(RegionMode::ADD); }
@@ -100,7 +118,10 @@ class Region : public Component {
   void GoToLayer(int layer);
   void ApplyLayerOptions();
   Layer* OptionOf(int layer);
-  void RefreshPoints();
+  // The current layer takes the swatch's colour, in every record from now on.
+  void OnLayerOptionsChange();
+  // Counts a tile in or out at the points that it overlaps.
+  void Obstruct(const Data_Tile& slot, int count);
   void RefreshVisibility();
   Ref<Node> HitAt(Vec2 screenPoint) const;
 

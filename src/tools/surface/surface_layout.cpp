@@ -18,7 +18,8 @@ constexpr int kGridPoints = 15;
 constexpr Vec3 kGridCentre{7, 0, 7};
 constexpr float kPointThickness = 0.06f;
 constexpr float kRim = 24;
-constexpr std::array kSwatches{kWhite, theme::kYellow, theme::kHard, theme::kRed, theme::kViolet, theme::kBlue, theme::kGreen};
+constexpr std::array kSwatches{kWhite,         theme::kYellow, theme::kHard, theme::kRed,
+                               theme::kViolet, theme::kBlue,   theme::kGreen};
 
 void AddBox(Mesh& mesh, Vec3 centre, Vec3 size, Color color) {
   for (int axis = 0; axis < 3; ++axis) {
@@ -30,7 +31,8 @@ void AddBox(Mesh& mesh, Vec3 centre, Vec3 size, Color color) {
       const Vec3 along = glm::cross(normal, across);
       const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
       for (const Vec3 corner : {-across - along, across - along, across + along, along - across}) {
-        mesh.vertices.push_back({.position = centre + (normal + corner) * size / 2.0f, .normal = normal, .color = color});
+        mesh.vertices.push_back(
+            {.position = centre + (normal + corner) * size / 2.0f, .normal = normal, .color = color});
       }
       for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) mesh.indices.push_back(first + index);
     }
@@ -81,9 +83,9 @@ Camera_Pan::Parts AddRig(Node& surface, Node& points) {
   rig.target->SetLocalPosition(kGridCentre);
   rig.root->SetLocalPosition(kGridCentre);
   rig.root->SetLocalEuler(kAboutFace);
-  rig.yaw = rig.root->AddChild("yaw");
-  rig.pitch = rig.yaw->AddChild("pitch");
-  rig.arm = rig.pitch->AddChild("arm");
+  rig.angle_h = rig.root->AddChild("yaw");
+  rig.angle_v = rig.angle_h->AddChild("pitch");
+  rig.arm = rig.angle_v->AddChild("arm");
   Node& eye = rig.arm->AddChild("camera");
   eye.SetLocalEuler(kAboutFace);
   rig.camera = eye.Add<Camera>();
@@ -100,7 +102,8 @@ Camera_Pan::Parts AddRig(Node& surface, Node& points) {
 
 Node& AddPanel(Node& tools, Vec2 edge, int lines) {
   const float height = static_cast<float>(lines) * (kLine + kSpacing) - kSpacing + 2 * kRim;
-  const Place band = edge == anchor::kTop ? place::TopBand(height, kSpacing, kSpacing) : place::BottomBand(height, kSpacing, kSpacing);
+  const Place band =
+      edge == anchor::kTop ? place::TopBand(height, kSpacing, kSpacing) : place::BottomBand(height, kSpacing, kSpacing);
   const Ref<Image> panel = theme::RoundBox(tools, band, theme::kCream, theme::kRadius / 2);
   panel->blocksTouch = true;
   return Column(panel->node(), "lines", place::Fill(Insets::All(kRim)));
@@ -113,20 +116,24 @@ Ref<InputField> AddNumberField(Node& line, std::string name, std::string label) 
   return field;
 }
 
-void AddRegionKeys(Node& panel, Node& layerLine, Ref<Region> region) {
+void AddSwatches(Node& line, Ref<Image> selection) {
   for (int index = 0; const Color color : kSwatches) {
-    Node& swatch = theme::RoundBox(layerLine, Cell(68, 68), theme::kInk)->node();
+    Node& swatch = theme::RoundBox(line, Cell(68, 68), theme::kInk)->node();
     swatch.name = fmt::format("swatch_{}", index++);
     theme::RoundBox(swatch, place::Fill(Insets::All(4)), color);
-    swatch.Add<Button>()->clicked.Bind(region, [region, color] { region->ChangeSelection(color); });
+    swatch.Add<Button>()->clicked.Bind(swatch.Add<ColorPick>(color, selection), &ColorPick::ChangeSelection);
   }
-  Node& modes = Line(panel);
-  Key(modes, "Add", {.name = "mode_add", .tone = Tone::Green}).OnPress(region, &Region::Mode_Add);
-  Key(modes, "Remove", {.name = "mode_remove", .tone = Tone::Red}).OnPress(region, &Region::Mode_Remove);
-  Key(modes, "Edit", {.name = "mode_edit"}).OnPress(region, &Region::Mode_Edit);
-  Key(modes, "Pan", {.name = "mode_none"}).OnPress(region, &Region::Mode_None);
-  Key(modes, "All layers", {.tone = Tone::Violet, .width = 220}).OnPress(region, &Region::ShowAllLayers);
-  Key(modes, "This layer", {.tone = Tone::Violet, .width = 220}).OnPress(region, &Region::ShowCurrentLayer);
+}
+
+void AddRegionKeys(Node& line, Ref<Region> region) {
+  LightLastPressed(
+      {Key(line, "Pan", {.name = "mode_none"}).OnPress(region, &Region::Mode_None),
+       Key(line, "Add", {.name = "mode_add", .tone = Tone::Green}).OnPress(region, &Region::Mode_Add),
+       Key(line, "Remove", {.name = "mode_remove", .tone = Tone::Red}).OnPress(region, &Region::Mode_Remove),
+       Key(line, "Edit", {.name = "mode_edit"}).OnPress(region, &Region::Mode_Edit)});
+  LightLastPressed(
+      {Key(line, "All layers", {.tone = Tone::Violet, .width = 220}).OnPress(region, &Region::ShowAllLayers),
+       Key(line, "This layer", {.tone = Tone::Violet, .width = 220}).OnPress(region, &Region::ShowCurrentLayer)});
 }
 
 void AddCameraKeys(Node& panel, Node& surface, Node& panPad, Camera_Pan::Parts rig) {
@@ -135,16 +142,16 @@ void AddCameraKeys(Node& panel, Node& surface, Node& panPad, Camera_Pan::Parts r
     Caption(bars, std::move(label), Cell(110), Align::End);
     return theme::ScrollBarField(bars, std::move(name), Cell(220, 60), false);
   };
-  rig.zoomBar = bar("zoom", "Zoom");
-  rig.pitchBar = bar("pitch", "Tilt");
-  rig.yawBar = bar("yaw", "Turn");
+  rig.scrollbar_zoom = bar("zoom", "Zoom");
+  rig.scrollbar_angle = bar("pitch", "Tilt");
+  rig.scrollbar_angle_h = bar("yaw", "Turn");
   const auto pan = surface.Add<Camera_Pan>(std::move(rig));
 
   Node& views = Line(panel);
   Key(views, "Above").OnPress(pan, &Camera_Pan::Default);
   Key(views, "Below").OnPress(pan, &Camera_Pan::Out);
-  Key(views, "Perspective", {.tone = Tone::Violet}).OnPress(pan, &Camera_Pan::CameraPerspMode);
-  Key(views, "Flat", {.tone = Tone::Violet}).OnPress(pan, &Camera_Pan::CameraOrthoMode);
+  LightLastPressed({Key(views, "Perspective", {.tone = Tone::Violet}).OnPress(pan, &Camera_Pan::CameraPerspMode),
+                    Key(views, "Flat", {.tone = Tone::Violet}).OnPress(pan, &Camera_Pan::CameraOrthoMode)});
 
   const auto target = panPad.Add<PointerTarget>();
   target->down.Bind(pan, [pan](const PointerEvent&) { pan->TranslateDeltaOrigin(); });
@@ -165,16 +172,18 @@ Ref<DataModification> BuildLayoutSurface(Node& safeArea, Node& pages) {
 
   Node& top = AddPanel(tools, anchor::kTop, 2);
   Node& heading = Line(top);
-  DataModification::Parts record{.buildTools = tools, .title = Caption(heading, "", Cell(), Align::Start, theme::type::kBody)};
+  DataModification::Parts record{.buildTools = tools,
+                                 .title = Caption(heading, "", Cell(), Align::Start, theme::type::kBody)};
   const auto save = Key(heading, "Save", {.name = "save_layout", .tone = Tone::Green, .width = 260, .guarded = true});
-  record.btnSave = save.controller;
+  record.btn_save = save.controller;
   record.saveLabel = save.label;
   record.progress = AddImage(*save.face, "progress", place::BottomBand(10, 16, 24), {}, theme::kYellow);
-  Key(heading, "Close", {.name = "close_layout", .tone = Tone::Red, .width = 200}).OnPress(buildTools, &BuildTools::Return);
+  Key(heading, "Close", {.name = "close_layout", .tone = Tone::Red, .width = 200})
+      .OnPress(buildTools, &BuildTools::Return);
 
   Node& counts = Line(top);
-  record.infoTiles = Caption(counts, "");
-  record.infoKnots = Caption(counts, "");
+  record.info_tiles = Caption(counts, "");
+  record.info_knots = Caption(counts, "");
   record.stackCount = AddNumberField(counts, "stack_count", "Stacks");
   record.stackSize = AddNumberField(counts, "stack_size", "of size");
   const auto applyStacks = Key(counts, "Set", {.name = "set_stacks", .width = 140});
@@ -195,7 +204,8 @@ Ref<DataModification> BuildLayoutSurface(Node& safeArea, Node& pages) {
                                        .panPad = panPad});
   down.OnPress(record.region, &Region::LayerDown);
   up.OnPress(record.region, &Region::LayerUp);
-  AddRegionKeys(bottom, layer, record.region);
+  AddSwatches(layer, swatch);
+  AddRegionKeys(Line(bottom), record.region);
   AddCameraKeys(bottom, surface, panPad, rig);
 
   const auto modification = Node::Create("record").Add<DataModification>(std::move(record));
