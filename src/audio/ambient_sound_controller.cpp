@@ -10,12 +10,12 @@ constexpr float kAirVolume = 0.055f;
 }  // namespace
 
 void AmbientSoundController::PlayAirLoop(const AudioClip& clip) {
-  _parts.airLoop->clip = clip;
-  _parts.airLoop->Play();
+  _parts.MainAmb->clip = clip;
+  _parts.MainAmb->Play();
 }
 
-void AmbientSoundController::SetAudible(bool audible) { _parts.airLoop->SetVolume(audible ? kAirVolume : 0); }
+void AmbientSoundController::SetAudible(bool audible) { _parts.MainAmb->SetVolume(audible ? kAirVolume : 0); }
 
-void AmbientSoundController::OnEnable() { _parts.airLoop->Play(); }
+void AmbientSoundController::OnEnable() { _parts.MainAmb->Play(); }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 class AmbientSoundController : public Component {
  public:
   struct Parts {
-    Ref<AudioSource> airLoop;
+    Ref<AudioSource> MainAmb;
     // Its own minimum delay sets the pace.
     SoundEffect ambientPhrases;
   };

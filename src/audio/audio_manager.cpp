@@ -58,7 +58,7 @@ void AudioManager::SetupVolume() {
   SetupMusicVolume(settings ? settings->IsMusicEnabled() : V::GetInt(A::MUSIC) != 1);
   const bool sounds = settings ? settings->AreSoundsEnabled() : V::GetInt(A::SOUNDS) != 1;
   soundVolume = sounds ? 1 : 0;
-  _parts.ambience->SetAudible(sounds);
+  _parts.amb_snd_Cntrl->SetAudible(sounds);
 }
 
 void AudioManager::SetupMusicVolume(bool on) {
@@ -69,16 +69,16 @@ void AudioManager::SetupMusicVolume(bool on) {
 }
 
 void AudioManager::MusicStart(const LocationData& location) {
-  if (std::exchange(_lastLocation, location.location_id) == location.location_id) return;
+  if (std::exchange(last_loc, location.location_id) == location.location_id) return;
   _parts.music->clip = AudioClip(location.locationMusic);
   _parts.music->PlayDelayed(kMusicStartDelay);
-  _parts.ambience->PlayAirLoop(AudioClip(location.locationAmbient));
+  _parts.amb_snd_Cntrl->PlayAirLoop(AudioClip(location.locationAmbient));
 }
 
 void AudioManager::ResumeLocationMusic() {
   if (!_parts.music->IsPlaying()) _parts.music->Play();
 }
 
-void AudioManager::SetAmbienceActive(bool active) { _parts.ambience->node().SetActive(active); }
+void AudioManager::SetAmbienceActive(bool active) { _parts.amb_snd_Cntrl->node().SetActive(active); }
 
 }  // namespace game

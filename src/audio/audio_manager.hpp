@@ -16,13 +16,13 @@ class AudioManager : public Component {
  public:
   struct Parts {
     Ref<AudioSource> music;
-    Ref<AmbientSoundController> ambience;
+    Ref<AmbientSoundController> amb_snd_Cntrl;
     // Carries the pooled sources.
     Ref<Node> sources;
   };
   static inline Ref<AudioManager> Instance;
 
-  explicit AudioManager(Parts parts) : _parts(parts) {}
+  explicit AudioManager(Parts parts) : _parts(parts), _pool(parts.sources) {}
 
   // The location's theme and air loop. Changes nothing for the location that already has them.
   void MusicStart(const LocationData& location);
@@ -33,9 +33,7 @@ class AudioManager : public Component {
   void SetupMusicVolume(bool on);
   float FinalMusicVolume() const { return musicVolume; }
 
-  AudioSource& GetFreeAudioSource(const SoundEffect& effect) { return _pool.Take(effect, *_parts.sources); }
-  bool IsBelowConcurrentLimit(const SoundEffect& effect) const { return _pool.IsBelowConcurrentLimit(effect); }
-  void StopAllSourcesOfEffect(const SoundEffect& effect) const { _pool.StopAll(effect); }
+  SourcePool& Sources() { return _pool; }
 
   // 0 or 1, by the player's switches.
   float soundVolume = 1;
@@ -51,7 +49,7 @@ class AudioManager : public Component {
 
   Parts _parts;
   SourcePool _pool;
-  std::string _lastLocation;
+  std::string last_loc;
 };
 
 // Builds the service at the top level, for the loading scene. When there already is one, returns that.

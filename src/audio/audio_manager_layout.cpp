@@ -109,11 +109,11 @@ Ref<AudioManager> BuildAudioManager() {
     // The map switches it on.
     air.SetActive(false);
     const auto ambience =
-        air.Add<AmbientSoundController>({.airLoop = AddLoop(air, "Ambience"), .ambientPhrases = phrases});
+        air.Add<AmbientSoundController>({.MainAmb = AddLoop(air, "Ambience"), .ambientPhrases = phrases});
     root.AddChild("Listener").Add<AudioListener>();
     BuildPuzzleTheme(root.AddChild("PuzzleTheme"));
     return root.Add<AudioManager>(
-        {.music = AddLoop(root, "MainTheme"), .ambience = ambience, .sources = root.AddChild("AUDIO_SOURCES")});
+        {.music = AddLoop(root, "MainTheme"), .amb_snd_Cntrl = ambience, .sources = root.AddChild("AUDIO_SOURCES")});
   });
 }
 

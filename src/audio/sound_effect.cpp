@@ -22,7 +22,7 @@ Ref<AudioSource> SoundEffect::Play(int index, float volumeMultiplier) {
   lastPlayTime = clocks::UnscaledTime();
   if (IsAtLimit()) return nullptr;
   lastIndex = std::clamp(index, 0, static_cast<int>(clips.size()) - 1);
-  AudioSource& source = AudioManager::Instance->GetFreeAudioSource(*this);
+  AudioSource& source = AudioManager::Instance->Sources().GetFreeAudioSource(*this);
   source.loop = looping;
   source.placement.reset();
   Start(source, volumeMultiplier);
@@ -33,7 +33,7 @@ Ref<AudioSource> SoundEffect::Play3D(Vec3 position, float volumeMultiplier) {
   if (clips.empty() || !AudioManager::Instance || IsTooSoon() || IsAtLimit()) return nullptr;
   lastPlayTime = clocks::UnscaledTime();
   lastIndex = ChooseClip();
-  AudioSource& source = AudioManager::Instance->GetFreeAudioSource(*this);
+  AudioSource& source = AudioManager::Instance->Sources().GetFreeAudioSource3D(*this);
   source.node().SetPosition(position);
   const SoundSettings3D settings = soundSettings3D.value_or(kDefaultSettings3D);
   source.loop = false;
@@ -46,7 +46,7 @@ Ref<AudioSource> SoundEffect::Play3D(Vec3 position, float volumeMultiplier) {
 }
 
 void SoundEffect::StopAll() {
-  if (AudioManager::Instance) AudioManager::Instance->StopAllSourcesOfEffect(*this);
+  if (AudioManager::Instance) AudioManager::Instance->Sources().StopAllSourcesOfEffect(*this);
 }
 
 int SoundEffect::ChooseClip() {
@@ -64,7 +64,8 @@ int SoundEffect::ChooseClip() {
 bool SoundEffect::IsTooSoon() const { return clocks::UnscaledTime() < lastPlayTime + minDelay; }
 
 bool SoundEffect::IsAtLimit() const {
-  return concurrentLimit == ConcurrentLimit::DontPlay && !AudioManager::Instance->IsBelowConcurrentLimit(*this);
+  return concurrentLimit == ConcurrentLimit::DontPlay &&
+         !AudioManager::Instance->Sources().IsBelowConcurrentLimit(*this);
 }
 
 void SoundEffect::Start(AudioSource& source, float volumeMultiplier) const {

@@ -4,34 +4,37 @@
 #include "engine/sound/audio_source.hpp"
 
 namespace game {
-namespace {
 
-bool IsAtLimit(const SoundEffect& effect, const Refs<AudioSource>& playing) {
-  return effect.maxConcurrentSounds > 0 && std::ssize(playing) >= effect.maxConcurrentSounds;
-}
-
-}  // namespace
-
-AudioSource& SourcePool::Take(const SoundEffect& effect, Node& parent) {
-  if (effect.concurrentLimit == SoundEffect::ConcurrentLimit::RestartOldest) {
-    const Refs<AudioSource> playing = Playing(effect);
-    if (IsAtLimit(effect, playing)) return *std::ranges::max(playing, {}, [](auto each) { return each->position(); });
+AudioSource& SourcePool::Take(const SoundEffect& effect, Refs<AudioSource>& pool) {
+  if (effect.concurrentLimit == SoundEffect::ConcurrentLimit::RestartOldest && !IsBelowConcurrentLimit(effect)) {
+    return GetOldestSource(effect);
   }
-  const auto idle = std::ranges::find_if(_entries, [](const Entry& entry) { return !entry.source->IsPlaying(); });
-  Entry& entry = idle != _entries.end() ? *idle : _entries.emplace_back();
-  if (!entry.source) entry.source = parent.AddChild("Source").Add<AudioSource>();
-  entry.effect = &effect;
-  return *entry.source;
+  const auto idle = std::ranges::find_if(pool, [](Ref<AudioSource> source) { return !source->IsPlaying(); });
+  if (idle != pool.end()) {
+    std::ranges::find(sourceEffectMap, *idle, &Assignment::source)->effect = &effect;
+    return **idle;
+  }
+  pool.push_back(sourcesGO->AddChild("Source").Add<AudioSource>());
+  sourceEffectMap.push_back({pool.back(), &effect});
+  return *pool.back();
 }
 
-bool SourcePool::IsBelowConcurrentLimit(const SoundEffect& effect) const { return !IsAtLimit(effect, Playing(effect)); }
+AudioSource& SourcePool::GetOldestSource(const SoundEffect& effect) const {
+  return *std::ranges::max(Playing(effect), {}, [](Ref<AudioSource> source) { return source->position(); });
+}
 
-void SourcePool::StopAll(const SoundEffect& effect) const {
+bool SourcePool::IsBelowConcurrentLimit(const SoundEffect& effect) const {
+  return effect.maxConcurrentSounds <= 0 || std::ssize(Playing(effect)) < effect.maxConcurrentSounds;
+}
+
+void SourcePool::StopAllSourcesOfEffect(const SoundEffect& effect) const {
   for (const Ref<AudioSource> source : Playing(effect)) source->Stop();
 }
 
 void SourcePool::Forget() {
-  for (const Entry& entry : std::exchange(_entries, {})) {
+  audioSources.clear();
+  audioSources3D.clear();
+  for (const Assignment& entry : std::exchange(sourceEffectMap, {})) {
     if (entry.source->loop) entry.source->Stop();
     _forgotten.push_back(entry.source);
   }
@@ -47,7 +50,7 @@ void SourcePool::FreeEnded() {
 
 Refs<AudioSource> SourcePool::Playing(const SoundEffect& effect) const {
   Refs<AudioSource> playing;
-  for (const Entry& entry : _entries) {
+  for (const Assignment& entry : sourceEffectMap) {
     if (entry.effect == &effect && entry.source->IsPlaying()) playing.push_back(entry.source);
   }
   return playing;

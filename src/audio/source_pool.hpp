@@ -15,10 +15,14 @@ class SoundEffect;
 
 class SourcePool {
  public:
-  // The first idle source, or a new one under `parent`; at a `RestartOldest` limit, the oldest.
-  AudioSource& Take(const SoundEffect& effect, Node& parent);
+  // New sources are made under `parent`.
+  explicit SourcePool(Ref<Node> parent) : sourcesGO(parent) {}
+
+  // The first idle source of its kind, or a new one; at a `RestartOldest` limit, the effect's oldest.
+  AudioSource& GetFreeAudioSource(const SoundEffect& effect) { return Take(effect, audioSources); }
+  AudioSource& GetFreeAudioSource3D(const SoundEffect& effect) { return Take(effect, audioSources3D); }
   bool IsBelowConcurrentLimit(const SoundEffect& effect) const;
-  void StopAll(const SoundEffect& effect) const;
+  void StopAllSourcesOfEffect(const SoundEffect& effect) const;
 
   // Starts afresh: loops stop, since nobody could stop them later, and other sounds ring out.
   void Forget();
@@ -26,14 +30,19 @@ class SourcePool {
   void FreeEnded();
 
  private:
-  struct Entry {
+  struct Assignment {
     Ref<AudioSource> source;
     const SoundEffect* effect = nullptr;
   };
 
+  AudioSource& Take(const SoundEffect& effect, Refs<AudioSource>& pool);
+  AudioSource& GetOldestSource(const SoundEffect& effect) const;
   Refs<AudioSource> Playing(const SoundEffect& effect) const;
 
-  std::vector<Entry> _entries;
+  Ref<Node> sourcesGO;
+  Refs<AudioSource> audioSources;
+  Refs<AudioSource> audioSources3D;
+  std::vector<Assignment> sourceEffectMap;
   Refs<AudioSource> _forgotten;
 };
 

@@ -1,5 +1,6 @@
 #include "audio/audio_manager.hpp"
 #include "audio/music/dynamic_music_system.hpp"
+#include "audio/music/muffle.hpp"
 #include "audio/the.hpp"
 #include "core/boot/scenes_system.hpp"
 #include "core/data/user_settings.hpp"
@@ -105,10 +106,12 @@ TEST_F(GameAudio, TheQuitDialogStopsTheTapeAndClosingItStartsTheMusicAgain) {
   The::Switcher().ForceGoToSection("Victory");
   const float atSpeed = Brightness(Hear(1));
   The::Switcher().ForceGoToSection("Victory");
-  The::Switcher().MusicPause(1.25f);
+  Node& tapeStop = Node::Create("tape_stop");
+  tapeStop.Add<TapeStopEffect>();
   Wait(0.5);
   EXPECT_LT(Brightness(Hear(0.5)), atSpeed / 2);
-  The::Switcher().MusicResume(0);
+  tapeStop.SetActive(false);
+  ExpectMusic();
 
   OpenQuitDialog();
   Wait(1.3);

@@ -1,8 +1,10 @@
 #include "audio/audio_manager.hpp"
+#include "audio/sound_players.hpp"
 #include "audio/the.hpp"
 #include "driver/fixture.hpp"
 #include "driver/listening.hpp"
 #include "engine/sound/audio_source.hpp"
+#include "ui/buttons/btn_controller.hpp"
 
 namespace game {
 namespace {
@@ -96,14 +98,38 @@ TEST_F(Effects, VolumePitchAndDelayAreHeard) {
   EXPECT_NEAR(driver::Frequency(heard), 900, 10);
 }
 
-TEST_F(Effects, AnIdleSourceIsReusedWithNothingLeftOfItsLastPlay) {
+TEST_F(Effects, AnIdleSourceIsReusedByItsOwnKindOfPlay) {
+  const auto flat = effect.Play();
+  Wait(1.1);
   effect.looping = true;
   const auto far = effect.Play3D({0, 0, 600});
+  EXPECT_NE(far, flat);
   EXPECT_EQ(driver::Peak(Hear(1.1)), 0);
   EXPECT_FALSE(far->IsPlaying()) << "plays in space never loop";
-  EXPECT_EQ(effect.Play(), far);
+  EXPECT_EQ(effect.Play3D({0, 0, 600}), far);
+  EXPECT_EQ(effect.Play(), flat);
   Wait(2);
   EXPECT_NEAR(driver::Peak(Hear(0.1)), 0.5, 0.01);
+}
+
+TEST_F(Effects, ButtonsFeedbackAndAnimationsPlayWhatTheyAreGiven) {
+  Node& node = Node::Create("button");
+  const auto controller = node.Add<Btn_Controller>();
+  const auto button = node.Add<Sound_Button>();
+  button->customSound = true;
+  button->customSfx = &effect;
+  const auto feedback = node.Add<FeedbackSound>(&effect);
+  const auto animation = node.Add<AnimationSound>();
+  for (const Action& play : std::vector<Action>{[&] { controller->action(); }, [&] { feedback->Play(); },
+                                                [&] { animation->Sfx(&effect); }, [&] { animation->Sfx3D(&effect); }}) {
+    play();
+    EXPECT_GT(driver::Peak(Hear(0.2)), 0.1f);
+    Hear(1);
+  }
+  node.SetPosition({0, 0, 600});
+  animation->Sfx3D(&effect);
+  animation->Sfx(nullptr);
+  EXPECT_EQ(driver::Peak(Hear(0.2)), 0);
 }
 
 }  // namespace

@@ -25,7 +25,10 @@ void DynamicMusicSystem::OnCreate() {
 }
 
 void DynamicMusicSystem::OnUpdate() {
-  if (_playState == PlayState::stopped) return;
+  if (_playState != PlayState::stopped) UpdateTracks();
+}
+
+void DynamicMusicSystem::UpdateTracks() {
   for (Track& track : _tracks) {
     track.HandleVolumeFading(clocks::UnscaledDelta());
     if (track.IsPlaying()) track.HandleSectionSwitching();

@@ -51,6 +51,7 @@ class DynamicMusicSystem : public Component {
  private:
   void OnCreate() override;
   void OnUpdate() override;
+  void UpdateTracks();
 
   std::deque<Track> _tracks;
   PlayState _playState = PlayState::stopped;

@@ -87,9 +87,14 @@ void MusicSwitcher::StartPuzzleMusic() {
   _onMap = false;
   kPuzzleThemeIn.Tag(Move(kMainThemeVolume, kSilentDecibels, kThemeOutSeconds));
   kPuzzleThemeIn.Tag(Move(kAmbienceVolume, kSilentDecibels, kAmbienceOutSeconds));
-  if (!std::exchange(heartWasLostAfterRestart, false)) return StartRandomMusicSection();
+  if (heartWasLostAfterRestart) return StartRestartThemeAnQueueRandom();
+  StartRandomMusicSection();
+}
+
+void MusicSwitcher::StartRestartThemeAnQueueRandom() {
   ForceGoToSection(kAfterRestartSection);
-  QueueRandom(generateQueueAfterRestart, sectionsToGoFromRestart);
+  QueueRandomAfterRestart();
+  heartWasLostAfterRestart = false;
 }
 
 void MusicSwitcher::StartRandomMusicSection() {
@@ -116,7 +121,7 @@ void MusicSwitcher::ForceGoToSection(const std::string& section) {
 
 void MusicSwitcher::ForceGoToSectionOnceAfterPaid() {
   ForceGoToSection(kAfterPaidSection);
-  QueueRandom(generateQueueAfterPaid, sectionsToGoFromPaid);
+  QueueRandomAfterPaid();
 }
 
 void MusicSwitcher::OnLevelWon() {

@@ -65,6 +65,9 @@ class MusicSwitcher : public Actor {
 
  private:
   void GetRandomPlaylistAndApplyIt();
+  void StartRestartThemeAnQueueRandom();
+  void QueueRandomAfterRestart() { QueueRandom(generateQueueAfterRestart, sectionsToGoFromRestart); }
+  void QueueRandomAfterPaid() { QueueRandom(generateQueueAfterPaid, sectionsToGoFromPaid); }
   void QueueRandom(bool generateQueue, const std::vector<std::string>& sections);
   void ClearQueue();
   Tween PitchDown(float seconds);

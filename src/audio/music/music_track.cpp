@@ -32,11 +32,11 @@ void MusicTrack::StartPlayback(std::string_view sectionName, std::string_view tr
     source->loop = false;
   }
   UpdateFadeTargetAndDuration(GetInitialVolume(), startFadeDuration);
-  SetVolume(fadeOnStart ? 0 : _fadeTarget);
+  SetVolume(fadeOnStart ? 0 : currentFadeTarget);
   _isFadingOut = false;
-  _sectionSource = 0;
+  nextSourceToPlayIndex = 0;
   _queuedStopSection = nullptr;
-  _currentSection = sectionName.empty() && !sections.empty() ? &sections.front() : FindSection(sectionName);
+  _currentSection = sectionName.empty() && HasSections() ? &sections.front() : FindSection(sectionName);
   if (!transitionName.empty()) SetNextTransition(transitionName);
   if (_nextTransition && !_nextTransition->IsValid()) _nextTransition = nullptr;
 
@@ -49,7 +49,7 @@ void MusicTrack::StartPlayback(std::string_view sectionName, std::string_view tr
   const double downbeat = now + lead;
   ScheduleSection(*_currentSection, downbeat);
   ScheduleTransition(downbeat);
-  _switchTime = downbeat + _currentSection->mainDuration();
+  scheduledSectionSwitchTime = downbeat + _currentSection->mainDuration();
 }
 
 void MusicTrack::QueueStop() {
@@ -57,7 +57,7 @@ void MusicTrack::QueueStop() {
     UpdateFadeTargetAndDuration(0, stopFadeDuration);
     _isFadingOut = true;
   } else {
-    _queuedStopSection = _queuedSections.empty() ? _currentSection : _queuedSections.back();
+    _queuedStopSection = HasQueuedSection() ? _queuedSections.back() : _currentSection;
   }
 }
 
@@ -68,20 +68,20 @@ void MusicTrack::StopImmediate() {
 }
 
 void MusicTrack::QueueSection(std::string_view name, bool queueStop) {
-  if (const Section* section = FindSection(name)) _queuedSections.push_back(section);
+  if (const Section* section = FindSection(name)) AddSectionToQueue(*section);
   if (queueStop) QueueStop();
 }
 
 void MusicTrack::QueueNeighbour(int step, bool queueStop) {
   if (_currentSection) {
     const auto count = std::ssize(sections);
-    _queuedSections.push_back(&sections[(_currentSection - sections.data() + step + count) % count]);
+    AddSectionToQueue(sections[(_currentSection - sections.data() + step + count) % count]);
   }
   if (queueStop) QueueStop();
 }
 
 void MusicTrack::QueueSectionFirst() {
-  if (!sections.empty()) _queuedSections.push_back(&sections.front());
+  if (HasSections()) AddSectionToQueue(sections.front());
 }
 
 void MusicTrack::UpdateState(const MusicState* state) {
@@ -92,53 +92,53 @@ void MusicTrack::UpdateState(const MusicState* state) {
 }
 
 void MusicTrack::UpdateFadeTargetAndDuration(float target, float duration) {
-  _fadeTarget = target;
-  _fadeDuration = duration;
+  currentFadeTarget = target;
+  currentFadeDuration = duration;
 }
 
 void MusicTrack::HandleVolumeFading(float deltaTime) {
-  if (_volume == _fadeTarget) return;
-  const float step = _fadeDuration > 0 ? deltaTime / _fadeDuration : 1;
-  SetVolume(std::clamp(_fadeTarget, _volume - step, _volume + step));
+  if (_volume == currentFadeTarget) return;
+  const float step = currentFadeDuration > 0 ? deltaTime / currentFadeDuration : 1;
+  SetVolume(std::clamp(currentFadeTarget, _volume - step, _volume + step));
 }
 
 void MusicTrack::HandleSectionSwitching() {
   const Section* next = NextSection();
   if (!next || next->name.empty()) return;
   const double lead = std::max(next->introDuration(), _nextTransition ? _nextTransition->introDuration() : 0);
-  const double left = _switchTime - AudioTime();
+  const double left = scheduledSectionSwitchTime - AudioTime();
   if (left >= lead + kDecisionLead) return;
 
   if (left < lead) {
     // Too late for its pickup: it waits for the switch after this one.
     next = _currentSection;
   } else {
-    ScheduleTransition(_switchTime);
+    ScheduleTransition(scheduledSectionSwitchTime);
   }
-  if (!_queuedSections.empty() && _queuedSections.front() == next) _queuedSections.pop_front();
+  if (HasQueuedSection() && _queuedSections.front() == next) _queuedSections.pop_front();
 
-  _sources[_sectionSource]->SetScheduledEnd(_switchTime + _currentSection->outroDuration());
-  _sectionSource = 1 - _sectionSource;
+  _sources[nextSourceToPlayIndex]->SetScheduledEnd(scheduledSectionSwitchTime + _currentSection->outroDuration());
+  nextSourceToPlayIndex = 1 - nextSourceToPlayIndex;
   if (_queuedStopSection == _currentSection) {
     next = _currentSection;
   } else {
-    AudioSource& source = ScheduleSection(*next, _switchTime);
+    AudioSource& source = ScheduleSection(*next, scheduledSectionSwitchTime);
     if (!fadeOnStateSwitch && !_isFadingOut) source.SetVolume(GetInitialVolume());
   }
   _currentSection = next;
-  _switchTime += next->mainDuration();
+  scheduledSectionSwitchTime += next->mainDuration();
 }
 
 const MusicSection* MusicTrack::NextSection() const {
   if (!_currentSection) return nullptr;
-  if (!_queuedSections.empty()) return _queuedSections.front();
+  if (HasQueuedSection()) return _queuedSections.front();
   const Section* linked =
       _currentSection->linkedSection.empty() ? nullptr : FindSection(_currentSection->linkedSection);
   return linked ? linked : _currentSection;
 }
 
 AudioSource& MusicTrack::ScheduleSection(const Section& section, double downbeat) {
-  AudioSource& source = *_sources[_sectionSource];
+  AudioSource& source = *_sources[nextSourceToPlayIndex];
   source.startPosition = section.intro;
   source.PlayScheduled(downbeat - section.introDuration());
   return source;

@@ -66,6 +66,7 @@ class MusicTrack {
   void QueueSectionNext(bool queueStop = false) { QueueNeighbour(1, queueStop); }
   void QueueSectionPrevious(bool queueStop = false) { QueueNeighbour(-1, queueStop); }
   void QueueSectionFirst();
+  void AddSectionToQueue(const Section& section) { _queuedSections.push_back(&section); }
   void ClearSectionQueue() { _queuedSections.clear(); }
   void SetNextTransition(std::string_view name) { _nextTransition = FindTransition(name); }
 
@@ -80,6 +81,8 @@ class MusicTrack {
   // A section becomes current when it is scheduled, a little before it is heard.
   const Section* CurrentSection() const { return _currentSection; }
   const std::deque<const Section*>& QueuedSections() const { return _queuedSections; }
+  bool HasSections() const { return !sections.empty(); }
+  bool HasQueuedSection() const { return !_queuedSections.empty(); }
   bool IsPlaying() const;
   bool IsSilent() const;
   void SetMuted(bool muted);
@@ -109,17 +112,17 @@ class MusicTrack {
 
   // The first two play sections by turns, the third plays transitions.
   std::array<Ref<AudioSource>, 3> _sources;
-  int _sectionSource = 0;
+  int nextSourceToPlayIndex = 0;
   const Section* _currentSection = nullptr;
   const Section* _queuedStopSection = nullptr;
   const Transition* _nextTransition = nullptr;
   std::deque<const Section*> _queuedSections;
   // When the current section's main part ends, on the audio clock.
-  double _switchTime = 0;
+  double scheduledSectionSwitchTime = 0;
   bool _shouldPlayInCurrentState = true;
   float _volume = 0;
-  float _fadeTarget = 0;
-  float _fadeDuration = 0;
+  float currentFadeTarget = 0;
+  float currentFadeDuration = 0;
   bool _isFadingOut = false;
 };
 
