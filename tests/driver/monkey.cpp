@@ -39,7 +39,10 @@ class Monkey : public Bot {
 
  private:
   int Below(std::size_t limit) { return static_cast<int>(_whims() % limit); }
-  Vec2 Anywhere() { return {Below(static_cast<std::size_t>(engine::screen::Size().x)), Below(static_cast<std::size_t>(engine::screen::Size().y))}; }
+  Vec2 Anywhere() {
+    return {Below(static_cast<std::size_t>(engine::screen::Size().x)),
+            Below(static_cast<std::size_t>(engine::screen::Size().y))};
+  }
 
   void PrepareTown(int level) {
     std::vector<std::string> reached = AuthoredLocations();

@@ -65,7 +65,9 @@ Ref<RefillSpyglassesView> BuildRefillSpyglasses(Node& parent, Node& spyglassButt
   Node& root = AddRect(parent, "refill_spyglasses", place::Inside(anchor::kBottom, kStripSize, {0, 300}));
 
   const Strip paid = BuildStrip(root);
-  const auto amount = theme::Heading(*paid.picture, "", {.size = theme::type::kTitle, .place = place::On(anchor::kBottomRight, {200, 110}, {-50, 20})});
+  const auto amount =
+      theme::Heading(*paid.picture, "",
+                     {.size = theme::type::kTitle, .place = place::On(anchor::kBottomRight, {200, 110}, {-50, 20})});
   Node& clock = AddRow(*paid.root, "clock", place::Centre({660, 80}, {110, 116}), {.spacing = 18});
   const auto description = theme::Label(clock, "", {.hug = true, .color = theme::kSoftInk});
   const auto timer = theme::Label(clock, "", {.hug = true});

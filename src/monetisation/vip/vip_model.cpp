@@ -14,6 +14,7 @@
 #include "engine/scene/clock.hpp"
 #include "engine/services/services.hpp"
 #include "kit/pellora.hpp"
+#include "meta/customization/customization_manager.hpp"
 #include "meta/loader.hpp"
 #include "monetisation/store/i_store_model.hpp"
 #include "monetisation/store/product.hpp"
@@ -88,6 +89,8 @@ bool VIPModel::IsOfferDue() const {
 bool VIPModel::IsRightPlaceToShowAnyVIPDialog(float delay) const {
   const auto map = Loader::instance;
   if (!map || !map->transition_manag || Game::Instance()->ScenesSystem().CurrentScene() != Scene::Menu) return false;
+  // During a prop's close-up its panel is only about to open.
+  if (Customization_Manager::isPanelActive) return false;
   return !map->transition_manag->IsAnyTransitonActive() && clocks::Time() - _sceneActivationTime > delay &&
          !_ui.IsAnyVIPRelatedUIShown() && !map->tempMenuPanelsController->IsAnyPanelActive();
 }

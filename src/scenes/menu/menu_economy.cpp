@@ -19,7 +19,8 @@ void AddMenuEconomy(const MenuScene& scene) {
   scene.playButton.Guard<Condition_HasEnoughHearts>();
 
   const auto counter = [&scene](int element, ResourceType type, Action onPress) {
-    BuildResourceCounter(*scene.header->elements[element], {.type = type, .place = place::Fill(), .onPress = std::move(onPress)});
+    BuildResourceCounter(*scene.header->elements[element],
+                         {.type = type, .place = place::Fill(), .onPress = std::move(onPress)});
   };
   const auto moreHearts = scene.header->node().Add<BuyHeartsPanelController>();
   moreHearts->buy_heart_panel = buyHearts;

@@ -101,9 +101,15 @@ float EaseInOutBack(float start, float end, float value) { return Blend(ease::In
 float EaseInElastic(float start, float end, float value) { return Blend(ease::InElastic{}, start, end, value); }
 float EaseOutElastic(float start, float end, float value) { return Blend(ease::OutElastic{}, start, end, value); }
 float EaseInOutElastic(float start, float end, float value) { return Blend(ease::InOutElastic{}, start, end, value); }
-float EaseInBackExtend(float start, float end, float value) { return Blend(ease::InBack{1.150158f}, start, end, value); }
-float EaseOutBackExtend(float start, float end, float value) { return Blend(ease::OutBack{2.20158f}, start, end, value); }
-float EaseInOutBackEnhanced(float start, float end, float value) { return Blend(ease::InOutBack{2.20158f}, start, end, value); }
+float EaseInBackExtend(float start, float end, float value) {
+  return Blend(ease::InBack{1.150158f}, start, end, value);
+}
+float EaseOutBackExtend(float start, float end, float value) {
+  return Blend(ease::OutBack{2.20158f}, start, end, value);
+}
+float EaseInOutBackEnhanced(float start, float end, float value) {
+  return Blend(ease::InOutBack{2.20158f}, start, end, value);
+}
 
 float EaseInQuadD(float start, float end, float value) { return Rate(ease::InQuad, start, end, value); }
 float EaseOutQuadD(float start, float end, float value) { return Rate(ease::OutQuad, start, end, value); }

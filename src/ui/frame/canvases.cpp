@@ -41,7 +41,8 @@ void CanvasPrefabSettings::CanvasLayerToggle(bool value) {
 
 void UI_Override_Overlay_Cam::OnEnable() {
   CameraOverlay::isCamOverlayEnabled = false;
-  if (const Ref<CameraOverlay> overlay = CameraOverlay::Instance; overlay && overlay->currentState != CameraOverlay::OverlayObj::NONE) {
+  if (const Ref<CameraOverlay> overlay = CameraOverlay::Instance;
+      overlay && overlay->currentState != CameraOverlay::OverlayObj::NONE) {
     overlay->SetToDefault();
   }
   if (TutorialMaster::Instance) TutorialMaster::Instance->DebugTutorialCameraToggle(false);
@@ -49,7 +50,8 @@ void UI_Override_Overlay_Cam::OnEnable() {
 
 void UI_Override_Overlay_Cam::OnDisable() {
   CameraOverlay::isCamOverlayEnabled = true;
-  if (const Ref<CameraOverlay> overlay = CameraOverlay::Instance; overlay && overlay->currentState != CameraOverlay::OverlayObj::NONE) {
+  if (const Ref<CameraOverlay> overlay = CameraOverlay::Instance;
+      overlay && overlay->currentState != CameraOverlay::OverlayObj::NONE) {
     overlay->On(overlay->currentState);
   }
   if (TutorialMaster::Instance) TutorialMaster::Instance->DebugTutorialCameraToggle(true);

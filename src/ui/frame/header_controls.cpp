@@ -79,7 +79,8 @@ Ref<HeaderControls> BuildTopBar(Node& safeArea) {
   };
   const Ref<HeaderControls> header = bar.Add<HeaderControls>();
   header->elements = {element("coins_slot", kSlot, {0, kTopRow}), element("hearts_slot", kSlot, {-kSlotStep, kTopRow}),
-                      element("gems_slot", kSlot, {kSlotStep, kTopRow}), element("progress_slot", {760, 110}, {0, -262})};
+                      element("gems_slot", kSlot, {kSlotStep, kTopRow}),
+                      element("progress_slot", {760, 110}, {0, -262})};
   return header;
 }
 

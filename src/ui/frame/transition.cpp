@@ -41,7 +41,8 @@ void Transition::StartCloseTransition(Scene nextScene) {
   closeTransitionStarted = true;
   _isAnyTransitonActive = true;
   if (fill) fill->node().SetActive(false);
-  _front.Close().OnComplete(this, [this, nextScene] { After(kCoveredPause, [this, nextScene] { OnCovered(nextScene); }); });
+  _front.Close().OnComplete(this,
+                            [this, nextScene] { After(kCoveredPause, [this, nextScene] { OnCovered(nextScene); }); });
 }
 
 void Transition::OnCovered(Scene nextScene) {

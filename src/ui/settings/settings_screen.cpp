@@ -56,10 +56,16 @@ void Settings_Manager::Switch(void (IUserSettingsModel::*setup)(bool), bool on) 
   RefreshButtons();
 }
 
-void Settings_Manager::OnTurnOnButtonsVibrationButtonClick() { Switch(&IUserSettingsModel::SetupButtonsVibration, true); }
-void Settings_Manager::OnTurnOffButtonsVibrationButtonClick() { Switch(&IUserSettingsModel::SetupButtonsVibration, false); }
+void Settings_Manager::OnTurnOnButtonsVibrationButtonClick() {
+  Switch(&IUserSettingsModel::SetupButtonsVibration, true);
+}
+void Settings_Manager::OnTurnOffButtonsVibrationButtonClick() {
+  Switch(&IUserSettingsModel::SetupButtonsVibration, false);
+}
 void Settings_Manager::OnTurnOnPuzzleVibrationButtonClick() { Switch(&IUserSettingsModel::SetupPuzzleVibration, true); }
-void Settings_Manager::OnTurnOffPuzzleVibrationButtonClick() { Switch(&IUserSettingsModel::SetupPuzzleVibration, false); }
+void Settings_Manager::OnTurnOffPuzzleVibrationButtonClick() {
+  Switch(&IUserSettingsModel::SetupPuzzleVibration, false);
+}
 void Settings_Manager::OnTurnOnSoundButtonClick() { Switch(&IUserSettingsModel::SetupSounds, true); }
 void Settings_Manager::OnTurnOffSoundButtonClick() { Switch(&IUserSettingsModel::SetupSounds, false); }
 void Settings_Manager::OnTurnOnMusicButtonClick() { Switch(&IUserSettingsModel::SetupMusic, true); }

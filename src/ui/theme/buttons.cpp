@@ -74,7 +74,8 @@ Node& ShrinkingRow(Node& parent) {
 }
 
 float TextSize(const ButtonView& button, const ButtonOptions& options) {
-  return options.textSize.value_or(std::clamp(RectOf(*button.root).size().y * kTextShare, type::kSmallest, type::kTitle));
+  return options.textSize.value_or(
+      std::clamp(RectOf(*button.root).size().y * kTextShare, type::kSmallest, type::kTitle));
 }
 
 float IconSize(const ButtonView& button) { return RectOf(*button.root).size().y * kIconShare; }
@@ -127,7 +128,8 @@ ButtonView TextButton(Node& parent, std::string label, const ButtonOptions& opti
 }
 
 ButtonView IconButton(Node& parent, std::string_view icon, const ButtonOptions& options) {
-  auto [button, content] = PlatedButton(parent, std::string(icon.substr(icon.rfind('/') + 1)), kIconButtonSize, options);
+  auto [button, content] =
+      PlatedButton(parent, std::string(icon.substr(icon.rfind('/') + 1)), kIconButtonSize, options);
   button.icon = Icon(*content, icon, RectOf(*button.root).size().y * kLoneIconShare);
   return button;
 }

@@ -79,7 +79,9 @@ Ref<ParticleSystem> Confetti(Node& parent, float reach) {
 Ref<Image> Glow(Node& parent, const Place& place, Color color) {
   constexpr float kSecondsPerTurn = 18;
   const Ref<Image> halo = AddImage(parent, "glow", place, Picture("ui/glow"), color.WithAlpha(0.75f * color.a));
-  Node& rays = AddImage(halo->node(), "rays", place::Fill(), Picture("ui/rays"), Lerp(color, kWhite, 0.4f).WithAlpha(0.8f * color.a))->node();
+  Node& rays = AddImage(halo->node(), "rays", place::Fill(), Picture("ui/rays"),
+                        Lerp(color, kWhite, 0.4f).WithAlpha(0.8f * color.a))
+                   ->node();
   tween::RotateBy(rays, {0, 0, -360}, kSecondsPerTurn).Ease(ease::Linear).Loops(Tween::kForever);
   return halo;
 }

@@ -38,7 +38,8 @@ ButtonView SwitchFace(Node& parent, std::string name, bool showsOn) {
   const ToneColors colors = ColorsOf(showsOn ? Tone::Green : Tone::Grey);
   Node& track = RoundBox(*button.face, place::Fill(Insets::Symmetric(0, 8)), colors.lip, kRound)->node();
   RoundBox(track, place::Fill({.top = 8}), colors.main, kRound);
-  button.plate = Slab(*button.face, place::Inside(showsOn ? anchor::kRight : anchor::kLeft, Vec2(kKnob)), Tone::Cream, kRound);
+  button.plate =
+      Slab(*button.face, place::Inside(showsOn ? anchor::kRight : anchor::kLeft, Vec2(kKnob)), Tone::Cream, kRound);
   button.plate->lip = 10;
   const Insets besideKnob = showsOn ? Insets{.left = 18, .right = kKnob} : Insets{.left = kKnob, .right = 18};
   button.label = Heading(*button.face, showsOn ? "On" : "Off", {type::kSmall, place::Fill(besideKnob)});
@@ -65,7 +66,8 @@ void BuildOptionList(Node& popup, const std::vector<std::string>& options, const
   const float rowHeight = RectOf(popup).size().y;
   const float height = rowHeight * std::min(static_cast<float>(options.size()), kMostRows) + 2 * kRim;
   const bool fitsBelow = RectOf(popup).WorldBounds().min.y - height > -CanvasSize().y / 2;
-  Node& list = FieldBox(popup, "list", fitsBelow ? place::BottomBand(height, -height) : place::TopBand(height, -height));
+  Node& list =
+      FieldBox(popup, "list", fitsBelow ? place::BottomBand(height, -height) : place::TopBand(height, -height));
   Node& rows = ScrollList(list, "rows", place::Fill(Insets::All(kRim)), 0)->content().node();
   for (int i = 0; i < std::ssize(options); ++i) {
     Node& row = RoundBox(rows, place::Wide(rowHeight), i % 2 == 0 ? kWhite : kCream, kFieldRadius)->node();

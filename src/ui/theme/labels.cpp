@@ -38,8 +38,8 @@ Ref<Text> Label(Node& parent, std::string text, const LabelOptions& options) {
 }
 
 Ref<Text> Paragraph(Node& parent, std::string text, float size) {
-  const Ref<Text> paragraph =
-      AddRect(parent, "paragraph", place::Wide(size)).Add<Text>(std::move(text), TextStyle{.size = size}, Text::Fit::Height);
+  const Ref<Text> paragraph = AddRect(parent, "paragraph", place::Wide(size))
+                                  .Add<Text>(std::move(text), TextStyle{.size = size}, Text::Fit::Height);
   paragraph->color = kInk;
   return paragraph;
 }

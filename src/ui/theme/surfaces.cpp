@@ -52,7 +52,8 @@ void Plate::Draw(Painter& painter) {
   // A rounder plate leaves less room beside its highlight.
   const float side = 10 + 0.16f * corner * corner / (std::min(face.size().x, face.size().y) / 2);
   const Box2 shine{{face.min.x + side, face.max.y - face.size().y * gloss}, face.max - Vec2(side, 8)};
-  PaintRounded(painter, kDisc, shine, corner * 0.8f, {color.WithAlpha(0.42f * color.a), color.WithAlpha(0.1f * color.a)});
+  PaintRounded(painter, kDisc, shine, corner * 0.8f,
+               {color.WithAlpha(0.42f * color.a), color.WithAlpha(0.1f * color.a)});
 }
 
 Ref<Plate> Slab(Node& parent, const Place& place, Tone tone, float radius) {
@@ -90,7 +91,8 @@ Node& Backdrop(Node& parent, Color top, Color bottom) {
   const Ref<Image> ground = AddImage(parent, "backdrop", place::Fill({.top = -kNotchReach}), {}, top);
   ground->bottomColor = bottom;
   ground->blocksTouch = true;
-  const Ref<Image> pattern = AddImage(ground->node(), "pattern", place::Fill(), Picture("ui/pattern"), kWhite.WithAlpha(0.07f));
+  const Ref<Image> pattern =
+      AddImage(ground->node(), "pattern", place::Fill(), Picture("ui/pattern"), kWhite.WithAlpha(0.07f));
   pattern->mode = Image::Mode::Tiled;
   pattern->scale = kCanvasWidth / 4 / pattern->picture.size().x;
   return ground->node();
