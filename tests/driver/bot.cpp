@@ -113,7 +113,8 @@ bool Bot::AnswerOffers() {
   if (TapFirst({"vip_purchase"}) || (Shows("get_vip") && Chance(0.1) && TapFirst({"get_vip"}))) return true;
   if (TapFirst({"no_ads_close", "rate_close", "vip_close"})) return true;
   if (!Shows("buy_coins_1") && !Shows("shop_close")) return false;
-  if (!Wallet().IsEnough(ResourceType::Coin, kPocketMoney) && TapFirst({"buy_coins_2", "buy_coins_1"})) return true;
+  const bool wantsCoins = std::exchange(_shopping, false) || !Wallet().IsEnough(ResourceType::Coin, kPocketMoney);
+  if (wantsCoins && TapFirst({"buy_coins_2", "buy_coins_1"})) return true;
   return TapFirst({"shop_close", "tab_home"});
 }
 
@@ -173,6 +174,11 @@ bool Bot::PlayHome() {
 
   const bool canMoveOn = game::Location_Progress_Bar::IsLevelCompleted && !game::Loader::instance->IsLocationLast();
   if ((canMoveOn || AffordableProp()) && TapFirst({"upgrade"})) return true;
+  if (LevelsDone() >= _nextShoppingLevel && TapFirst({"tab_shop"})) {
+    _nextShoppingLevel = LevelsDone() + kLevelsBetweenShopping;
+    _shopping = true;
+    return true;
+  }
   if (Wallet().Get(ResourceType::Heart) == 0) {
     ++tally["wait_for_hearts"];
     Away(kHeartWait);

@@ -31,6 +31,8 @@ class Bot : public Player {
   std::function<void()> onStep;
 
  private:
+  static constexpr int kLevelsBetweenShopping = 100;
+
   void Step();
   bool AnswerOffers();
   bool PlayPuzzle();
@@ -47,6 +49,8 @@ class Bot : public Player {
   engine::Ref<engine::Object> _board;
   bool _careless = false;
   bool _losingStreak = false;
+  bool _shopping = false;
+  int _nextShoppingLevel = kLevelsBetweenShopping;
   int _idleLooks = 0;
   std::map<std::string, std::int64_t> _books;
 };

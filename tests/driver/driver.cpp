@@ -11,6 +11,7 @@
 #include "engine/sound/mixer.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "platform/application.hpp"
+#include "platform/heap.hpp"
 #include "platform/net/curl_http.hpp"
 #include "platform/sdl/window.hpp"
 #include "platform/storage/folders.hpp"
@@ -121,6 +122,7 @@ void Driver::Start() {
   if (const auto failure = Preferences().Flush()) throw std::runtime_error(*failure);
   _realTime = 0;
   _runtime = std::make_unique<engine::Runtime>(host().services, seed);
+  platform::TrimHeapBetweenScenes();
   ApplyScreen();
 }
 

@@ -7,6 +7,8 @@
 #include "engine/scene/global.hpp"
 #include "engine/scene/templates.hpp"
 #include "engine/scene/world.hpp"
+#include "engine/services/services.hpp"
+#include "engine/sound/mixer.hpp"
 
 namespace engine {
 namespace {
@@ -20,6 +22,7 @@ Global<SceneState> state;
 
 void Activate(SceneLoad& load) {
   World::Current().UnloadScene();
+  services().mixer.ForgetIdleStreams();
   scenes::unloaded();
   state->active = load.scene;
   Guarded([&] { Build(state->builders.at(load.scene)); });

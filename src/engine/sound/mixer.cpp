@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <set>
 #include <stdexcept>
 #include <utility>
 
@@ -44,6 +45,18 @@ const ClipData& Mixer::Load(const AudioClip& clip) {
   if (const auto found = _clips.find(clip.name()); found != _clips.end()) return found->second;
   const std::string path = fmt::format("audio/{}.ogg", clip.name());
   return _clips.try_emplace(clip.name(), path, _assets.Read(path)).first->second;
+}
+
+void Mixer::ForgetIdleStreams() {
+  std::set<const ClipData*> inUse;
+  for (Voice& voice : _voices) {
+    if (voice.IsFree()) {
+      voice.ReleaseStream();
+    } else {
+      inUse.insert(voice.setup().clip);
+    }
+  }
+  std::erase_if(_clips, [&](const auto& named) { return named.second.IsStreamed() && !inUse.contains(&named.second); });
 }
 
 AudioClip Mixer::AddClip(const std::string& name, ClipData data) {

@@ -53,6 +53,8 @@ class Mixer {
 
   // Loaded at the first call and kept. Throws when the file is missing or damaged.
   const ClipData& Load(const AudioClip& clip);
+  // Lets go of the long clips that nothing is playing; they are loaded again when next asked for.
+  void ForgetIdleStreams();
   // A clip made at run time.
   AudioClip AddClip(const std::string& name, ClipData data);
   std::size_t DecodedBytes() const;

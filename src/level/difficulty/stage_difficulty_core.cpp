@@ -45,11 +45,17 @@ std::vector<int> mixArray(std::vector<std::vector<int>> runs) {
 }
 
 // Empty when any entry is damaged.
+// The limit is far above the number of pictures: only a damaged value comes near it.
+bool IsSoundCount(int stored) {
+  constexpr int kLargest = 1000;
+  return stored > 0 && stored <= kLargest;
+}
+
 std::vector<int> ReadPool(std::string_view key) {
   std::vector<int> pool;
   for (const std::string& entry : StringExtension::ConvertStringToStringList(V::GetString(key), '_')) {
     const auto value = StringExtension::TryParseInt(entry);
-    if (!value || *value <= 0) return {};
+    if (!value || !IsSoundCount(*value)) return {};
     pool.push_back(*value);
   }
   return pool;
@@ -84,7 +90,7 @@ void StageDifficultyCore::Init() {
 StageDifficultyCore::StageInfo StageDifficultyCore::getStageInfo(int level, int stage,
                                                                  PuzzleDifficulty puzzle_type) const {
   if (MasterMode::IsMasterMode()) return getStageInfoMasterMode(level, stage, puzzle_type);
-  if (const int stored = V::GetInt(StageKey(stage)); stored > 0) return {stored};
+  if (const int stored = V::GetInt(StageKey(stage)); IsSoundCount(stored)) return {stored};
   return {convertItemsCount(LevelBase(level), stage, puzzle_type)};
 }
 
@@ -100,7 +106,7 @@ std::string StageDifficultyCore::getDifficultyName(PuzzleDifficulty difficulty) 
 
 // Stored, so that all stages and attempts of a level share it.
 int StageDifficultyCore::LevelBase(int level) const {
-  if (V::GetInt(kBaseKey) == 0) V::Save(kBaseKey, DrawBase(level));
+  if (!IsSoundCount(V::GetInt(kBaseKey))) V::Save(kBaseKey, DrawBase(level));
   return V::GetInt(kBaseKey);
 }
 

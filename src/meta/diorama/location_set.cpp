@@ -63,8 +63,10 @@ LocationSet AssembleLocation(const LocationPlan& plan, Node& parent) {
 LocationSet BuildLocationSet(const LocationData& location, Node& parent) {
   // The player comes back to the same location after every level.
   static std::pair<std::string, LocationPlan> last;
-  if (last.first != location.objAdress || last.first.empty())
+  if (last.first != location.objAdress || last.first.empty()) {
+    last = {};  // Before reading, so that two locations are never held at once.
     last = {location.objAdress, ReadLocationPlan(location.objAdress)};
+  }
   return AssembleLocation(last.second, parent);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/clock.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/sound/mixer.hpp"
+#include "platform/heap.hpp"
 #include "platform/net/curl_http.hpp"
 #include "platform/sdl/devices.hpp"
 #include "platform/sdl/input_translator.hpp"
@@ -38,6 +39,7 @@ class Desktop {
 
   void Run(const std::function<void()>& launch) {
     FitView();
+    TrimHeapBetweenScenes();
     launch();
     _nextFrame = Clock::now();
     while (!_quitting) {
