@@ -1,6 +1,8 @@
 // The budgets of the game as a whole: launching, saving and a long run.
+#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <vector>
 
 #include "bench/measuring.hpp"
 #include "core/boot/loading_model.hpp"
@@ -58,25 +60,30 @@ void SaveAFewKeys(benchmark::State& state) {
   }
 }
 
-// Budget: 5% more memory at level 200 than at level 20, and 200 seconds of game time for each real one.
+// Budget: 5% more memory at level 200 than at level 20, and 200 seconds of game time for each real one. Memory is
+// read after every level and compared as the medians of levels 11 to 30 and 181 to 200, since one reading depends on
+// the scene and the location it falls in, which moves it by some 10%.
 void TwoHundredLevels(benchmark::State& state) {
+  constexpr int kLevels = 200;
+  constexpr int kAround = 10;
   while (state.KeepRunning()) {
     driver::Bot bot;
     bot.Boot();
-    const auto play = [&bot](int levels) {
-      for (int level = 0; level < levels; ++level) {
+    std::vector<double> resident;
+    const double milliseconds = bench::MillisecondsOf([&] {
+      for (int level = 0; level < kLevels; ++level) {
         bot.FinishLevels(1);
         bot.Audit();
+        resident.push_back(bench::ResidentMegabytes());
       }
-    };
-    double early = 0;
-    const double milliseconds = bench::MillisecondsOf([&] {
-      play(20);
-      early = bench::ResidentMegabytes();
-      play(180);
     });
-    state.counters["level_20_mb"] = early;
-    state.counters["level_200_mb"] = bench::ResidentMegabytes();
+    const auto medianAround = [&resident](int level) {
+      std::vector<double> near(resident.begin() + level - kAround, resident.begin() + level + kAround);
+      std::ranges::nth_element(near, near.begin() + kAround);
+      return near[kAround];
+    };
+    state.counters["level_20_mb"] = medianAround(20);
+    state.counters["level_200_mb"] = medianAround(kLevels - kAround);
     state.counters["game_per_real_second"] = clocks::UnscaledTime() * 1000 / milliseconds;
   }
 }
