@@ -58,6 +58,18 @@ TEST_F(Failing, PlayingOnIsPaidOnceAndTheLevelCanStillBeWon) {
   EXPECT_EQ(Hearts(), 5);
 }
 
+TEST_F(Failing, AClosingDialogOffersNoMoreButtons) {
+  FillTheBelt(5000, 5);
+  const int coins = Coins();
+  const driver::SeenButton playOn = WaitForButton("play_on");
+  TapAt(playOn.centre);
+  EXPECT_FALSE(CanTap("play_on"));
+  EXPECT_FALSE(CanTap("close"));
+  TapAt(playOn.centre);
+  WaitForBoard();
+  EXPECT_EQ(Coins(), coins - 70);
+}
+
 TEST_F(Failing, GivingUpCostsOneHeartAndChangingOnesMindNone) {
   FillTheBelt(0, 5);
   GiveUp();

@@ -42,6 +42,7 @@ void Panel::DisplaceOthers() {
   // The last close left the panel with no size.
   _shrink.Kill();
   node().SetLocalScale(1);
+  SetAnswering(true);
 
   std::erase_if(*opened, [this](const Ref<Panel>& panel) { return !panel || panel.get() == this; });
   opened->emplace_back(this);
@@ -69,6 +70,7 @@ void Panel::SetBoardInput(bool on) {
 
 void Panel::Open() {
   _shrink.Kill();
+  SetAnswering(true);
   OpenAnimation();
   OnOpen();
 }
@@ -85,10 +87,17 @@ void Panel::Close() {
   OnClose();
 }
 
+void Panel::SetAnswering(bool on) {
+  if (_panelCanvasGroup) _panelCanvasGroup->interactable = on;
+}
+
 void Panel::CloseAnimation() {
   node().SetLocalScale(1);
+  // A closing panel has made its decision: its buttons still catch taps, and ignore them.
+  SetAnswering(false);
   _shrink =
       tween::Scale(node(), kShrunkScale, UIAnimationSettings::kShrinkTime).Ease(ease::InCubic).OnComplete(this, [this] {
+        SetAnswering(true);
         node().SetLocalScale(0);
         node().SetActive(false);
       });
@@ -97,6 +106,7 @@ void Panel::CloseAnimation() {
 void Panel::OnDisable() {
   const bool displaced = IsDisplaced();
   _shrink.Kill();
+  SetAnswering(true);
   if (!displaced) SetBoardInput(true);
   if (_panelCanvasGroup) {
     tween::Kill(_panelCanvasGroup);

@@ -43,6 +43,7 @@ class Panel : public Component {
   void DisplaceOthers();
   void FadeIn();
   static void SetBoardInput(bool on);
+  void SetAnswering(bool on);
   // A panel that opened later is still open, so board input and the overlay are its to restore.
   bool IsDisplaced() const;
 
