@@ -88,9 +88,11 @@ TEST_F(Framework, GuardsAreAskedByPriorityUntilOneRefusesAndOnlyForAReleaseOnThe
   const auto button = theme::TextButton(*Canvases::instance->dialogs, "Guarded");
   for (const int priority : {5, 10, 1}) button.Guard<Noting>(priority, asked, refuser);
   button.OnPress([&] { asked.push_back(kAction); });
+  device.hapticPulses = 0;
 
   Tap("guarded");
   EXPECT_THAT(std::exchange(asked, {}), ElementsAre(10, 5));
+  EXPECT_EQ(device.hapticPulses, 1) << "a refused release still answers the finger";
   refuser = 0;
   Tap("guarded");
   EXPECT_THAT(std::exchange(asked, {}), ElementsAre(10, 5, 1, kAction));
@@ -101,6 +103,7 @@ TEST_F(Framework, GuardsAreAskedByPriorityUntilOneRefusesAndOnlyForAReleaseOnThe
   Press(WaitForButton("guarded").centre);
   Cancel();
   EXPECT_THAT(asked, ElementsAre());
+  EXPECT_EQ(device.hapticPulses, 2);
 }
 
 TEST_F(Framework, AForcedActionWaitsForTheUpgradeTutorial) {
