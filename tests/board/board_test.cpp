@@ -1,6 +1,6 @@
 #include <random>
 
-#include "board/background/puzzle_background_data.hpp"
+#include "board/background/puzzle_background.hpp"
 #include "board/belt/belt_configurations.hpp"
 #include "board/belt/belt_modifications.hpp"
 #include "board/belt/belt_points_alignment.hpp"
@@ -13,6 +13,7 @@
 #include "engine/render/draw_list.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/image.hpp"
 #include "meta/diorama/location_data.hpp"
 #include "perks/boosters/boosters_controller.hpp"
 
@@ -180,6 +181,25 @@ TEST_F(BoardTest, LayoutsAndTheBlockerSetTheCapacity) {
   WaitForButton("play_on");
 }
 
+TEST_F(BoardTest, DeveloperKeysActWhileDebugIsOn) {
+  SetConfig("debug_isEnabled", 1);
+  Lay(Flat("YYY123456789"));
+  TapTiles({0, 1, 2});
+  Wait(3);
+  ASSERT_FALSE(Sees("+1"));
+  Key("f");
+  Wait(0.5);
+  EXPECT_TRUE(Sees("+1")) << "the last coin's flight is shown again";
+
+  const std::pair<const char*, int> freeAfterKey[] = {{"k", 8}, {"i", 7}, {"o", 8}, {"l", 7}};
+  for (const auto& [key, free] : freeAfterKey) {
+    Key(key);
+    EXPECT_EQ(TheBelt().GetFreeSlotsCount(), free) << key;
+  }
+  Key("keypad3");
+  EXPECT_FALSE(TilesWhere(true).empty());
+}
+
 TEST_F(BoardTest, AnIdlePlayerIsShownTheMatchingTile) {
   Lay(Flat("112231233"));
   TapTiles({0, 1});
@@ -288,6 +308,30 @@ TEST_F(TilePictures, MasterModeGoesRoundAShortLocationSequence) {
   WaitForBoard();
   EXPECT_EQ(Preferences().GetInt(A::MASTER_MODE_LOCATION_SHIFT_LAST_LOCATION_INDEX, -1), 0);
   EXPECT_EQ(PuzzleTileSpriteManager::Instance->currentLocationItems.at(0).tag, "000");
+}
+
+TEST_F(TilePictures, TheGroundFollowsTheLocationMasterModeAndHandicaps) {
+  const auto shows = [](const char* set) {
+    const Node& ground = Puzzle_Background::instance->node();
+    const Puzzle_Background_Data expected = LoadBackgrounds({set}).at(0);
+    return ground.Find("logo")->Get<Image>()->picture == expected.logo &&
+           std::ranges::count(expected.background, ground.Find("picture")->Get<Image>()->picture) == 1;
+  };
+  BootAtLevel(4);
+  WaitForBoard();
+  EXPECT_TRUE(shows("park"));
+  Puzzle_Background::instance->SetBackground(BackgroundType::negative);
+  EXPECT_TRUE(shows("negative"));
+  Puzzle_Background::SetPositiveBackground();
+  EXPECT_TRUE(shows("park"));
+  Quit();
+
+  SkipPerkPicks();
+  BootAtLevel(500);
+  WaitForBoard();
+  EXPECT_TRUE(shows("master"));
+  Puzzle_Background::SetPositiveBackground();
+  EXPECT_TRUE(shows("master"));
 }
 
 TEST_F(TilePictures, APackageWithoutTagsFallsBackToTheDefaultPool) {

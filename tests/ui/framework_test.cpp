@@ -88,9 +88,11 @@ TEST_F(Framework, GuardsAreAskedByPriorityUntilOneRefusesAndOnlyForAReleaseOnThe
   const auto button = theme::TextButton(*Canvases::instance->dialogs, "Guarded");
   for (const int priority : {5, 10, 1}) button.Guard<Noting>(priority, asked, refuser);
   button.OnPress([&] { asked.push_back(kAction); });
+  device.hapticPulses = 0;
 
   Tap("guarded");
   EXPECT_THAT(std::exchange(asked, {}), ElementsAre(10, 5));
+  EXPECT_EQ(device.hapticPulses, 1) << "a refused release still answers the finger";
   refuser = 0;
   Tap("guarded");
   EXPECT_THAT(std::exchange(asked, {}), ElementsAre(10, 5, 1, kAction));
@@ -101,6 +103,7 @@ TEST_F(Framework, GuardsAreAskedByPriorityUntilOneRefusesAndOnlyForAReleaseOnThe
   Press(WaitForButton("guarded").centre);
   Cancel();
   EXPECT_THAT(asked, ElementsAre());
+  EXPECT_EQ(device.hapticPulses, 2);
 }
 
 TEST_F(Framework, AForcedActionWaitsForTheUpgradeTutorial) {
@@ -163,6 +166,27 @@ TEST_F(Framework, TheSceneChangesOnceBehindTheCurtainAndForgetsItsAnimations) {
   Wait(2);
   EXPECT_EQ(loads, 1);
   EXPECT_LT(input.LastTouchTime(), clocks::Time() - 2);
+
+  // An end reported twice must not cancel the next animation's start.
+  input.OnAnimation(false);
+  input.OnAnimation(true);
+  EXPECT_EQ(input.LastTouchTime(), clocks::Time());
+}
+
+TEST_F(Framework, AClosingDuringAnOpeningCancelsTheOpeningsLaterSteps) {
+  OpenBoard();
+  Transition::Instance->StartCloseTransition(game::Scene::None);
+  RunUntil([] { return !Transition::Instance->IsAnyTransitonActive(); });
+  Transition::Instance->Open_Transition_Anim();
+  Wait(0.3);
+  int covered = 0;
+  Transition::Instance->On_Close.Add(Transition::Instance, [&] { ++covered; });
+  Transition::Instance->StartCloseTransition(game::Scene::None);
+  Wait(0.5);
+  EXPECT_TRUE(Transition::Instance->IsAnyTransitonActive()) << "the opening's end must not end the closing";
+  EXPECT_EQ(covered, 0);
+  RunUntil([] { return !Transition::Instance->IsAnyTransitonActive(); });
+  EXPECT_EQ(covered, 1);
 }
 
 TEST_F(Framework, TheSafeAreaGivesUpAtMostItsThresholdToANotch) {
@@ -186,6 +210,16 @@ TEST(SeededShuffle, KeepsTheOrdersThatSavedProgressReliesOn) {
     std::mt19937 generator(seed);
     EXPECT_EQ(MatrixExtensions::ShuffleSeeded(list, generator), expected);
   }
+}
+
+TEST(SeededShuffle, ADrawThatRoundsUpToOneStaysInsideTheList) {
+  // Seed 1's number 18,743,124 is so near 2^32 that it rounds to 1 in single precision.
+  std::mt19937 generator(1);
+  generator.discard(18'743'123);
+  std::mt19937 peek = generator;
+  ASSERT_EQ(MatrixExtensions::RandomExclusive(peek), 1.0f);
+  std::vector<int> list{0, 1, 2, 3, 4};
+  EXPECT_THAT(MatrixExtensions::ShuffleSeeded(list, generator), ElementsAre(0, 3, 2, 1, 4));
 }
 
 TEST(EaseUtilities, RatesAreTheSlopesOfTheirCurves) {
