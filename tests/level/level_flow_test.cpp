@@ -191,6 +191,24 @@ TEST_F(LevelFlow, IntroducesAMechanicOnceAndNotTooBriefly) {
   EXPECT_FALSE(CanTap("close_introduction"));
 }
 
+// Every stage holds secret and rope tiles, and a stage introduces its first mechanic alone.
+TEST_F(LevelFlow, IntroducesOnlyTheFirstMechanicOfAStage) {
+  const std::string shown = A::IS_MECHANICS_INTRODUCTION_SHOWN;
+  SetConfig("mechanics_chance_story", R"([{"level_min":0,"chances":[[1000,100]]},{"level_min":500,"chances":[]}])");
+  for (const bool secretShown : {false, true}) {
+    SCOPED_TRACE(secretShown);
+    Preferences().SetInt(shown + "MECHANIC_SECRET_TILE", secretShown ? 1 : 0);
+    BootAtLevel(kLevel);
+    Wait(2.6);
+    EXPECT_EQ(CanTap("close_introduction"), !secretShown);
+    EXPECT_EQ(Sees("Secret tile"), !secretShown);
+    EXPECT_FALSE(Sees("Rope"));
+    Quit();
+    EXPECT_EQ(Preferences().GetInt(shown + "MECHANIC_SECRET_TILE", 0), 1);
+    EXPECT_EQ(Preferences().GetInt(shown + "MECHANIC_ROPE", 0), 0);
+  }
+}
+
 TEST_F(LevelFlow, CoinsSkipBeatenStagesAndEachAttemptPaysMore) {
   BootWithTwoStagesBeaten();
   for (const auto& [first, second] : {std::pair(50, 60), std::pair(60, 70)}) {
