@@ -136,6 +136,20 @@ TEST_F(LevelFlow, APatternThatCannotBePlayedGivesWayToAnother) {
   EnterLevel();
   WinStage();
   EXPECT_EQ(CountOfReports("404"), 1);
+
+  // The table names a pattern that the ledger no longer holds.
+  std::vector<Data_Puzzle> others = DataUtilities::HeadersOf(DataUtilities::ReadLedger().value());
+  std::erase(others, header);
+  DataUtilities::SaveLedgerData(others);
+  ScenarioStagesData::Clear();
+  reports = CountOfReports("no playable pattern");
+  Relaunch();
+  EnterLevel();
+  WaitForBoard();
+  EXPECT_FALSE(ScenarioRunner::GetPuzzleByUid(header.uid));
+  EXPECT_EQ(OnBoard().difficulty, header.difficulty);
+  EXPECT_EQ(SavedStages().at(0)._uid, OnBoard().uid);
+  EXPECT_EQ(CountOfReports("no playable pattern"), ++reports);
 }
 
 TEST_F(LevelFlow, AScenarioThatMakesNoSenseGivesWayToTheBuiltInOne) {
