@@ -136,6 +136,20 @@ TEST_F(LevelFlow, APatternThatCannotBePlayedGivesWayToAnother) {
   EnterLevel();
   WinStage();
   EXPECT_EQ(CountOfReports("404"), 1);
+
+  // The table names a pattern that the ledger no longer holds.
+  std::vector<Data_Puzzle> others = DataUtilities::HeadersOf(DataUtilities::ReadLedger().value());
+  std::erase(others, header);
+  DataUtilities::SaveLedgerData(others);
+  ScenarioStagesData::Clear();
+  reports = CountOfReports("no playable pattern");
+  Relaunch();
+  EnterLevel();
+  WaitForBoard();
+  EXPECT_FALSE(ScenarioRunner::GetPuzzleByUid(header.uid));
+  EXPECT_EQ(OnBoard().difficulty, header.difficulty);
+  EXPECT_EQ(SavedStages().at(0)._uid, OnBoard().uid);
+  EXPECT_EQ(CountOfReports("no playable pattern"), ++reports);
 }
 
 TEST_F(LevelFlow, AScenarioThatMakesNoSenseGivesWayToTheBuiltInOne) {
@@ -189,6 +203,24 @@ TEST_F(LevelFlow, IntroducesAMechanicOnceAndNotTooBriefly) {
   EnterLevel();
   Wait(4);
   EXPECT_FALSE(CanTap("close_introduction"));
+}
+
+// Every stage holds secret and rope tiles, and a stage introduces its first mechanic alone.
+TEST_F(LevelFlow, IntroducesOnlyTheFirstMechanicOfAStage) {
+  const std::string shown = A::IS_MECHANICS_INTRODUCTION_SHOWN;
+  SetConfig("mechanics_chance_story", R"([{"level_min":0,"chances":[[1000,100]]},{"level_min":500,"chances":[]}])");
+  for (const bool secretShown : {false, true}) {
+    SCOPED_TRACE(secretShown);
+    Preferences().SetInt(shown + "MECHANIC_SECRET_TILE", secretShown ? 1 : 0);
+    BootAtLevel(kLevel);
+    Wait(2.6);
+    EXPECT_EQ(CanTap("close_introduction"), !secretShown);
+    EXPECT_EQ(Sees("Secret tile"), !secretShown);
+    EXPECT_FALSE(Sees("Rope"));
+    Quit();
+    EXPECT_EQ(Preferences().GetInt(shown + "MECHANIC_SECRET_TILE", 0), 1);
+    EXPECT_EQ(Preferences().GetInt(shown + "MECHANIC_ROPE", 0), 0);
+  }
 }
 
 TEST_F(LevelFlow, CoinsSkipBeatenStagesAndEachAttemptPaysMore) {

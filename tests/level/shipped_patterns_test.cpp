@@ -17,6 +17,9 @@ namespace {
 using patterns::Layout;
 using patterns::Spot;
 
+// Each tile of a side stack rises a quarter unit towards the board: a twelfth would overlap its bottom row.
+constexpr int kTallestStack = 11;
+
 class ShippedPatterns : public GameTest {
  protected:
   ShippedPatterns() {
@@ -60,6 +63,7 @@ void ExpectSoundPile(const Data_Puzzle_Content& body) {
   const Box2 centres = patterns::FromBody(body).Centres();
   EXPECT_TRUE(FitsPlayArea(centres, body.stackCount));
   if (body.stackCount == 0) return;
+  EXPECT_LE(body.stackSize, kTallestStack);
   const Vec2 top = StackTilePosition(centres, body.stackCount, 0, body.stackSize - 1);
   EXPECT_GE(centres.min.y - top.y, kTileSize);
   EXPECT_GE(StackTilePosition(centres, body.stackCount, 1, 0).x - top.x, kTileSize);
