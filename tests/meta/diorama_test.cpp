@@ -27,6 +27,22 @@ TEST_F(Diorama, EveryLookOfAPropDiffersFromTheOthersInShapeAndColour) {
   }
 }
 
+// Every look of a prop counts, so that no option reaches into a neighbour's ground.
+TEST_F(Diorama, NoTwoPropsShareGround) {
+  for (const std::string& id : driver::AuthoredLocations()) {
+    const auto props = ReadLocationPlan(FindLocation(id)->objAdress).props;
+    for (std::size_t a = 0; a < props.size(); ++a) {
+      for (std::size_t b = 0; b < a; ++b) {
+        const Bounds& one = props[a].bounds;
+        const Bounds& other = props[b].bounds;
+        const bool apart = one.max.x <= other.min.x || other.max.x <= one.min.x || one.max.z <= other.min.z ||
+                           other.max.z <= one.min.z;
+        EXPECT_TRUE(apart) << id << ": " << props[a].name << " and " << props[b].name;
+      }
+    }
+  }
+}
+
 TEST_F(Diorama, AMovingLookHoldsStillWhileFrozen) {
   const LocationSet park = BuildLocationSet(*FindLocation("PARK"), SceneRoot());
   Node& carousel = *std::ranges::find(park.props, "Carousel", &PropSet::name)->plain.node;

@@ -177,6 +177,27 @@ TEST_F(HomeScreen, TheLastLocationIsTheOneThatNothingKnownFollows) {
   WaitForButton("play");
 }
 
+TEST_F(HomeScreen, TheNextLocationDialogOffersNoExchangeAndStartingLeavesTheBalancesAlone) {
+  SetLocationDone(*this, "PARK");
+  SetPurse(*this, 7, 40);
+  BootHome();
+  EXPECT_EQ(Game::Instance()->LocationsModel().GetResourcesExchangeResultValue(), 21);
+  Tap("upgrade");
+  WaitForText("NEXT LOCATION UNLOCKED");
+  EXPECT_EQ(std::ranges::count(Texts(), "21"), 0) << Describe();
+  TapThroughCurtain("start_location");
+  EXPECT_EQ(Loader::instance->currentLvl, "BURGER");
+  EXPECT_EQ(Gems(), 7);
+  EXPECT_EQ(Coins(), 40);
+
+  // The value that a later exchange would give is truncated.
+  Quit();
+  SetConfig("startNewLocationSettings", R"({"exchangeRate": 0.5})");
+  BootHome();
+  Wallet().TryRemove(ResourceType::Gem, 4, ResourceFlow::DEBUG);
+  EXPECT_EQ(Game::Instance()->LocationsModel().GetResourcesExchangeResultValue(), 1);
+}
+
 TEST_F(HomeScreen, TheDownKeyMovesOnOnlyForDevelopers) {
   BootHome();
   Key("down");

@@ -45,27 +45,28 @@ TEST_P(Location, EveryDotLiesOnItsPropAndOpensACloseUpAboveThePanel) {
   Tap("tab_upgrades");
   Wait(1);
   for (const int height : {2400, 1920}) {
+    SCOPED_TRACE(testing::Message() << "1080x" << height);
     SetScreen(1080, height);
     Wait(0.1);
     for (int id = 1; id <= 15; ++id) {
       const auto dot = FindButton("dot_" + std::to_string(id));
-      ASSERT_TRUE(dot) << "prop " << id << " at 1080x" << height;
+      ASSERT_TRUE(dot) << "prop " << id;
       EXPECT_TRUE(OnScreen(id).Grown(30).Contains(PixelToCanvas(ToScreen(dot->centre)))) << "prop " << id;
     }
-  }
 
-  for (int id = 1; id <= 15; ++id) {
-    SCOPED_TRACE(Prop(id).upgrade_data.upgrade_name);
-    Tap("dot_" + std::to_string(id));
-    WaitForButton("decline");
-    Wait(0.3);
-    EXPECT_EQ(Customization_Manager::Instance->CurrentProp().get(), &Prop(id));
-    const Box2 seen = OnScreen(id);
-    EXPECT_GT(seen.min.y, RectOf(*Customization_Manager::Instance->holder_obj).WorldBounds().max.y);
-    EXPECT_EQ(seen.Intersection(framing::kCloseUpArea.Grown(5)), seen);
-    EXPECT_EQ(widgets::OverflowingTexts(), std::vector<std::string>{});
-    Tap("decline");
-    WaitForHome(*this);
+    for (int id = 1; id <= 15; ++id) {
+      SCOPED_TRACE(Prop(id).upgrade_data.upgrade_name);
+      Tap("dot_" + std::to_string(id));
+      WaitForButton("decline");
+      Wait(0.3);
+      EXPECT_EQ(Customization_Manager::Instance->CurrentProp().get(), &Prop(id));
+      const Box2 seen = OnScreen(id);
+      EXPECT_GT(seen.min.y, RectOf(*Customization_Manager::Instance->holder_obj).WorldBounds().max.y);
+      EXPECT_EQ(seen.Intersection(framing::kCloseUpArea.Grown(5)), seen);
+      EXPECT_EQ(widgets::OverflowingTexts(), std::vector<std::string>{});
+      Tap("decline");
+      WaitForHome(*this);
+    }
   }
 }
 

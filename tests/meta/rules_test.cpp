@@ -95,8 +95,14 @@ TEST_F(Prices, EveryLocationListsItsFifteenPropsAndCostsItsShareOfTheCampaign) {
     const UpgradesData entry = Upgrades_Manager::Get_UpgradesData(location.location_id);
     ASSERT_EQ(entry.location_id, location.location_id);
     EXPECT_EQ(entry.PropIds().size(), 15U);
+    const bool freeFinest = entry.location_id == "PARK" || entry.location_id == "BURGER";
     int gems = 0;
-    for (const auto& row : entry.prices) gems += row[0] + row[1];
+    for (const auto& row : entry.prices) {
+      gems += row[0] + row[1];
+      EXPECT_TRUE(row[0] >= 3 && row[0] <= 18 && row[1] >= 1 && row[1] <= 8 && row[2] >= 3 && row[2] <= 5)
+          << testing::PrintToString(row);
+      EXPECT_EQ(row[3], freeFinest ? 0 : 1);
+    }
     EXPECT_EQ(gems, gemsNeeded.contains(entry.location_id) ? gemsNeeded.at(entry.location_id) : 250);
   }
   EXPECT_EQ(Upgrades_Manager::Get_UpgradesData("MOON").location_id, "SPORT");

@@ -133,6 +133,26 @@ TEST_F(Upgrades, ApplyAfterADeclinedPreviewBuysNothing) {
   EXPECT_FALSE(CanTap("upgrade_7")) << "a close-up that began at a dot returns to the dots";
 }
 
+TEST_F(Upgrades, EveryOptionThatCostsSomethingShowsItsPrice) {
+  // The park's finest option takes an advert alone, the gift shop's a gem as well.
+  for (const std::string location : {"PARK", "GIFT"}) {
+    SCOPED_TRACE(location);
+    SetLocationsReached(*this, {location});
+    SetPropDone(*this, location, 1);
+    BootHome();
+    Tap("tab_upgrades");
+    Wait(0.6);
+    Tap("dot_1");
+    WaitForButton("decline");
+    const auto prices = Upgrades_Manager::Get_UpgradesData(location).prices.at(0);
+    EXPECT_THAT(WaitForButton("option_1").text, testing::HasSubstr(std::to_string(prices[2])));
+    const std::string finest = WaitForButton("option_2").text;
+    EXPECT_EQ(finest.find_first_of("0123456789") != std::string::npos, prices[3] > 0) << finest;
+    if (prices[3] > 0) EXPECT_THAT(finest, testing::HasSubstr(std::to_string(prices[3])));
+    Quit();
+  }
+}
+
 TEST_F(Upgrades, TheThirdOptionTakesAWholeAdvertAndTheSecondCoins) {
   OpenFirstPropFromItsDot();
   Tap("option_2");
