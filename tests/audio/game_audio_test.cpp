@@ -150,6 +150,11 @@ TEST_F(GameAudio, AFullBeltSilencesTheMusicAndPayingOrRestartingBringsItsOwnSect
   LoseStage();
   Wait(2);
   EXPECT_EQ(Peak(Hear(0.5)), 0);
+  // Looking at the way out and turning back leaves it silent.
+  Tap("close");
+  Tap("close");
+  WaitForButton("play_on");
+  EXPECT_EQ(Peak(Hear(1)), 0);
   Tap("play_on");
   ExpectMusic();
   EXPECT_EQ(Section(), "P1");
