@@ -133,6 +133,25 @@ TEST_F(FirstSteps, ATutorialThatIsCutShortGivesTheBoardAndTheMenuBack) {
   EXPECT_FALSE(FingerTarget());
 }
 
+// Nothing remembers a finished tutorial, so a level played again teaches again.
+TEST_F(FirstSteps, ARestartedLevelTeachesItsBoosterAgain) {
+  constexpr std::string_view kLesson = "to mix up the tiles";
+  BootAtLevel(1, driver::Tutorials::On);
+  for (const int lesson : {1, 2}) {
+    WaitForText(kLesson);
+    RunUntil([] { return !!FingerTarget(); });
+    FollowFinger();
+    RunUntil([this] { return CanTap("menu"); });
+    EXPECT_FALSE(Sees(kLesson));
+    EXPECT_EQ(std::ranges::count(Analytics("tutorial_step"), "02_0_use_shuffle",
+                                 [](const auto& event) { return event.texts.at(1); }),
+              lesson);
+    Tap("menu");
+    Tap("quit");
+    Tap("restart");
+  }
+}
+
 TEST_F(FirstSteps, PlayWaitsForTheFirstUpgradeUnlessItIsBeyondThePlayersMeans) {
   for (const int gems : {500, 0}) {
     Preferences().RemoveAll();

@@ -1,4 +1,6 @@
 #include "driver/fixture.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect.hpp"
 #include "tutorial/hints/coroutine_animations.hpp"
 #include "tutorial/hints/finger.hpp"
 #include "tutorial/hints/finger_anim.hpp"
@@ -71,6 +73,28 @@ TEST_F(Hints, TheGlidingAndThePointingFingerRepeatUntilTheirTargetGoes) {
   goal.Destroy();
   Wait(2);
   EXPECT_FALSE(Animator().animStarted || pointing.IsActive());
+}
+
+TEST_F(Hints, TheHandStaysOnScreenBesideEveryEdge) {
+  constexpr float kInset = 130;
+  const Box2 screen = Box2::Around({0, 0}, CanvasSize());
+  const FingerReference& hand = FingerUI::Instance->reference;
+  // The corners, and a target left of the edge whose fingertip is set off towards it.
+  const std::pair<Vec2, float> cases[] = {{{-1, -1}, 0}, {{-1, 1}, 0}, {{1, -1}, 0}, {{1, 1}, 0}, {{0.5f, 0}, 110}};
+  for (const auto& [corner, offset] : cases) {
+    Node& target = PointAt(corner * (screen.max - kInset));
+    Animator().StartAnimation(AnimationType::TAP, target, {}, offset, 0, kFingerKeepsLayer, 0, FingerType::UI);
+    for (int frame = 0; frame < 90; ++frame) {
+      Frames();
+      for (const Ref<Node>& pose : {hand.on, hand.off}) {
+        if (!pose->IsActive()) continue;
+        const Box2 drawn = RectOf(*pose).WorldBounds();
+        ASSERT_TRUE(screen.Contains(drawn.min) && screen.Contains(drawn.max)) << corner.x << ", " << corner.y;
+      }
+    }
+    Animator().StopAnimation();
+    target.Destroy();
+  }
 }
 
 TEST_F(Hints, AReminderReturnsUntilItHasBeenPressedOftenEnough) {

@@ -24,7 +24,10 @@ void Finger::SetAlpha(float alpha) const {
 
 void FingerUI::Place(Vec3 point, Vec3 offset) const {
   constexpr float kMirrorFrom = 330;
-  const Vec3 side{point.x > kMirrorFrom ? -1 : 1, 1, 1};
+  // How far the hand reaches below its tip, tilt and pressed pose included.
+  constexpr float kHandReach = 260;
+  const bool nearBottom = point.y < kHandReach - CanvasSize().y / 2;
+  const Vec3 side{point.x + offset.x > kMirrorFrom ? -1 : 1, nearBottom ? -1 : 1, 1};
   reference.finger->SetPosition(Vec3(point.x, point.y, 0) + offset * side);
   reference.finger->SetLocalScale(side);
 }

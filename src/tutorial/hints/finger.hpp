@@ -51,7 +51,7 @@ class FingerUI final : public HintFinger {
   static inline Ref<FingerUI> Instance;
 
   using HintFinger::HintFinger;
-  // Near the right edge the hand comes from the left, so that it stays on screen.
+  // Near the right edge the hand comes from the left, and near the bottom from above, so that it stays on screen.
   void Place(Vec3 point, Vec3 offset) const override;
   void SetAlpha(float alpha) const override;
 
