@@ -147,6 +147,20 @@ TEST_F(Pixels, MeshesHideSpritesAndCastShadowsUntilThoseAreSwitchedOff) {
   EXPECT_THAT(At({0, 0, 2.2f}), Shows(inTheSun));
 }
 
+TEST_F(Pixels, TheSlantedEdgesOfAMeshAreSmoothed) {
+  Block({4, 4, 1}, kZero).node().SetLocalEuler({0, 0, 20});
+  const float face = At(kZero).r;
+  ASSERT_GT(face, 0.3f);
+  const Bitmap frame = driver::OffscreenRenderer().Capture(list);
+  int between = 0;
+  for (std::size_t pixel = 0; pixel < frame.pixels.size(); pixel += 4) {
+    const float red = frame.pixels[pixel] / 255.0f;
+    between += red > 0.15f * face && red < 0.85f * face ? 1 : 0;
+  }
+  // The outline is some 770 pixels long, and a hard edge would show none in between.
+  EXPECT_GT(between, 150);
+}
+
 TEST_F(Pixels, AShadowThatStoodStillFollowsItsMeshItsJointAndTheSun) {
   camera->node().SetPosition({0, 12, 0});
   camera->node().SetLocalEuler({90, 0, 0});

@@ -74,9 +74,16 @@ TEST_F(Widgets, DraggingAButtonScrollsItsListWithoutClickingAndTheListCoastsToIt
   EXPECT_NEAR(list->offset(), 600, 0.1);
   EXPECT_THAT(TapOn(0, 200), ElementsAre("row3"));
 
+  // A vertical bar counts from the bottom, so a list at its end shows the bar at its foot.
+  const Ref<ScrollBar> bar = theme::ScrollBarField(canvas, "bar", place::Inside(anchor::kRight, {60, 600}), true);
+  bar->Link(*list);
+  EXPECT_NEAR(bar->value(), 0, 1e-3);
   input::Push(WheelTurn{CanvasToPixel({0, 0}), {0, 100}});
   Frames();
   EXPECT_NEAR(list->offset(), 0, 0.1);
+  EXPECT_NEAR(bar->value(), 1, 1e-3);
+  Tap("bar");
+  EXPECT_NEAR(list->offset(), 300, 0.5);
 }
 
 TEST_F(Widgets, PagesSnapToTheOneThatAFlickAimsAt) {

@@ -14,7 +14,6 @@ namespace {
 using namespace engine;
 
 constexpr Color kSideBars = Color::Hex(0x241936);
-constexpr GLsizei kSamples = 4;
 
 // `color` is premultiplied.
 void Clear(Color color, GLbitfield buffers) {
@@ -34,24 +33,21 @@ void Fill(const Viewport& viewport, Color color) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-// Where a pass with meshes is drawn, with depth and smooth edges, before it is laid over the frame.
+// Where a pass with meshes is drawn, with depth, before it is laid over the frame. The meshes go into `drawn` and are
+// smoothed from there into `resolved`, which shares the depth, so that the pass's pictures stay sharp on top of them.
 struct MeshLayer {
-  explicit MeshLayer(glm::ivec2 size) : resolved(size, GL_RGBA8) {
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    Attach(color, GL_RGBA8, GL_COLOR_ATTACHMENT0);
-    Attach(depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  explicit MeshLayer(glm::ivec2 size) : drawn(size, GL_RGBA8), resolved(size, GL_RGBA8) {
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    for (const GLuint framebuffer : {GLuint{drawn.framebuffer}, GLuint{resolved.framebuffer}}) {
+      glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    }
   }
 
-  void Attach(GLuint buffer, GLenum format, GLenum attachment) const {
-    glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, format, resolved.size.x, resolved.size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
-  }
-
+  gl::Target drawn;
   gl::Target resolved;
-  gl::Renderbuffer color;
   gl::Renderbuffer depth;
-  gl::Framebuffer framebuffer;
 };
 
 }  // namespace
@@ -84,18 +80,26 @@ struct Renderer::State {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     if (list.shadows) meshes.CastShadows(list, pass);
-    Enter(layer->framebuffer, whole);
+    Enter(layer->drawn.framebuffer, whole);
     Clear(pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0},
           GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     meshes.Draw(list, pass, atlas, size);
     glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
 
+    Enter(layer->resolved.framebuffer, whole);
+    gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, layer->drawn.texture);
+    smoothProgram.Use();
+    smoothProgram.Set("texel", 1.0f / Vec2(size));
+    glBindVertexArray(0);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+
+    glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
     flats.Draw(list, pass, whole);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
-    gl::Copy(layer->framebuffer, layer->resolved.framebuffer, size, GL_COLOR_BUFFER_BIT);
   }
 
   void ShowLayer(const DrawPass& pass, GLuint framebuffer, const Viewport& viewport) {
@@ -117,6 +121,7 @@ struct Renderer::State {
   FlatDrawer flats;
   MeshDrawer meshes;
   gl::Program layerProgram{shaders::kLayerVertex, shaders::kLayerFragment};
+  gl::Program smoothProgram{shaders::kLayerVertex, shaders::kSmoothFragment};
   std::optional<MeshLayer> layer;
   std::optional<gl::Target> offscreen;
 };

@@ -127,4 +127,29 @@ in vec2 vUv;
 out vec4 pixel;
 void main() { pixel = texture(layer, vUv); })";
 
+// Blends along the stair steps at the edges of meshes, over the layer triangle: multisampling would cost a software
+// rasteriser half again the frame. The blend reaches two pixels at most, so faces and thin rods keep their shape.
+inline constexpr std::string_view kSmoothFragment = R"(
+uniform sampler2D layer;
+uniform vec2 texel;
+in vec2 vUv;
+out vec4 pixel;
+float Luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  float nw = Luma(texture(layer, vUv + vec2(-1.0, -1.0) * texel));
+  float ne = Luma(texture(layer, vUv + vec2(1.0, -1.0) * texel));
+  float sw = Luma(texture(layer, vUv + vec2(-1.0, 1.0) * texel));
+  float se = Luma(texture(layer, vUv + vec2(1.0, 1.0) * texel));
+  float m = Luma(texture(layer, vUv));
+  float lowest = min(m, min(min(nw, ne), min(sw, se)));
+  float highest = max(m, max(max(nw, ne), max(sw, se)));
+  vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);
+  float reduce = max((nw + ne + sw + se) * 0.03125, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + reduce), -2.0, 2.0) * texel;
+  vec4 near = 0.5 * (texture(layer, vUv - along / 6.0) + texture(layer, vUv + along / 6.0));
+  vec4 far = 0.5 * near + 0.25 * (texture(layer, vUv - along * 0.5) + texture(layer, vUv + along * 0.5));
+  float farLuma = Luma(far);
+  pixel = farLuma < lowest || farLuma > highest ? near : far;
+})";
+
 }  // namespace platform::shaders
