@@ -152,7 +152,12 @@ TEST_F(LevelEnd, TheFooterKeepsTheBarsOrderAndALockedBoosterGetsNoFlier) {
   Pack(PERKS::PERK_BOOSTER_UNDO, 1);
   WinAtOnce();
   for (const auto& label : Panel_boosters::Instance->Boosters) label->isUnlocked = false;
-  WaitForText("Complete!");
+  bool prompted = false;
+  RunUntil([&] {
+    prompted = prompted || Sees("Tap to claim");
+    return Sees("Complete!");
+  });
+  EXPECT_FALSE(prompted) << "the only perk was a locked booster's, so nothing is left to claim";
 }
 
 TEST_F(LevelEnd, OnlyTheMatchingTutorialIsCelebratedBriefly) {

@@ -90,6 +90,17 @@ TEST_F(BackpackTest, ARefusedOpenOrAStrayCloseLeavesTheNextTapWorking) {
   EXPECT_FALSE(FreeTiles().empty());
 }
 
+TEST_F(BackpackTest, ItStaysShutUntilATakenTileHasSettled) {
+  BeginWith(Card(PERK_BOOSTER_UNDO));
+  TakeUnmatched(1);
+  Tap("backpack");
+  Wait(0.3);
+  EXPECT_FALSE(IsOpen());
+  TapWhenCalm("backpack");
+  Wait(0.3);
+  EXPECT_TRUE(IsOpen());
+}
+
 TEST_F(BackpackTest, ReopenedWhileItClosesItStillClosesOnATouchOutside) {
   BeginWith(Card(PERK_COINS));
   constexpr Vec2 kOutside{540, 330};

@@ -11,8 +11,10 @@
 #include "board/tiles/tile_touch.hpp"
 #include "core/data/a.hpp"
 #include "core/data/data.hpp"
+#include "core/data/user_profile.hpp"
 #include "core/game.hpp"
 #include "engine/scene/clock.hpp"
+#include "level/mechanics/puzzle_mechanics_core.hpp"
 #include "perks/bar/booster_label.hpp"
 #include "perks/bar/panel_boosters.hpp"
 #include "perks/catalogue/i_perks_core.hpp"
@@ -232,7 +234,10 @@ class RandomPlay : public Boosters, public testing::WithParamInterface<int> {
 
 // The parameter is the tile mechanic that every stage has.
 TEST_P(RandomPlay, KeepsTheBoardWholeAndAlwaysGivesInputBack) {
-  SetConfig("mechanics_chance_story", fmt::format(R"([{{"level_min":0,"chances":[[{},100]]}}])", GetParam()));
+  // A band that no other follows covers no level, so the mechanic's band is closed by a plain one.
+  SetConfig(
+      "mechanics_chance_story",
+      fmt::format(R"([{{"level_min":0,"chances":[[{},100]]}},{{"level_min":100,"chances":[[0,100]]}}])", GetParam()));
   SetConfig("boosters_currency",
             R"({"boosters":[{"type":0,"charges":99},{"type":1,"charges":99},{"type":2,"charges":99}]})");
   seed = GetParam() + 1;
@@ -244,6 +249,10 @@ TEST_P(RandomPlay, KeepsTheBoardWholeAndAlwaysGivesInputBack) {
     WaitForBoard();
   }
   ASSERT_TRUE(std::ranges::any_of(Tiles(), [](const SeenTile& seen) { return seen.tile->Stacked(); }));
+  Game& game = *Game::Instance();
+  const auto mechanics =
+      game.PuzzleMechanicsCore().GetPuzzleMechanics(game.Data().Profile().CurrentLevel(), Runner().PlayableStage());
+  ASSERT_EQ(mechanics.empty() ? 0 : static_cast<int>(mechanics.front().type), GetParam());
 
   // Whatever the dice do later, each booster is used once.
   for (const char* button : {"booster_undo", "booster_move", "booster_shuffle"}) {
