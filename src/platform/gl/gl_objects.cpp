@@ -70,7 +70,8 @@ void Geometry::AddAttribute(GLint count, GLenum type, std::size_t offset) {
 
 void Geometry::Draw(int firstIndex, int indexCount) const {
   glBindVertexArray(_array);
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(GLuint)));
+  glDrawElements(GL_TRIANGLES, indexCount, _indexSize == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                 reinterpret_cast<const void*>(firstIndex * _indexSize));
 }
 
 void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec2 at) {

@@ -71,11 +71,15 @@ class Geometry {
   explicit Geometry(GLsizei stride) : _stride(stride) {}
   void AddAttribute(GLint count, GLenum type, std::size_t offset);
 
+  // The indices are of 16 or 32 bits.
   template <class Vertices, class Indices>
   void Upload(const Vertices& vertices, const Indices& indices, GLenum usage) {
+    using Index = typename Indices::value_type;
+    static_assert(sizeof(Index) == 2 || sizeof(Index) == 4);
     Bind();
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * _stride, vertices.data(), usage);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(GLuint), indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(indices) * sizeof(Index), indices.data(), usage);
+    _indexSize = sizeof(Index);
   }
   void Draw(int firstIndex, int indexCount) const;
 
@@ -87,6 +91,7 @@ class Geometry {
   Buffer _indices;
   GLsizei _stride;
   GLuint _attributes = 0;
+  std::size_t _indexSize = sizeof(GLuint);
 };
 
 // Between framebuffers, with the bottom left corner going to `at`. Both stay bound.

@@ -21,12 +21,23 @@ class DeviceMesh {
   bool Has(Part part) const { return IndexCount(part) > 0; }
   // With `program`, which must be in use, and a transform for each joint that the part needs.
   void Draw(Part part, const gl::Program& program, std::span<const engine::Mat4> transforms) const;
+  // The same, with positions alone, for a program that writes only depth.
+  void DrawDepth(Part part, const gl::Program& program, std::span<const engine::Mat4> transforms) const;
 
  private:
+  // What depth needs of a vertex. Faces that meet at an edge share these even where their colours or normals differ.
+  struct DepthVertex {
+    engine::Vec3 position;
+    float joint;
+  };
+
   int IndexCount(Part part) const;
+  void Draw(const gl::Geometry& geometry, Part part, const gl::Program& program,
+            std::span<const engine::Mat4> transforms) const;
 
   int _id;
   gl::Geometry _geometry{sizeof(engine::MeshVertex)};
+  gl::Geometry _depthGeometry{sizeof(DepthVertex)};
   int _baseIndices = 0;
   int _limbIndices = 0;
 };

@@ -107,7 +107,7 @@ void main() {
 
 inline constexpr std::string_view kDepthVertex = R"(
 layout(location = 0) in vec3 position;
-layout(location = 5) in float joint;
+layout(location = 1) in float joint;
 uniform mat4 models[JOINTS], toShadow;
 void main() { gl_Position = toShadow * (models[JOINTS > 1 ? int(joint) : 0] * vec4(position, 1.0)); })";
 

@@ -68,7 +68,7 @@ void ShadowMap::DrawPart(const DeviceMesh& mesh, Part part, std::span<const Mat4
   const gl::Program& program = transforms.size() > 1 ? _jointedProgram : _rigidProgram;
   program.Use();
   program.Set("toShadow", _projection);
-  mesh.Draw(part, program, transforms);
+  mesh.DrawDepth(part, program, transforms);
 }
 
 }  // namespace platform
