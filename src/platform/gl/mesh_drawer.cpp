@@ -12,6 +12,9 @@ using namespace engine;
 // In texels of the shadow map: how far a surface is lifted off itself.
 constexpr float kNormalBias = 1.6f;
 
+// How many parts the meshes of a pass are handed to the driver in.
+constexpr std::size_t kParts = 8;
+
 // The samples of a soft edge lie around the pixel in opposite pairs, this many texels away.
 struct Softness {
   int samples = 0;
@@ -54,7 +57,18 @@ void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass) {
 void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas, glm::ivec2 size) {
   const Softness softness = list.shadows ? SoftnessFor(size) : Softness{};
   const gl::Program* inUse = nullptr;
+  std::size_t indices = 0;
+  for (const MeshDraw& draw : pass.meshes) indices += draw.mesh->indices.size();
+  std::size_t sent = 0;
+  int handedOver = 0;
   for (const MeshDraw& draw : pass.meshes) {
+    // A software rasteriser fills in only what has been flushed to it. Handing the pass over in parts lets it draw the
+    // first meshes while the later ones are still being shaded, instead of one waiting on the other.
+    if (indices > 0 && sent * kParts >= indices * (handedOver + 1)) {
+      glFlush();
+      ++handedOver;
+    }
+    sent += draw.mesh->indices.size();
     const gl::Program& program = ProgramFor({.shadowSamples = softness.samples,
                                              .textured = static_cast<bool>(draw.material.texture),
                                              .jointed = draw.transforms.size() > 1});
