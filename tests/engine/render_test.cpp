@@ -218,6 +218,24 @@ TEST_F(Pixels, PicturesStayRightWhileTheAtlasTurnsOverAndGrows) {
   for (int i = 0; i < 5; ++i) expectShown(i);
 }
 
+TEST_F(Pixels, AMeshWithMoreVerticesThanShortIndicesReachStillDrawsItsLastFaces) {
+  // Thousands of small boxes far off to the side, each in a place of its own, and then one in the middle.
+  const Mesh box = modelling::RoundedBox(Vec3(0.01f), 0, 1, kWhite);
+  Mesh many;
+  const auto add = [&many, &box](Vec3 at, float scale) {
+    const auto first = static_cast<std::uint32_t>(many.vertices.size());
+    for (const MeshVertex& vertex : box.vertices)
+      many.vertices.emplace_back(vertex).position = at + vertex.position * scale;
+    for (const std::uint32_t index : box.indices) many.indices.push_back(first + index);
+  };
+  for (int i = 0; many.vertices.size() <= 70000; ++i) add({50, 0.02f * static_cast<float>(i), 0}, 1);
+  add(kZero, 200);
+  Block(kOne, kZero).mesh = std::make_shared<Mesh>(many);
+
+  EXPECT_GT(At(kZero).g, 0.5f);
+  EXPECT_THAT(At({1.5f, 0, 0}), Shows(kBlack));
+}
+
 TEST_F(Pixels, AMeshFollowsItsJointsAndItsTextureOffset) {
   MeshRenderer& block = Block(kOne, {0, -0.5f, 0});
   Node& joint = block.node().AddChild("joint");
