@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,60 @@ static_assert(kBlockFrames * kFastestRate + 2 <= ClipStream::kWindowFrames);
 // Slower than this a voice fades away, as a tape does, rather than hold one sample.
 constexpr double kFadingRate = 0.1;
 constexpr float kFullScale = 32768;
+
+// Two stereo frames, or one frame and the next.
+using Quad = float __attribute__((vector_size(16)));
+using ShortQuad = std::int16_t __attribute__((vector_size(8)));
+
+Quad FrameAndNext(const std::int16_t* frame) {
+  ShortQuad pair;
+  std::memcpy(&pair, frame, sizeof pair);
+  return __builtin_convertvector(pair, Quad);
+}
+
+void AddTo(float* mix, Quad frames) {
+  Quad sum;
+  std::memcpy(&sum, mix, sizeof sum);
+  sum += frames;
+  std::memcpy(mix, &sum, sizeof sum);
+}
+
+// Adds `frames` of the clip to `mix`, from `cursor` frames in, in steps of `step`; both have 32 bits of fraction.
+// `kOnTheSamples` means that they are whole frames, and the step is one. The gain of each frame is worked out afresh
+// rather than summed, so that no frame waits on the one before.
+template <bool kGliding, bool kOnTheSamples>
+void MixFrames(float* mix, const std::int16_t* samples, int frames, std::int64_t cursor, std::int64_t step, Quad start,
+               Quad slope) {
+  constexpr int kFractionBits = 32;
+  const auto fractionOf = [](std::int64_t at) {
+    return static_cast<float>(static_cast<std::uint32_t>(at)) * (1 / static_cast<float>(1LL << kFractionBits));
+  };
+  Quad count{1, 1, 2, 2};
+  const auto gain = [&] { return kGliding ? start + slope * count : start; };
+  int done = 0;
+  for (; done + 2 <= frames; done += 2, count += 2, cursor += 2 * step) {
+    if constexpr (kOnTheSamples) {
+      AddTo(mix + done * kChannels, FrameAndNext(samples + done * kChannels) * gain());
+    } else {
+      const Quad one = FrameAndNext(samples + (cursor >> kFractionBits) * kChannels);
+      const Quad two = FrameAndNext(samples + ((cursor + step) >> kFractionBits) * kChannels);
+      const Quad from = __builtin_shufflevector(one, two, 0, 1, 4, 5);
+      const Quad to = __builtin_shufflevector(one, two, 2, 3, 6, 7);
+      const float fractionOne = fractionOf(cursor);
+      const float fractionTwo = fractionOf(cursor + step);
+      const Quad fraction{fractionOne, fractionOne, fractionTwo, fractionTwo};
+      AddTo(mix + done * kChannels, (from + (to - from) * fraction) * gain());
+    }
+  }
+  if (done < frames) {
+    const Quad pair = FrameAndNext(samples + (cursor >> kFractionBits) * kChannels);
+    const float fraction = fractionOf(cursor);
+    const Quad last = gain();
+    mix += done * kChannels;
+    mix[0] += (pair[0] + (pair[2] - pair[0]) * fraction) * last[0];
+    mix[1] += (pair[1] + (pair[3] - pair[1]) * fraction) * last[1];
+  }
+}
 
 }  // namespace
 
@@ -93,17 +148,16 @@ void Voice::Mix(float* mix, int frames, double rate, Glide& leftGain, Glide& rig
 
   const auto span = static_cast<int>((cursor + step * (frames - 1)) >> kFractionBits) + 2;
   const std::int16_t* samples = _stream ? _stream->Frames(first, span) : &_setup.clip->samples()[first * kChannels];
-  Glide leftNow = leftGain;
-  Glide rightNow = rightGain;
-  for (int i = 0; i < frames; ++i, cursor += step, mix += kChannels) {
-    const std::int16_t* frame = samples + (cursor >> kFractionBits) * kChannels;
-    const float fraction = static_cast<float>(static_cast<std::uint32_t>(cursor)) * static_cast<float>(1 / kOne);
-    const auto between = [fraction](float from, float to) { return from + (to - from) * fraction; };
-    mix[0] += between(frame[0], frame[kChannels]) * (leftNow.value += leftNow.step);
-    mix[1] += between(frame[1], frame[kChannels + 1]) * (rightNow.value += rightNow.step);
+  const Quad start{leftGain.value, rightGain.value, leftGain.value, rightGain.value};
+  const Quad slope{leftGain.step, rightGain.step, leftGain.step, rightGain.step};
+  const bool gliding = leftGain.step != 0 || rightGain.step != 0;
+  if (step == static_cast<std::int64_t>(kOne) && cursor == 0) {
+    (gliding ? MixFrames<true, true> : MixFrames<false, true>)(mix, samples, frames, cursor, step, start, slope);
+  } else {
+    (gliding ? MixFrames<true, false> : MixFrames<false, false>)(mix, samples, frames, cursor, step, start, slope);
   }
-  leftGain = leftNow;
-  rightGain = rightNow;
+  leftGain.value += leftGain.step * static_cast<float>(frames);
+  rightGain.value += rightGain.step * static_cast<float>(frames);
 }
 
 }  // namespace engine
