@@ -1,6 +1,7 @@
 #include "engine/sound/mixer.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <fmt/format.h>
 #include <set>
 #include <stdexcept>
@@ -157,7 +158,19 @@ void Mixer::FoldIntoParent(Bus& bus, int frames) {
   const float step = (to - from) / static_cast<float>(frames);
   Bus& parent = _buses[bus.parent];
   parent.heard = true;
-  for (int frame = 0; frame < frames; ++frame) {
+  // Two frames at a time, then the odd one.
+  using Quad = float __attribute__((vector_size(16)));
+  Quad count{1, 1, 2, 2};
+  int frame = 0;
+  for (; frame + 2 <= frames; frame += 2, count += 2) {
+    Quad sum;
+    Quad added;
+    std::memcpy(&sum, &parent.mix[kChannels * frame], sizeof sum);
+    std::memcpy(&added, &mix[kChannels * frame], sizeof added);
+    sum += added * (from + step * count);
+    std::memcpy(&parent.mix[kChannels * frame], &sum, sizeof sum);
+  }
+  if (frame < frames) {
     const float gain = from + step * static_cast<float>(frame + 1);
     parent.mix[kChannels * frame] += mix[kChannels * frame] * gain;
     parent.mix[kChannels * frame + 1] += mix[kChannels * frame + 1] * gain;

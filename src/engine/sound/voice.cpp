@@ -31,40 +31,51 @@ void AddTo(float* mix, Quad frames) {
   std::memcpy(mix, &sum, sizeof sum);
 }
 
+// Blends each frame of `one` and of `two` with the frame after it, by `fraction`.
+Quad Between(Quad one, Quad two, Quad fraction) {
+  const Quad from = __builtin_shufflevector(one, two, 0, 1, 4, 5);
+  const Quad to = __builtin_shufflevector(one, two, 2, 3, 6, 7);
+  return from + (to - from) * fraction;
+}
+
 // Adds `frames` of the clip to `mix`, from `cursor` frames in, in steps of `step`; both have 32 bits of fraction.
 // `kOnTheSamples` means that they are whole frames, and the step is one. The gain of each frame is worked out afresh
 // rather than summed, so that no frame waits on the one before.
 template <bool kGliding, bool kOnTheSamples>
 void MixFrames(float* mix, const std::int16_t* samples, int frames, std::int64_t cursor, std::int64_t step, Quad start,
                Quad slope) {
+  using Fractions = std::uint32_t __attribute__((vector_size(16)));
   constexpr int kFractionBits = 32;
-  const auto fractionOf = [](std::int64_t at) {
-    return static_cast<float>(static_cast<std::uint32_t>(at)) * (1 / static_cast<float>(1LL << kFractionBits));
-  };
+  constexpr float kUnit = 1 / static_cast<float>(1LL << kFractionBits);
+  const auto frameAt = [samples](std::int64_t at) { return samples + (at >> kFractionBits) * kChannels; };
+  const auto gain = [start, slope](Quad count) { return kGliding ? start + slope * count : start; };
+  // The fractions of four frames in a row, which wrap around as the cursors do.
+  const auto stepFraction = static_cast<std::uint32_t>(step);
+  Fractions fractions = static_cast<std::uint32_t>(cursor) + Fractions{0, 1, 2, 3} * stepFraction;
   Quad count{1, 1, 2, 2};
-  const auto gain = [&] { return kGliding ? start + slope * count : start; };
   int done = 0;
-  for (; done + 2 <= frames; done += 2, count += 2, cursor += 2 * step) {
+  for (; done + 4 <= frames; done += 4, cursor += 4 * step, fractions += 4 * stepFraction, count += 4) {
+    Quad first;
+    Quad second;
     if constexpr (kOnTheSamples) {
-      AddTo(mix + done * kChannels, FrameAndNext(samples + done * kChannels) * gain());
+      first = FrameAndNext(samples + done * kChannels);
+      second = FrameAndNext(samples + (done + 2) * kChannels);
     } else {
-      const Quad one = FrameAndNext(samples + (cursor >> kFractionBits) * kChannels);
-      const Quad two = FrameAndNext(samples + ((cursor + step) >> kFractionBits) * kChannels);
-      const Quad from = __builtin_shufflevector(one, two, 0, 1, 4, 5);
-      const Quad to = __builtin_shufflevector(one, two, 2, 3, 6, 7);
-      const float fractionOne = fractionOf(cursor);
-      const float fractionTwo = fractionOf(cursor + step);
-      const Quad fraction{fractionOne, fractionOne, fractionTwo, fractionTwo};
-      AddTo(mix + done * kChannels, (from + (to - from) * fraction) * gain());
+      const Quad fraction = __builtin_convertvector(fractions, Quad) * kUnit;
+      first = Between(FrameAndNext(frameAt(cursor)), FrameAndNext(frameAt(cursor + step)),
+                      __builtin_shufflevector(fraction, fraction, 0, 0, 1, 1));
+      second = Between(FrameAndNext(frameAt(cursor + 2 * step)), FrameAndNext(frameAt(cursor + 3 * step)),
+                       __builtin_shufflevector(fraction, fraction, 2, 2, 3, 3));
     }
+    AddTo(mix + done * kChannels, first * gain(count));
+    AddTo(mix + (done + 2) * kChannels, second * gain(count + 2));
   }
-  if (done < frames) {
-    const Quad pair = FrameAndNext(samples + (cursor >> kFractionBits) * kChannels);
-    const float fraction = fractionOf(cursor);
-    const Quad last = gain();
-    mix += done * kChannels;
-    mix[0] += (pair[0] + (pair[2] - pair[0]) * fraction) * last[0];
-    mix[1] += (pair[1] + (pair[3] - pair[1]) * fraction) * last[1];
+  for (; done < frames; ++done, cursor += step, count += 1) {
+    const Quad pair = FrameAndNext(frameAt(cursor));
+    const float fraction = static_cast<float>(static_cast<std::uint32_t>(cursor)) * kUnit;
+    const Quad last = gain(count);
+    mix[done * kChannels] += (pair[0] + (pair[2] - pair[0]) * fraction) * last[0];
+    mix[done * kChannels + 1] += (pair[1] + (pair[3] - pair[1]) * fraction) * last[1];
   }
 }
 
