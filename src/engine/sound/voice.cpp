@@ -24,6 +24,12 @@ Quad FrameAndNext(const std::int16_t* frame) {
   return __builtin_convertvector(pair, Quad);
 }
 
+Quad FrameAndNext(const float* frame) {
+  Quad pair;
+  std::memcpy(&pair, frame, sizeof pair);
+  return pair;
+}
+
 void AddTo(float* mix, Quad frames) {
   Quad sum;
   std::memcpy(&sum, mix, sizeof sum);
@@ -41,8 +47,8 @@ Quad Between(Quad one, Quad two, Quad fraction) {
 // Adds `frames` of the clip to `mix`, from `cursor` frames in, in steps of `step`; both have 32 bits of fraction.
 // `kOnTheSamples` means that they are whole frames, and the step is one. The gain of each frame is worked out afresh
 // rather than summed, so that no frame waits on the one before.
-template <bool kGliding, bool kOnTheSamples>
-void MixFrames(float* mix, const std::int16_t* samples, int frames, std::int64_t cursor, std::int64_t step, Quad start,
+template <bool kGliding, bool kOnTheSamples, typename Sample>
+void MixFrames(float* mix, const Sample* samples, int frames, std::int64_t cursor, std::int64_t step, Quad start,
                Quad slope) {
   using Fractions = std::uint32_t __attribute__((vector_size(16)));
   constexpr int kFractionBits = 32;
@@ -158,14 +164,20 @@ void Voice::Mix(float* mix, int frames, double rate, Glide& leftGain, Glide& rig
   if (const std::int64_t reach = cursor + step * (frames - 1); reach < lowest || reach > highest) --frames;
 
   const auto span = static_cast<int>((cursor + step * (frames - 1)) >> kFractionBits) + 2;
-  const std::int16_t* samples = _stream ? _stream->Frames(first, span) : &_setup.clip->samples()[first * kChannels];
   const Quad start{leftGain.value, rightGain.value, leftGain.value, rightGain.value};
   const Quad slope{leftGain.step, rightGain.step, leftGain.step, rightGain.step};
   const bool gliding = leftGain.step != 0 || rightGain.step != 0;
-  if (step == static_cast<std::int64_t>(kOne) && cursor == 0) {
-    (gliding ? MixFrames<true, true> : MixFrames<false, true>)(mix, samples, frames, cursor, step, start, slope);
+  const bool onTheSamples = step == static_cast<std::int64_t>(kOne) && cursor == 0;
+  const auto mixFrames = [&]<typename Sample>(const Sample* samples, float scale) {
+    const auto chosen = gliding ? (onTheSamples ? MixFrames<true, true, Sample> : MixFrames<true, false, Sample>)
+                                : (onTheSamples ? MixFrames<false, true, Sample> : MixFrames<false, false, Sample>);
+    chosen(mix, samples, frames, cursor, step, start * scale, slope * scale);
+  };
+  if (_stream) {
+    // The gains are for whole numbers; a stream's full scale is 1.
+    mixFrames(_stream->Frames(first, span), kFullScale);
   } else {
-    (gliding ? MixFrames<true, false> : MixFrames<false, false>)(mix, samples, frames, cursor, step, start, slope);
+    mixFrames(&_setup.clip->samples()[first * kChannels], 1.0f);
   }
   leftGain.value += leftGain.step * static_cast<float>(frames);
   rightGain.value += rightGain.step * static_cast<float>(frames);
