@@ -52,7 +52,10 @@ void MixFrames(float* mix, const Sample* samples, int frames, std::int64_t curso
                Quad slope) {
   using Fractions = std::uint32_t __attribute__((vector_size(16)));
   constexpr int kFractionBits = 32;
-  constexpr float kUnit = 1 / static_cast<float>(1LL << kFractionBits);
+  using Whole = std::int32_t __attribute__((vector_size(16)));
+  // A float holds 24 bits, and the fractions then convert as signed numbers, which is quicker.
+  constexpr int kDroppedBits = 8;
+  constexpr float kUnit = 1 / static_cast<float>(1LL << (kFractionBits - kDroppedBits));
   const auto frameAt = [samples](std::int64_t at) { return samples + (at >> kFractionBits) * kChannels; };
   const auto gain = [start, slope](Quad count) { return kGliding ? start + slope * count : start; };
   // The fractions of four frames in a row, which wrap around as the cursors do.
@@ -67,7 +70,8 @@ void MixFrames(float* mix, const Sample* samples, int frames, std::int64_t curso
       first = FrameAndNext(samples + done * kChannels);
       second = FrameAndNext(samples + (done + 2) * kChannels);
     } else {
-      const Quad fraction = __builtin_convertvector(fractions, Quad) * kUnit;
+      const Quad fraction =
+          __builtin_convertvector(__builtin_convertvector(fractions >> kDroppedBits, Whole), Quad) * kUnit;
       first = Between(FrameAndNext(frameAt(cursor)), FrameAndNext(frameAt(cursor + step)),
                       __builtin_shufflevector(fraction, fraction, 0, 0, 1, 1));
       second = Between(FrameAndNext(frameAt(cursor + 2 * step)), FrameAndNext(frameAt(cursor + 3 * step)),
@@ -78,7 +82,7 @@ void MixFrames(float* mix, const Sample* samples, int frames, std::int64_t curso
   }
   for (; done < frames; ++done, cursor += step, count += 1) {
     const Quad pair = FrameAndNext(frameAt(cursor));
-    const float fraction = static_cast<float>(static_cast<std::uint32_t>(cursor)) * kUnit;
+    const float fraction = static_cast<float>(static_cast<std::uint32_t>(cursor) >> kDroppedBits) * kUnit;
     const Quad last = gain(count);
     mix[done * kChannels] += (pair[0] + (pair[2] - pair[0]) * fraction) * last[0];
     mix[done * kChannels + 1] += (pair[1] + (pair[3] - pair[1]) * fraction) * last[1];
