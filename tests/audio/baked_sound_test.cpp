@@ -25,9 +25,8 @@ class BakedSound : public EngineTest {
     std::vector<float> stereo;
     for (std::int64_t first = 0; first < length; first += ClipStream::kWindowFrames) {
       const auto count = std::min<std::int64_t>(ClipStream::kWindowFrames, length - first);
-      for (const float sample : std::span(stream.Frames(first, static_cast<int>(count)), count * kChannels)) {
-        stereo.push_back(sample / 32768);
-      }
+      const float* frames = stream.Frames(first, static_cast<int>(count));
+      stereo.insert(stereo.end(), frames, frames + count * kChannels);
     }
     return stereo;
   }

@@ -2,6 +2,8 @@
 
 #define STB_VORBIS_HEADER_ONLY
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <stb_vorbis.h>
 #include <stdexcept>
 
@@ -13,6 +15,12 @@ namespace {
 constexpr std::int64_t kLongestDecodedClip = std::int64_t{5} * kSampleRate;
 // Given to the decoder, which then never touches the heap.
 constexpr int kArenaBytes = 384 * 1024;
+constexpr int kChunkFrames = 256;
+
+// As the decoder itself would round to whole numbers: to the nearest, halves to even, then clamped.
+std::int16_t ToSample(float value) {
+  return static_cast<std::int16_t>(std::clamp(std::nearbyint(value * 32768), -32768.0f, 32767.0f));
+}
 
 }  // namespace
 
@@ -28,8 +36,8 @@ ClipData::ClipData(const std::string& name, std::string ogg) : _ogg(std::move(og
   stereo.reserve((_length + 1) * kChannels);
   for (std::int64_t first = 0; first < _length; first += ClipStream::kWindowFrames) {
     const auto count = std::min<std::int64_t>(ClipStream::kWindowFrames, _length - first);
-    const std::int16_t* frames = stream.Frames(first, static_cast<int>(count));
-    stereo.insert(stereo.end(), frames, frames + count * kChannels);
+    const float* frames = stream.Frames(first, static_cast<int>(count));
+    std::transform(frames, frames + count * kChannels, std::back_inserter(stereo), ToSample);
   }
   Keep(std::move(stereo));
   std::string().swap(_ogg);
@@ -54,6 +62,24 @@ ClipStream::ClipStream(const std::string& ogg) : _arena(kArenaBytes) {
                                     &error, &arena);
 }
 
+int ClipStream::Decode(float* stereo, int frames) {
+  if (stb_vorbis_get_info(_decoder).channels == kChannels) {
+    return stb_vorbis_get_samples_float_interleaved(_decoder, kChannels, stereo, frames * kChannels);
+  }
+  // The decoder mixes other channel counts to stereo only in whole numbers.
+  std::array<std::int16_t, std::size_t{kChunkFrames} * kChannels> chunk{};
+  int done = 0;
+  while (done < frames) {
+    const int wanted = std::min(kChunkFrames, frames - done);
+    const int got = stb_vorbis_get_samples_short_interleaved(_decoder, kChannels, chunk.data(), wanted * kChannels);
+    std::transform(chunk.begin(), chunk.begin() + got * kChannels, stereo + done * kChannels,
+                   [](std::int16_t sample) { return static_cast<float>(sample) / 32768; });
+    done += got;
+    if (got < wanted) break;
+  }
+  return done;
+}
+
 ClipStream::~ClipStream() { stb_vorbis_close(_decoder); }
 
 int ClipStream::SampleRate() const {
@@ -62,7 +88,7 @@ int ClipStream::SampleRate() const {
 
 std::int64_t ClipStream::Length() const { return _decoder ? stb_vorbis_stream_length_in_samples(_decoder) : 0; }
 
-const std::int16_t* ClipStream::Frames(std::int64_t first, int count) {
+const float* ClipStream::Frames(std::int64_t first, int count) {
   const auto frame = [this](std::int64_t index) { return _window.data() + index * kChannels; };
   const std::int64_t offset = first - _first;
   if (offset >= 0 && offset + count <= _count) return frame(offset);
@@ -79,7 +105,7 @@ const std::int16_t* ClipStream::Frames(std::int64_t first, int count) {
     _count = 0;
   }
   _first = first;
-  _count += stb_vorbis_get_samples_short_interleaved(_decoder, kChannels, frame(_count), (count - _count) * kChannels);
+  _count += Decode(frame(_count), count - _count);
   if (_count == 0) std::fill(frame(0), frame(1), 0);
   for (int i = std::max(_count, 1); i < count; ++i) std::copy(frame(i - 1), frame(i), frame(i));
   return frame(0);

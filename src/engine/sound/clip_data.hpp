@@ -46,13 +46,18 @@ class ClipStream {
   // 0 for a file that could not be opened.
   int SampleRate() const;
   std::int64_t Length() const;
-  // At most `kWindowFrames`, valid until the next call. Past the end, the last frame repeats.
-  const std::int16_t* Frames(std::int64_t first, int count);
+  // At most `kWindowFrames`, at a full scale of 1 and valid until the next call. Past the end, the last frame
+  // repeats.
+  const float* Frames(std::int64_t first, int count);
 
  private:
+  // Returns how many frames it made.
+  int Decode(float* stereo, int frames);
+
   std::vector<char> _arena;
   stb_vorbis* _decoder = nullptr;
-  std::array<std::int16_t, std::size_t{kWindowFrames} * kChannels> _window{};
+  // As the decoder makes them, so that playing needs no conversion.
+  std::array<float, std::size_t{kWindowFrames} * kChannels> _window{};
   std::int64_t _first = 0;
   int _count = 0;
 };

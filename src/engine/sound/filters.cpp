@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "engine/sound/audio_clip.hpp"
@@ -31,18 +32,22 @@ void LowPass::Process(std::span<float> stereo, float cutoffHertz) {
   }
   const float g = std::tan(std::numbers::pi_v<float> * std::max(cutoffHertz, kLowestCutoff) / kSampleRate);
   const float scale = 1 / (1 + g * (g + std::numbers::sqrt2_v<float>));
+  // Both channels at once: a frame is a pair.
+  using Pair = float __attribute__((vector_size(8)));
+  Pair bandState{_band[0], _band[1]};
+  Pair lowState{_low[0], _low[1]};
+  for (std::size_t i = 0; i + kChannels <= stereo.size(); i += kChannels) {
+    Pair in;
+    std::memcpy(&in, &stereo[i], sizeof in);
+    const Pair band = scale * (bandState + g * (in - lowState));
+    const Pair low = lowState + g * band;
+    bandState = 2.0f * band - bandState;
+    lowState = 2.0f * low - lowState;
+    std::memcpy(&stereo[i], &low, sizeof low);
+  }
   for (int channel = 0; channel < kChannels; ++channel) {
-    float bandState = _band[channel];
-    float lowState = _low[channel];
-    for (std::size_t i = channel; i < stereo.size(); i += kChannels) {
-      const float band = scale * (bandState + g * (stereo[i] - lowState));
-      const float low = lowState + g * band;
-      bandState = 2 * band - bandState;
-      lowState = 2 * low - lowState;
-      stereo[i] = low;
-    }
-    _band[channel] = Flushed(bandState);
-    _low[channel] = Flushed(lowState);
+    _band[channel] = Flushed(bandState[channel]);
+    _low[channel] = Flushed(lowState[channel]);
   }
 }
 

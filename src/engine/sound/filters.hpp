@@ -17,6 +17,8 @@ class LowPass {
   static constexpr float kOpenHertz = 22000;
 
   void Process(std::span<float> stereo, float cutoffHertz);
+  // Silence in then gives silence out.
+  bool IsAtRest() const { return _band == std::array<float, kChannels>{} && _low == std::array<float, kChannels>{}; }
 
  private:
   std::array<float, kChannels> _band{};

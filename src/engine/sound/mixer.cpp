@@ -1,6 +1,7 @@
 #include "engine/sound/mixer.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <fmt/format.h>
 #include <set>
 #include <stdexcept>
@@ -124,13 +125,18 @@ void Mixer::MixBlock(float* output, int frames) {
     bus.open = parent.open && (gain != 0 || bus.lastGain != 0);
   }
   if (output) {
-    for (Bus& bus : buses) std::fill_n(bus.mix.begin(), frames * kChannels, 0.0f);
+    for (Bus& bus : buses) {
+      std::fill_n(bus.mix.begin(), frames * kChannels, 0.0f);
+      bus.heard = false;
+    }
   }
   for (Voice& voice : _voices) {
     // A voice whose group was added since this block began waits for the next.
     if (voice.IsFree() || voice.setup().group >= std::ssize(buses)) continue;
     Bus& bus = buses[voice.setup().group];
-    voice.Render(output && bus.open ? bus.mix.data() : nullptr, _clock, frames, bus.totalPitch);
+    const bool listened = output && bus.open;
+    bus.heard |= listened;
+    voice.Render(listened ? bus.mix.data() : nullptr, _clock, frames, bus.totalPitch);
   }
   _clock += frames;
   if (!output) return;
@@ -143,15 +149,31 @@ void Mixer::MixBlock(float* output, int frames) {
 }
 
 void Mixer::FoldIntoParent(Bus& bus, int frames) {
-  const std::span mix = std::span(bus.mix).first(std::size_t{kChannels} * frames);
-  bus.lowPass.Process(mix, bus.cutoff);
   const float to = DecibelsToGain(bus.decibels);
   const float from = std::exchange(bus.lastGain, to);
+  // Silence in, and a filter with nothing left ringing, add only zeros.
+  if (!bus.heard && bus.lowPass.IsAtRest()) return;
+  const std::span mix = std::span(bus.mix).first(std::size_t{kChannels} * frames);
+  bus.lowPass.Process(mix, bus.cutoff);
   const float step = (to - from) / static_cast<float>(frames);
-  auto& parent = _buses[bus.parent].mix;
-  for (int i = 0; i < frames * kChannels; ++i) {
-    const int frame = i / kChannels;
-    parent[i] += mix[i] * (from + step * static_cast<float>(frame + 1));
+  Bus& parent = _buses[bus.parent];
+  parent.heard = true;
+  // Two frames at a time, then the odd one.
+  using Quad = float __attribute__((vector_size(16)));
+  Quad count{1, 1, 2, 2};
+  int frame = 0;
+  for (; frame + 2 <= frames; frame += 2, count += 2) {
+    Quad sum;
+    Quad added;
+    std::memcpy(&sum, &parent.mix[kChannels * frame], sizeof sum);
+    std::memcpy(&added, &mix[kChannels * frame], sizeof added);
+    sum += added * (from + step * count);
+    std::memcpy(&parent.mix[kChannels * frame], &sum, sizeof sum);
+  }
+  if (frame < frames) {
+    const float gain = from + step * static_cast<float>(frame + 1);
+    parent.mix[kChannels * frame] += mix[kChannels * frame] * gain;
+    parent.mix[kChannels * frame + 1] += mix[kChannels * frame + 1] * gain;
   }
 }
 

@@ -85,6 +85,8 @@ class Mixer {
     float lastGain = 1;
     float totalPitch = 1;
     bool open = true;
+    // Whether anything was mixed into it in this block.
+    bool heard = false;
     LowPass lowPass;
     std::array<float, std::size_t{kBlockFrames} * kChannels> mix{};
   };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -12,6 +13,81 @@ static_assert(kBlockFrames * kFastestRate + 2 <= ClipStream::kWindowFrames);
 // Slower than this a voice fades away, as a tape does, rather than hold one sample.
 constexpr double kFadingRate = 0.1;
 constexpr float kFullScale = 32768;
+
+// Two stereo frames, or one frame and the next.
+using Quad = float __attribute__((vector_size(16)));
+using ShortQuad = std::int16_t __attribute__((vector_size(8)));
+
+Quad FrameAndNext(const std::int16_t* frame) {
+  ShortQuad pair;
+  std::memcpy(&pair, frame, sizeof pair);
+  return __builtin_convertvector(pair, Quad);
+}
+
+Quad FrameAndNext(const float* frame) {
+  Quad pair;
+  std::memcpy(&pair, frame, sizeof pair);
+  return pair;
+}
+
+void AddTo(float* mix, Quad frames) {
+  Quad sum;
+  std::memcpy(&sum, mix, sizeof sum);
+  sum += frames;
+  std::memcpy(mix, &sum, sizeof sum);
+}
+
+// Blends each frame of `one` and of `two` with the frame after it, by `fraction`.
+Quad Between(Quad one, Quad two, Quad fraction) {
+  const Quad from = __builtin_shufflevector(one, two, 0, 1, 4, 5);
+  const Quad to = __builtin_shufflevector(one, two, 2, 3, 6, 7);
+  return from + (to - from) * fraction;
+}
+
+// Adds `frames` of the clip to `mix`, from `cursor` frames in, in steps of `step`; both have 32 bits of fraction.
+// `kOnTheSamples` means that they are whole frames, and the step is one. The gain of each frame is worked out afresh
+// rather than summed, so that no frame waits on the one before.
+template <bool kGliding, bool kOnTheSamples, typename Sample>
+void MixFrames(float* mix, const Sample* samples, int frames, std::int64_t cursor, std::int64_t step, Quad start,
+               Quad slope) {
+  using Fractions = std::uint32_t __attribute__((vector_size(16)));
+  constexpr int kFractionBits = 32;
+  using Whole = std::int32_t __attribute__((vector_size(16)));
+  // A float holds 24 bits, and the fractions then convert as signed numbers, which is quicker.
+  constexpr int kDroppedBits = 8;
+  constexpr float kUnit = 1 / static_cast<float>(1LL << (kFractionBits - kDroppedBits));
+  const auto frameAt = [samples](std::int64_t at) { return samples + (at >> kFractionBits) * kChannels; };
+  const auto gain = [start, slope](Quad count) { return kGliding ? start + slope * count : start; };
+  // The fractions of four frames in a row, which wrap around as the cursors do.
+  const auto stepFraction = static_cast<std::uint32_t>(step);
+  Fractions fractions = static_cast<std::uint32_t>(cursor) + Fractions{0, 1, 2, 3} * stepFraction;
+  Quad count{1, 1, 2, 2};
+  int done = 0;
+  for (; done + 4 <= frames; done += 4, cursor += 4 * step, fractions += 4 * stepFraction, count += 4) {
+    Quad first;
+    Quad second;
+    if constexpr (kOnTheSamples) {
+      first = FrameAndNext(samples + done * kChannels);
+      second = FrameAndNext(samples + (done + 2) * kChannels);
+    } else {
+      const Quad fraction =
+          __builtin_convertvector(__builtin_convertvector(fractions >> kDroppedBits, Whole), Quad) * kUnit;
+      first = Between(FrameAndNext(frameAt(cursor)), FrameAndNext(frameAt(cursor + step)),
+                      __builtin_shufflevector(fraction, fraction, 0, 0, 1, 1));
+      second = Between(FrameAndNext(frameAt(cursor + 2 * step)), FrameAndNext(frameAt(cursor + 3 * step)),
+                       __builtin_shufflevector(fraction, fraction, 2, 2, 3, 3));
+    }
+    AddTo(mix + done * kChannels, first * gain(count));
+    AddTo(mix + (done + 2) * kChannels, second * gain(count + 2));
+  }
+  for (; done < frames; ++done, cursor += step, count += 1) {
+    const Quad pair = FrameAndNext(frameAt(cursor));
+    const float fraction = static_cast<float>(static_cast<std::uint32_t>(cursor) >> kDroppedBits) * kUnit;
+    const Quad last = gain(count);
+    mix[done * kChannels] += (pair[0] + (pair[2] - pair[0]) * fraction) * last[0];
+    mix[done * kChannels + 1] += (pair[1] + (pair[3] - pair[1]) * fraction) * last[1];
+  }
+}
 
 }  // namespace
 
@@ -92,18 +168,23 @@ void Voice::Mix(float* mix, int frames, double rate, Glide& leftGain, Glide& rig
   if (const std::int64_t reach = cursor + step * (frames - 1); reach < lowest || reach > highest) --frames;
 
   const auto span = static_cast<int>((cursor + step * (frames - 1)) >> kFractionBits) + 2;
-  const std::int16_t* samples = _stream ? _stream->Frames(first, span) : &_setup.clip->samples()[first * kChannels];
-  Glide leftNow = leftGain;
-  Glide rightNow = rightGain;
-  for (int i = 0; i < frames; ++i, cursor += step, mix += kChannels) {
-    const std::int16_t* frame = samples + (cursor >> kFractionBits) * kChannels;
-    const float fraction = static_cast<float>(static_cast<std::uint32_t>(cursor)) * static_cast<float>(1 / kOne);
-    const auto between = [fraction](float from, float to) { return from + (to - from) * fraction; };
-    mix[0] += between(frame[0], frame[kChannels]) * (leftNow.value += leftNow.step);
-    mix[1] += between(frame[1], frame[kChannels + 1]) * (rightNow.value += rightNow.step);
+  const Quad start{leftGain.value, rightGain.value, leftGain.value, rightGain.value};
+  const Quad slope{leftGain.step, rightGain.step, leftGain.step, rightGain.step};
+  const bool gliding = leftGain.step != 0 || rightGain.step != 0;
+  const bool onTheSamples = step == static_cast<std::int64_t>(kOne) && cursor == 0;
+  const auto mixFrames = [&]<typename Sample>(const Sample* samples, float scale) {
+    const auto chosen = gliding ? (onTheSamples ? MixFrames<true, true, Sample> : MixFrames<true, false, Sample>)
+                                : (onTheSamples ? MixFrames<false, true, Sample> : MixFrames<false, false, Sample>);
+    chosen(mix, samples, frames, cursor, step, start * scale, slope * scale);
+  };
+  if (_stream) {
+    // The gains are for whole numbers; a stream's full scale is 1.
+    mixFrames(_stream->Frames(first, span), kFullScale);
+  } else {
+    mixFrames(&_setup.clip->samples()[first * kChannels], 1.0f);
   }
-  leftGain = leftNow;
-  rightGain = rightNow;
+  leftGain.value += leftGain.step * static_cast<float>(frames);
+  rightGain.value += rightGain.step * static_cast<float>(frames);
 }
 
 }  // namespace engine

@@ -92,6 +92,24 @@ TEST_F(Mixing, GroupsChangeTheVolumePitchAndBrightnessOfAllThatIsUnderThem) {
   EXPECT_NEAR(Rms(with("cutoff", 1000)) / plain, 1.0 / 16, 0.005);
 }
 
+TEST_F(Mixing, AFilteredGroupRingsOutAfterItsLastVoiceEnds) {
+  Mixer& mixer = AudioMixer();
+  mixer.AddGroup({.name = "all", .cutoffParameter = "cutoff"});
+  mixer.AddGroup({.name = "part", .parent = "all"});
+  mixer.SetParameter("cutoff", 20);
+  const auto source = Source(MakeClip("level", 10000, [](int) { return 0.5f; }));
+  source->group = "part";
+  source->Play();
+  // The filter goes on ringing once the voice has gone; cut short, it would click.
+  const auto heard = Hear(0.5);
+  float jump = 0;
+  for (std::size_t i = kChannels; i < heard.size(); i += kChannels)
+    jump = std::max(jump, std::abs(heard[i] - heard[i - kChannels]));
+  EXPECT_LT(jump, 0.01f);
+  EXPECT_GT(heard[kChannels * 10500], 0.05f);
+  EXPECT_EQ(Hear(1).back(), 0);
+}
+
 TEST_F(Mixing, StoppingMutingAndDestroyingFadeRatherThanClick) {
   const AudioClip level = MakeClip("level", 1000, [](int) { return 0.5f; });
   const std::array<void (*)(AudioSource&), 3> endings{[](AudioSource& source) { source.Stop(); },
