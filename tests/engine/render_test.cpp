@@ -191,6 +191,38 @@ TEST_F(Pixels, AShadowThatStoodStillFollowsItsMeshItsJointAndTheSun) {
   EXPECT_EQ(shaded(), "...");
 }
 
+TEST_F(Pixels, OfTheMovingPartsOnlyThoseLargerThanAFacesFeaturesCastShadows) {
+  camera->node().SetPosition({0, 12, 0});
+  camera->node().SetLocalEuler({90, 0, 0});
+  Node::Create("sun").Add<Light>()->node().SetLocalEuler({45, 0, 0});
+  Block({8, 1, 12}, -kUp);
+  const float sunny = At({0, -0.5f, 4.5f}).r;
+  // Whether a cube held up above the floor shades any of the line its shadow falls on.
+  const auto shades = [&](float size, float joint) {
+    Mesh cube = modelling::RoundedBox(Vec3(size), 0, 1, kWhite);
+    for (MeshVertex& vertex : cube.vertices) {
+      vertex.position.y += 1;
+      vertex.joint = joint;
+    }
+    Node& node = Node::Create("cube");
+    node.Add<MeshRenderer>(std::make_shared<Mesh>(cube))->joints = {node, node.AddChild("joint")};
+    Frames();
+    DrawFrame(list);
+    const Bitmap frame = driver::OffscreenRenderer().Capture(list);
+    bool shaded = false;
+    for (float z = 0.5f; z < 2; z += 0.02f) {
+      const Vec2 pixel = camera->WorldToScreen({0, -0.5f, z});
+      const int row = frame.height - 1 - static_cast<int>(pixel.y);
+      shaded |= frame.pixels[4UL * (row * frame.width + static_cast<int>(pixel.x))] / 255.0f < sunny - 0.15f;
+    }
+    node.Destroy();
+    return shaded;
+  };
+  EXPECT_TRUE(shades(0.12f, 0)) << "what stands still keeps its small pieces";
+  EXPECT_FALSE(shades(0.12f, 1));
+  EXPECT_TRUE(shades(0.3f, 1));
+}
+
 TEST_F(Pixels, PicturesStayRightWhileTheAtlasTurnsOverAndGrows) {
   // Each takes most of a page. Cells live as long as the process.
   static std::deque<PictureInfo> posters;

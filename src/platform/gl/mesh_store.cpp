@@ -1,7 +1,10 @@
 #include "platform/gl/mesh_store.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <limits>
+#include <numeric>
 #include <string_view>
 #include <unordered_map>
 
@@ -44,19 +47,78 @@ void UploadWelded(gl::Geometry& geometry, const Mesh& mesh, std::span<const std:
   }
 }
 
+// A piece no bigger than this across, in the mesh's units, casts no shadow: eyes, brows, buttons and the like.
+constexpr float kLeastShadowedPiece = 0.15f;
+
+// Marks each triangle of a piece, triangles joined at their corners, that fits within `kLeastShadowedPiece` every way.
+// Corners on the same joint in the same place join whatever else differs, so seams in colour or texture split
+// nothing.
+std::vector<bool> SmallPieces(const Mesh& mesh) {
+  std::vector<std::uint32_t> parent(mesh.vertices.size());
+  std::iota(parent.begin(), parent.end(), 0U);
+  const auto root = [&parent](std::uint32_t vertex) {
+    while (parent[vertex] != vertex) vertex = parent[vertex] = parent[parent[vertex]];
+    return vertex;
+  };
+  const auto join = [&](std::uint32_t a, std::uint32_t b) { parent[root(a)] = root(b); };
+
+  using Place = std::array<std::uint32_t, 4>;
+  const auto hash = [](const Place& place) {
+    std::size_t seed = 0;
+    for (const std::uint32_t word : place) seed = (seed ^ word) * 0x100000001B3ULL;
+    return seed;
+  };
+  std::unordered_map<Place, std::uint32_t, decltype(hash)> places(mesh.vertices.size(), hash);
+  for (std::uint32_t index = 0; index < mesh.vertices.size(); ++index) {
+    const MeshVertex& vertex = mesh.vertices[index];
+    const Place place{std::bit_cast<std::uint32_t>(vertex.position.x), std::bit_cast<std::uint32_t>(vertex.position.y),
+                      std::bit_cast<std::uint32_t>(vertex.position.z), std::bit_cast<std::uint32_t>(vertex.joint)};
+    const auto [found, added] = places.try_emplace(place, index);
+    if (!added) join(index, found->second);
+  }
+  for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
+    join(mesh.indices[first], mesh.indices[first + 1]);
+    join(mesh.indices[first], mesh.indices[first + 2]);
+  }
+
+  std::vector<Vec3> least(mesh.vertices.size(), Vec3(std::numeric_limits<float>::max()));
+  std::vector<Vec3> most(mesh.vertices.size(), Vec3(std::numeric_limits<float>::lowest()));
+  for (const std::uint32_t index : mesh.indices) {
+    const std::uint32_t piece = root(index);
+    least[piece] = glm::min(least[piece], mesh.vertices[index].position);
+    most[piece] = glm::max(most[piece], mesh.vertices[index].position);
+  }
+  std::vector<bool> small(mesh.indices.size() / 3);
+  for (std::size_t triangle = 0; triangle < small.size(); ++triangle) {
+    const std::uint32_t piece = root(mesh.indices[triangle * 3]);
+    const Vec3 size = most[piece] - least[piece];
+    small[triangle] = std::max({size.x, size.y, size.z}) < kLeastShadowedPiece;
+  }
+  return small;
+}
+
 }  // namespace
 
 DeviceMesh::DeviceMesh(const Mesh& mesh, int id) : _id(id) {
-  std::vector<std::uint32_t> indices;
-  std::vector<std::uint32_t> limbs;
+  const std::vector<bool> small = SmallPieces(mesh);
+  std::array<std::vector<std::uint32_t>, 2> base;
+  std::array<std::vector<std::uint32_t>, 2> limbs;
   for (std::size_t first = 0; first < mesh.indices.size(); first += 3) {
     const auto triangle = std::span(mesh.indices).subspan(first, 3);
     const bool inBase = std::ranges::all_of(triangle, [&mesh](auto index) { return mesh.vertices[index].joint == 0; });
-    std::ranges::copy(triangle, std::back_inserter(inBase ? indices : limbs));
+    for (const bool shadowed : {false, true}) {
+      if (shadowed && !inBase && small[first / 3]) continue;
+      std::ranges::copy(triangle, std::back_inserter((inBase ? base : limbs)[shadowed ? 1 : 0]));
+    }
   }
-  _baseIndices = static_cast<int>(indices.size());
-  _limbIndices = static_cast<int>(limbs.size());
-  indices.insert(indices.end(), limbs.begin(), limbs.end());
+  const auto join = [&](int which, Counts& counts) {
+    std::vector<std::uint32_t>& indices = base[which];
+    counts = {static_cast<int>(indices.size()), static_cast<int>(limbs[which].size())};
+    indices.insert(indices.end(), limbs[which].begin(), limbs[which].end());
+    return std::move(indices);
+  };
+  const std::vector<std::uint32_t> indices = join(0, _counts);
+  const std::vector<std::uint32_t> depthIndices = join(1, _depthCounts);
 
   _geometry.AddAttribute(3, GL_FLOAT, offsetof(MeshVertex, position));
   _geometry.AddAttribute(3, GL_FLOAT, offsetof(MeshVertex, normal));
@@ -68,27 +130,24 @@ DeviceMesh::DeviceMesh(const Mesh& mesh, int id) : _id(id) {
 
   _depthGeometry.AddAttribute(3, GL_FLOAT, offsetof(DepthVertex, position));
   _depthGeometry.AddAttribute(1, GL_FLOAT, offsetof(DepthVertex, joint));
-  UploadWelded<DepthVertex>(_depthGeometry, mesh, indices,
+  UploadWelded<DepthVertex>(_depthGeometry, mesh, depthIndices,
                             [](const MeshVertex& vertex) { return DepthVertex{vertex.position, vertex.joint}; });
 }
 
-int DeviceMesh::IndexCount(Part part) const {
-  return (part == Part::Limbs ? 0 : _baseIndices) + (part == Part::Base ? 0 : _limbIndices);
-}
-
 void DeviceMesh::Draw(Part part, const gl::Program& program, std::span<const Mat4> transforms) const {
-  Draw(_geometry, part, program, transforms);
+  Draw(_geometry, _counts, part, program, transforms);
 }
 
 void DeviceMesh::DrawDepth(Part part, const gl::Program& program, std::span<const Mat4> transforms) const {
-  Draw(_depthGeometry, part, program, transforms);
+  Draw(_depthGeometry, _depthCounts, part, program, transforms);
 }
 
-void DeviceMesh::Draw(const gl::Geometry& geometry, Part part, const gl::Program& program,
-                      std::span<const Mat4> transforms) const {
+void DeviceMesh::Draw(const gl::Geometry& geometry, Counts counts, Part part, const gl::Program& program,
+                      std::span<const Mat4> transforms) {
   program.Set("models", transforms);
   glFrontFace(glm::determinant(glm::mat3(transforms.front())) > 0 ? GL_CW : GL_CCW);
-  geometry.Draw(part == Part::Limbs ? _baseIndices : 0, IndexCount(part));
+  if (counts.Of(part) == 0) return;
+  geometry.Draw(part == Part::Limbs ? counts.base : 0, counts.Of(part));
 }
 
 const DeviceMesh& MeshStore::Get(const std::shared_ptr<const Mesh>& mesh) {

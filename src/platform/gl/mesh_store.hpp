@@ -18,10 +18,12 @@ class DeviceMesh {
 
   // Never given to another mesh.
   int id() const { return _id; }
-  bool Has(Part part) const { return IndexCount(part) > 0; }
+  bool Has(Part part) const { return _counts.Of(part) > 0; }
   // With `program`, which must be in use, and a transform for each joint that the part needs.
   void Draw(Part part, const gl::Program& program, std::span<const engine::Mat4> transforms) const;
-  // The same, with positions alone, for a program that writes only depth.
+  // The same, with positions alone, for a program that writes only depth. Of the limbs it draws no piece as small as
+  // a face's features: at the game's scale their shadows fall within the larger parts' or are too small to see. The
+  // base, which stands still and is drawn seldom, keeps all its pieces.
   void DrawDepth(Part part, const gl::Program& program, std::span<const engine::Mat4> transforms) const;
 
  private:
@@ -31,15 +33,22 @@ class DeviceMesh {
     float joint;
   };
 
-  int IndexCount(Part part) const;
-  void Draw(const gl::Geometry& geometry, Part part, const gl::Program& program,
-            std::span<const engine::Mat4> transforms) const;
+  // How many of a geometry's indices draw the base and the limbs, which follow the base.
+  struct Counts {
+    int base = 0;
+    int limbs = 0;
+    int Of(Part part) const { return (part == Part::Limbs ? 0 : base) + (part == Part::Base ? 0 : limbs); }
+  };
+
+  static void Draw(const gl::Geometry& geometry, Counts counts, Part part, const gl::Program& program,
+                   std::span<const engine::Mat4> transforms);
 
   int _id;
   gl::Geometry _geometry{sizeof(engine::MeshVertex)};
+  // Leaves out the limbs' pieces too small for their shadows to be seen.
   gl::Geometry _depthGeometry{sizeof(DepthVertex)};
-  int _baseIndices = 0;
-  int _limbIndices = 0;
+  Counts _counts;
+  Counts _depthCounts;
 };
 
 class MeshStore {
