@@ -37,4 +37,22 @@ inline void ExpectPresentable(const Driver& driver, std::string_view name) {
   KeepPicture(driver, name);
 }
 
+// A fixture played on each of `kDisplays` in turn.
+template <class Fixture>
+class AtEachDisplay : public Fixture, public testing::WithParamInterface<Display> {
+ protected:
+  AtEachDisplay() {
+    this->SetScreen(this->GetParam().width, this->GetParam().height);
+    this->SetNotch(this->GetParam().notch);
+  }
+  // Judged once the screen has its button and has settled.
+  void Judge(std::string_view name, std::string_view byButton) {
+    this->WaitForButton(byButton);
+    this->Wait(kSettleSeconds);
+    ExpectPresentable(*this, name);
+  }
+
+  static constexpr double kSettleSeconds = 0.8;
+};
+
 }  // namespace driver

@@ -5,18 +5,7 @@
 namespace game {
 namespace {
 
-class EconomyLooks : public EconomyTest, public testing::WithParamInterface<driver::Display> {
- protected:
-  EconomyLooks() {
-    SetScreen(GetParam().width, GetParam().height);
-    SetNotch(GetParam().notch);
-  }
-  void Judge(std::string_view name, std::string_view byButton) {
-    WaitForButton(byButton);
-    Wait(0.8);
-    driver::ExpectPresentable(*this, name);
-  }
-};
+using EconomyLooks = driver::AtEachDisplay<EconomyTest>;
 
 TEST_P(EconomyLooks, TheFailDialogsAndTheRefills) {
   Own(50, 1);

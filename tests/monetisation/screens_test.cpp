@@ -5,19 +5,7 @@
 namespace game {
 namespace {
 
-class SellingScreens : public Shopper, public testing::WithParamInterface<driver::Display> {
- protected:
-  SellingScreens() {
-    SetScreen(GetParam().width, GetParam().height);
-    SetNotch(GetParam().notch);
-  }
-
-  void Judge(std::string_view name, std::string_view byButton) {
-    WaitForButton(byButton);
-    Wait(0.8);
-    driver::ExpectPresentable(*this, name);
-  }
-};
+using SellingScreens = driver::AtEachDisplay<Shopper>;
 
 TEST_P(SellingScreens, OfTheMapFitAndCanBeTouched) {
   SetConfigJson("rateAppSettings", R"({"values": [4, 1000]})");

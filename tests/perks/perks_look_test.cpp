@@ -8,13 +8,7 @@ namespace {
 
 using enum PERKS;
 
-class PerksLooks : public PerksTest, public testing::WithParamInterface<driver::Display> {
- protected:
-  PerksLooks() {
-    SetScreen(GetParam().width, GetParam().height);
-    SetNotch(GetParam().notch);
-  }
-};
+using PerksLooks = driver::AtEachDisplay<PerksTest>;
 
 TEST_P(PerksLooks, TheOfferThePeekAndThePick) {
   BootAtLevel(kLevel);
