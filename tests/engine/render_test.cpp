@@ -223,6 +223,76 @@ TEST_F(Pixels, OfTheMovingPartsOnlyThoseLargerThanAFacesFeaturesCastShadows) {
   EXPECT_TRUE(shades(0.3f, 1));
 }
 
+// Frames after the first draw what stood still from a layer kept from the frame before. They must look as a renderer
+// that has kept nothing draws them, whatever moved or changed in between.
+TEST_F(Pixels, WhatStoodStillIsKeptAndStillShowsWhatMovesOrChanges) {
+  camera->node().SetPosition({0, 12, 0});
+  camera->node().SetLocalEuler({90, 0, 0});
+  Node::Create("sun").Add<Light>()->node().SetLocalEuler({45, 0, 0});
+  Block({8, 1, 12}, -kUp);
+  MeshRenderer& pillar = Block({1, 2, 1}, kZero);
+  // A cube held up on a joint, moved a little each frame.
+  Mesh cube = modelling::RoundedBox(Vec3(0.8f), 0, 1, kWhite);
+  for (MeshVertex& vertex : cube.vertices) {
+    vertex.position.y += 1;
+    vertex.joint = 1;
+  }
+  Node& holder = Node::Create("holder");
+  Node& joint = holder.AddChild("joint");
+  holder.Add<MeshRenderer>(std::make_shared<Mesh>(cube))->joints = {holder, joint};
+
+  const float sunny = At({0, 0, 4.5f}).r;
+  const auto frame = [&](float cubeX) {
+    joint.SetLocalPosition({cubeX, 0, 0});
+    Frames();
+    DrawFrame(list);
+    return driver::OffscreenRenderer().Capture(list);
+  };
+  const auto red = [this](const Bitmap& bitmap, Vec3 point) {
+    const Vec2 pixel = camera->WorldToScreen(point);
+    return bitmap.pixels[4UL *
+                         ((bitmap.height - 1 - static_cast<int>(pixel.y)) * bitmap.width + static_cast<int>(pixel.x))] /
+           255.0f;
+  };
+  // Where the floor is in shade along the line the shadows fall on, beside the cube and the pillar.
+  const auto shaded = [&](const Bitmap& bitmap) {
+    std::string row;
+    for (const float x : {-2.0f, 0.0f, 2.0f}) row += red(bitmap, {x, 0, 1.5f}) < sunny - 0.15f ? '#' : '.';
+    return row;
+  };
+  const auto expectAsIfDrawnWhole = [this](const Bitmap& kept) {
+    platform::Renderer fresh;
+    const Bitmap whole = fresh.Capture(list);
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+      differing += std::abs(whole.pixels[i] - kept.pixels[i]) > 12 ? 1 : 0;
+    }
+    EXPECT_LT(differing, 40) << "of " << whole.pixels.size() / 4 << " pixels";
+  };
+
+  frame(-2.2f);
+  frame(-2.1f);
+  Bitmap kept = frame(-2.0f);
+  EXPECT_EQ(shaded(kept), "##.");
+  expectAsIfDrawnWhole(kept);
+  // The cube's shadow follows it over the floor that is kept.
+  kept = frame(2.0f);
+  EXPECT_EQ(shaded(kept), ".##");
+  expectAsIfDrawnWhole(kept);
+
+  // The pillar moves once, and is then kept where it stands.
+  pillar.node().SetPosition({-2, 0, 0});
+  frame(2.1f);
+  kept = frame(2.0f);
+  kept = frame(2.1f);
+  EXPECT_EQ(shaded(kept), "#.#") << "the pillar left no shadow behind";
+  expectAsIfDrawnWhole(kept);
+
+  pillar.material.color = kBlue;
+  for (int i = 0; i < 3; ++i) EXPECT_LT(red(frame(2.0f), {-2, 1, 0}), 0.1f) << "frame " << i;
+  expectAsIfDrawnWhole(frame(2.0f));
+}
+
 TEST_F(Pixels, PicturesStayRightWhileTheAtlasTurnsOverAndGrows) {
   // Each takes most of a page. Cells live as long as the process.
   static std::deque<PictureInfo> posters;

@@ -36,6 +36,7 @@ struct Material {
   // Multiplies the colours; where it is transparent the surface is cut away.
   Picture texture;
   Vec2 textureOffset{0};
+  bool operator==(const Material&) const = default;
 };
 
 class MeshRenderer : public Component {
@@ -59,6 +60,7 @@ struct Lighting {
   // Shadows are drawn within this sphere.
   Vec3 shadowCentre{0};
   float shadowRadius = 20;
+  bool operator==(const Lighting&) const = default;
 };
 
 // Shines along its node's forward axis. The first live one lights the scene.

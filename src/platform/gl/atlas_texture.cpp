@@ -8,9 +8,9 @@ using namespace engine;
 
 void AtlasTexture::Prepare(std::span<const AtlasCell* const> cells) {
   const std::vector<const AtlasCell*> unpainted = _layout.Admit(cells);
-  if (unpainted.empty()) return;
   if (_pages != _layout.pageCount()) Allocate();
-  gl::Bind(gl::Unit::Atlas, GL_TEXTURE_2D_ARRAY, *_texture);
+  // Bound each frame, since another renderer may have bound its own.
+  if (_texture) gl::Bind(gl::Unit::Atlas, GL_TEXTURE_2D_ARRAY, *_texture);
   for (const AtlasCell* cell : unpainted) Guarded([&] { Paint(*cell); });
 }
 

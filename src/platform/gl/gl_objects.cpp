@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view kPreamble = R"(#version 300 es
 precision highp float;
 precision mediump sampler2DArray;
+precision highp sampler2D;
 precision highp sampler2DShadow;
 )";
 
@@ -53,7 +54,11 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
   Use();
   glUniform1i(Find("atlas"), static_cast<GLint>(Unit::Atlas));
   glUniform1i(Find("shadowMap"), static_cast<GLint>(Unit::Shadow));
+  glUniform1i(Find("movingShadowMap"), static_cast<GLint>(Unit::MovingShadow));
   glUniform1i(Find("layer"), static_cast<GLint>(Unit::Layer));
+  glUniform1i(Find("keptSunlit"), static_cast<GLint>(Unit::KeptSunlit));
+  glUniform1i(Find("keptFacing"), static_cast<GLint>(Unit::KeptFacing));
+  glUniform1i(Find("keptDepth"), static_cast<GLint>(Unit::KeptDepth));
 }
 
 void Geometry::Bind() const {

@@ -1,6 +1,9 @@
 #include "platform/gl/mesh_drawer.hpp"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
+#include <tuple>
 
 #include "platform/gl/shaders.hpp"
 
@@ -8,6 +11,7 @@ namespace platform {
 namespace {
 
 using namespace engine;
+using Part = DeviceMesh::Part;
 
 // In texels of the shadow map: how far a surface is lifted off itself.
 constexpr float kNormalBias = 1.6f;
@@ -38,6 +42,11 @@ void SetLight(const gl::Program& program, const DrawList& list, const Softness& 
   program.Set("softness", softness.offset / float{ShadowMap::kSize});
 }
 
+void Enter(GLuint framebuffer, glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, size.x, size.y);
+}
+
 void SetMaterial(const gl::Program& program, const Material& material, const AtlasTexture& atlas) {
   program.Set("tint", material.color);
   if (!material.texture) return;
@@ -49,27 +58,119 @@ void SetMaterial(const gl::Program& program, const Material& material, const Atl
 
 }  // namespace
 
+MeshDrawer::KeptLayer::KeptLayer(glm::ivec2 pixels) : size(pixels) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  for (const auto& [unit, texture, format, attachment] :
+       {std::tuple(gl::Unit::Layer, &colour, GL_RGBA8, GL_COLOR_ATTACHMENT0),
+        {gl::Unit::KeptSunlit, &sunlit, GL_RGBA8, GL_COLOR_ATTACHMENT1},
+        {gl::Unit::KeptFacing, &facing, GL_RGBA8, GL_COLOR_ATTACHMENT2},
+        {gl::Unit::KeptDepth, &depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+    gl::Bind(unit, GL_TEXTURE_2D, *texture);
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
+    gl::SetFilters(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, attachment, GL_TEXTURE_2D, *texture, 0);
+  }
+  constexpr std::array<GLenum, 3> kBuffers{GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2};
+  glDrawBuffers(kBuffers.size(), kBuffers.data());
+}
+
 void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass) {
   if (!_shadowMap) _shadowMap.emplace();
   _shadowMap->Draw(list, pass, _store);
 }
 
-void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas, glm::ivec2 size) {
+void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
+                      glm::ivec2 size, Color background) {
+  const View view{.viewProjection = pass.viewProjection,
+                  .lighting = list.lighting,
+                  .lightDirection = list.lightDirection,
+                  .shadows = list.shadows,
+                  .stillShadows = list.shadows && _shadowMap ? _shadowMap->stillVersion() : 0,
+                  .size = size,
+                  .background = background};
+  // What stood the same way in the frame before goes into the kept layer, if the view is the same as well.
+  const bool steady = view == _lastView;
+  std::vector<Stance> stances;
+  std::vector<Stance> keptStances;
+  std::vector<Piece> kept;
+  std::vector<Piece> drawn;
+  for (const MeshDraw& draw : pass.meshes) {
+    const DeviceMesh& mesh = _store.Get(draw.mesh);
+    const Stance& stance = stances.emplace_back(mesh.id(), draw.transforms.front(), draw.material);
+    if (steady && mesh.Has(Part::Base) && std::ranges::find(_lastStances, stance) != _lastStances.end()) {
+      keptStances.push_back(stance);
+      kept.push_back({&draw, Part::Base});
+      if (mesh.Has(Part::Limbs)) drawn.push_back({&draw, Part::Limbs});
+    } else {
+      drawn.push_back({&draw, Part::Whole});
+    }
+  }
+  _lastView = view;
+  _lastStances = std::move(stances);
+
+  const std::array<float, 4> clear{background.r, background.g, background.b, background.a};
+  if (kept.empty()) {
+    Enter(framebuffer, size);
+    glClearBufferfv(GL_COLOR, 0, clear.data());
+    glClear(GL_DEPTH_BUFFER_BIT);
+  } else {
+    if (!_kept || _kept->size != size) _kept.emplace(size);
+    if (_kept->view != view || _kept->stances != keptStances) {
+      _kept->view = view;
+      _kept->stances = std::move(keptStances);
+      Enter(_kept->framebuffer, size);
+      constexpr std::array<float, 4> kNothing{};
+      glClearBufferfv(GL_COLOR, 0, clear.data());
+      glClearBufferfv(GL_COLOR, 1, kNothing.data());
+      glClearBufferfv(GL_COLOR, 2, kNothing.data());
+      glClear(GL_DEPTH_BUFFER_BIT);
+      DrawPieces(list, pass, atlas, kept, Kind::Kept, size);
+    }
+    Enter(framebuffer, size);
+    LayKept(list, pass);
+  }
+  DrawPieces(list, pass, atlas, drawn, Kind::Lit, size);
+}
+
+void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass) {
+  const Softness softness = list.shadows ? SoftnessFor(_kept->size) : Softness{};
+  const gl::Program& program = ProgramFor({.kind = Kind::Laying, .shadowSamples = softness.samples});
+  program.Use();
+  if (softness.samples > 0) {
+    SetLight(program, list, softness);
+    program.Set("screenToWorld", glm::inverse(pass.viewProjection));
+  }
+  gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, _kept->colour);
+  gl::Bind(gl::Unit::KeptSunlit, GL_TEXTURE_2D, _kept->sunlit);
+  gl::Bind(gl::Unit::KeptFacing, GL_TEXTURE_2D, _kept->facing);
+  gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
+  glDisable(GL_CULL_FACE);
+  glDepthFunc(GL_ALWAYS);
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDepthFunc(GL_LESS);
+  glEnable(GL_CULL_FACE);
+}
+
+void MeshDrawer::DrawPieces(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas,
+                            std::span<const Piece> pieces, Kind kind, glm::ivec2 size) {
   const Softness softness = list.shadows ? SoftnessFor(size) : Softness{};
-  const gl::Program* inUse = nullptr;
   std::size_t indices = 0;
-  for (const MeshDraw& draw : pass.meshes) indices += draw.mesh->indices.size();
+  for (const Piece& piece : pieces) indices += piece.draw->mesh->indices.size();
   std::size_t sent = 0;
   int handedOver = 0;
-  for (const MeshDraw& draw : pass.meshes) {
-    // A software rasteriser fills in only what has been flushed to it. Handing the pass over in parts lets it draw the
-    // first meshes while the later ones are still being shaded, instead of one waiting on the other.
+  const gl::Program* inUse = nullptr;
+  for (const Piece& piece : pieces) {
+    // A software rasteriser fills in only what has been flushed to it. Handing the meshes over in parts lets it draw
+    // the first ones while the later ones are still being shaded, instead of one waiting on the other.
     if (indices > 0 && sent * kParts >= indices * (handedOver + 1)) {
       glFlush();
       ++handedOver;
     }
+    const MeshDraw& draw = *piece.draw;
     sent += draw.mesh->indices.size();
-    const gl::Program& program = ProgramFor({.shadowSamples = softness.samples,
+    const gl::Program& program = ProgramFor({.kind = kind,
+                                             .shadowSamples = softness.samples,
                                              .textured = static_cast<bool>(draw.material.texture),
                                              .jointed = draw.transforms.size() > 1});
     if (std::exchange(inUse, &program) != &program) {
@@ -78,16 +179,21 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       SetLight(program, list, softness);
     }
     SetMaterial(program, draw.material, atlas);
-    _store.Get(draw.mesh).Draw(DeviceMesh::Part::Whole, program, draw.transforms);
+    _store.Get(draw.mesh).Draw(piece.part, program, draw.transforms);
   }
 }
 
 const gl::Program& MeshDrawer::ProgramFor(Variant variant) {
   if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
   const std::string defines =
-      fmt::format("{}\n#define SHADOW_SAMPLES {}\n{}", variant.jointed ? shaders::kJointed : shaders::kRigid,
-                  variant.shadowSamples, variant.textured ? "#define TEXTURED" : "");
-  return _programs.try_emplace(variant, shaders::kMeshVertex, shaders::kMeshFragment, defines).first->second;
+      fmt::format("{}\n#define SHADOW_SAMPLES {}\n{}\n{}", variant.jointed ? shaders::kJointed : shaders::kRigid,
+                  variant.shadowSamples, variant.textured ? "#define TEXTURED" : "",
+                  variant.kind == Kind::Kept ? "#define KEPT" : "");
+  const bool laying = variant.kind == Kind::Laying;
+  const std::string fragment =
+      fmt::format("{}\n{}", shaders::kShadowSampling, laying ? shaders::kKeptFragment : shaders::kMeshFragment);
+  return _programs.try_emplace(variant, laying ? shaders::kLayerVertex : shaders::kMeshVertex, fragment, defines)
+      .first->second;
 }
 
 }  // namespace platform

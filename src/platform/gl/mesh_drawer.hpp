@@ -1,4 +1,6 @@
-// Draws the lit meshes of a pass, and their shadows.
+// Draws the lit meshes of a pass, and their shadows. What stood still in the frame before is drawn once into a kept
+// layer and laid under the rest for as long as it and the view stay the same: the vertices of a scene cost a software
+// rasteriser more than its pixels.
 #pragma once
 
 #include <map>
@@ -15,23 +17,77 @@ class MeshDrawer {
  public:
   // Comes before `Draw` when the list has shadows. Changes the framebuffer and the viewport.
   void CastShadows(const engine::DrawList& list, const engine::DrawPass& pass);
-  // Into the bound framebuffer, which is `size` pixels.
-  void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas, glm::ivec2 size);
+  // Into `framebuffer`, which is `size` pixels and has depth, over `background`. Leaves it bound.
+  void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
+            glm::ivec2 size, engine::Color background);
   void ForgetUnusedMeshes() { _store.ForgetUnused(); }
 
  private:
+  enum class Kind { Lit, Kept, Laying };
   struct Variant {
+    Kind kind = Kind::Lit;
     int shadowSamples = 0;
     bool textured = false;
     bool jointed = false;
     auto operator<=>(const Variant&) const = default;
   };
 
+  // All that a frame's meshes are drawn with, besides the meshes.
+  struct View {
+    engine::Mat4 viewProjection{0};
+    engine::Lighting lighting;
+    engine::Vec3 lightDirection{0};
+    bool shadows = false;
+    int stillShadows = 0;
+    glm::ivec2 size{0};
+    engine::Color background;
+    bool operator==(const View&) const = default;
+  };
+
+  // How a mesh was drawn.
+  struct Stance {
+    int meshId = 0;
+    engine::Mat4 transform;
+    engine::Material material;
+    bool operator==(const Stance&) const = default;
+  };
+
+  struct KeptLayer {
+    explicit KeptLayer(glm::ivec2 size);
+
+    glm::ivec2 size;
+    gl::Texture colour;
+    // The part of the colour that the sun gives.
+    gl::Texture sunlit;
+    // Which way the surface faces, as colour.
+    gl::Texture facing;
+    gl::Texture depth;
+    gl::Framebuffer framebuffer;
+    // What it shows, and how.
+    View view;
+    std::vector<Stance> stances;
+  };
+
+  // The part of a draw that goes into this frame.
+  struct Piece {
+    const engine::MeshDraw* draw;
+    DeviceMesh::Part part;
+  };
+
+  // Into the bound framebuffer, which is `size` pixels.
+  void DrawPieces(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas,
+                  std::span<const Piece> pieces, Kind kind, glm::ivec2 size);
+  // Into the bound framebuffer: the kept layer's colour and depth, in the shadows of what moves.
+  void LayKept(const engine::DrawList& list, const engine::DrawPass& pass);
   const gl::Program& ProgramFor(Variant variant);
 
   MeshStore _store;
   std::optional<ShadowMap> _shadowMap;
   std::map<Variant, gl::Program> _programs;
+  std::optional<KeptLayer> _kept;
+  // The frame before.
+  View _lastView;
+  std::vector<Stance> _lastStances;
 };
 
 }  // namespace platform

@@ -80,10 +80,8 @@ struct Renderer::State {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     if (list.shadows) meshes.CastShadows(list, pass);
-    Enter(layer->drawn.framebuffer, whole);
-    Clear(pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0},
-          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    meshes.Draw(list, pass, atlas, size);
+    meshes.Draw(list, pass, atlas, layer->drawn.framebuffer, size,
+                pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0});
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 

@@ -63,6 +63,9 @@ uniform vec4 uvCornerAndSize;
 uniform vec2 uvOffset;
 out vec3 vShade, vSun, vShadow;
 out vec2 vUv;
+#ifdef KEPT
+out vec3 vNormal;
+#endif
 void main() {
   mat4 model = models[JOINTS > 1 ? int(joint) : 0];
   vec4 world = model * vec4(position, 1.0);
@@ -73,35 +76,87 @@ void main() {
   vSun = base * sun * max(dot(n, towardSun), 0.0) * (1.0 - glow);
   vShadow = (toShadow * vec4(world.xyz + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
   vUv = uvCornerAndSize.xy + uvCornerAndSize.zw * clamp(uv + uvOffset, 0.0, 1.0);
+#ifdef KEPT
+  vNormal = n;
+#endif
 })";
 
-// SHADOW_SAMPLES is 0, 2 or 4. Shadows fade out toward the edge of their map.
+// SHADOW_SAMPLES is 0, 2 or 4. Shadows fade out toward the edge of their map. What stands still casts into one map
+// and what moves into another. KEPT draws into the kept layer: it leaves out the moving shadows, and gives the sunlit
+// part of the colour, for the moving shadows to take away each frame, and the way the surface faces.
+inline constexpr std::string_view kShadowSampling = R"(
+#if SHADOW_SAMPLES > 0
+uniform vec2 softness;
+float Lit(sampler2DShadow map, vec3 at) {
+  vec3 a = vec3(softness, 0.0);
+  float lit = texture(map, at + a) + texture(map, at - a);
+#if SHADOW_SAMPLES > 2
+  vec3 b = vec3(-a.y, a.x, 0.0);
+  lit += texture(map, at + b) + texture(map, at - b);
+#endif
+  return lit / float(SHADOW_SAMPLES);
+}
+float Faded(float lit, vec3 at) {
+  vec2 fromCentre = abs(at.xy - 0.5);
+  return max(lit, clamp((max(fromCentre.x, fromCentre.y) - 0.47) * 40.0, 0.0, 1.0));
+}
+#endif
+)";
+
 inline constexpr std::string_view kMeshFragment = R"(
 uniform sampler2DArray atlas;
-uniform sampler2DShadow shadowMap;
-uniform vec2 softness;
+uniform sampler2DShadow shadowMap, movingShadowMap;
 uniform float page;
 in vec3 vShade, vSun, vShadow;
 in vec2 vUv;
-out vec4 pixel;
+layout(location = 0) out vec4 pixel;
+#ifdef KEPT
+in vec3 vNormal;
+layout(location = 1) out vec4 sunlit;
+layout(location = 2) out vec4 facing;
+#endif
 void main() {
   float lit = 1.0;
 #if SHADOW_SAMPLES > 0
-  vec3 a = vec3(softness, 0.0);
-  lit = texture(shadowMap, vShadow + a) + texture(shadowMap, vShadow - a);
-#if SHADOW_SAMPLES > 2
-  vec3 b = vec3(-a.y, a.x, 0.0);
-  lit += texture(shadowMap, vShadow + b) + texture(shadowMap, vShadow - b);
+  lit = Lit(shadowMap, vShadow);
+#ifndef KEPT
+  lit *= Lit(movingShadowMap, vShadow);
 #endif
-  lit /= float(SHADOW_SAMPLES);
-  vec2 fromCentre = abs(vShadow.xy - 0.5);
-  lit = max(lit, clamp((max(fromCentre.x, fromCentre.y) - 0.47) * 40.0, 0.0, 1.0));
+  lit = Faded(lit, vShadow);
 #endif
-  pixel = vec4(vShade + vSun * lit, 1.0);
+  vec3 texel = vec3(1.0);
 #ifdef TEXTURED
-  vec4 texel = texture(atlas, vec3(vUv, page));
-  if (texel.a < 0.5) discard;
-  pixel.rgb *= texel.rgb / texel.a;
+  vec4 sampled = texture(atlas, vec3(vUv, page));
+  if (sampled.a < 0.5) discard;
+  texel = sampled.rgb / sampled.a;
+#endif
+  pixel = vec4((vShade + vSun * lit) * texel, 1.0);
+#ifdef KEPT
+  sunlit = vec4(vSun * lit * texel, 1.0);
+  facing = vec4(normalize(vNormal) * 0.5 + 0.5, 1.0);
+#endif
+})";
+
+// Lays the kept layer, colour and depth, into the one drawn this frame, in the moving shadows. The kept depth gives
+// each pixel's place in the world, which is lifted off its surface as the meshes' own shadows are.
+inline constexpr std::string_view kKeptFragment = R"(
+uniform sampler2D layer, keptSunlit, keptFacing, keptDepth;
+uniform sampler2DShadow movingShadowMap;
+uniform mat4 screenToWorld, toShadow;
+uniform float normalBias;
+in vec2 vUv;
+out vec4 pixel;
+void main() {
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  float depth = texelFetch(keptDepth, at, 0).r;
+  gl_FragDepth = depth;
+  pixel = texelFetch(layer, at, 0);
+#if SHADOW_SAMPLES > 0
+  vec4 world = screenToWorld * vec4(vec3(vUv, depth) * 2.0 - 1.0, 1.0);
+  vec3 n = texelFetch(keptFacing, at, 0).xyz * 2.0 - 1.0;
+  vec3 inMap = (toShadow * vec4(world.xyz / world.w + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
+  float lit = Faded(Lit(movingShadowMap, inMap), inMap);
+  pixel.rgb -= texelFetch(keptSunlit, at, 0).rgb * (1.0 - lit);
 #endif
 })";
 

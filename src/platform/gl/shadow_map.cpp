@@ -21,8 +21,10 @@ Mat4 ShadowMap::Projection(const DrawList& list) {
 ShadowMap::ShadowMap()
     : _rigidProgram(shaders::kDepthVertex, shaders::kDepthFragment, shaders::kRigid),
       _jointedProgram(shaders::kDepthVertex, shaders::kDepthFragment, shaders::kJointed) {
-  gl::Bind(gl::Unit::Shadow, GL_TEXTURE_2D, _whole.texture);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  for (const gl::Target* map : {&_still, &_moving}) {
+    gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, map->texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  }
 }
 
 void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& store) {
@@ -50,17 +52,22 @@ void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& stor
   if (const Mat4 projection = Projection(list); projection != _projection || still != _kept) {
     _projection = projection;
     _kept = std::move(still);
+    ++_stillVersion;
     glBindFramebuffer(GL_FRAMEBUFFER, _still.framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     for (const Caster& caster : casters) {
       if (caster.standsStill) DrawPart(caster.mesh, Part::Base, caster.transforms.first(1));
     }
   }
-  gl::Copy(_still.framebuffer, _whole.framebuffer, _whole.size, GL_DEPTH_BUFFER_BIT);
+  glBindFramebuffer(GL_FRAMEBUFFER, _moving.framebuffer);
+  glClear(GL_DEPTH_BUFFER_BIT);
   for (const Caster& caster : casters) {
     DrawPart(caster.mesh, caster.standsStill ? Part::Limbs : Part::Whole, caster.transforms);
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  // Bound each frame, since another renderer may have bound its own.
+  gl::Bind(gl::Unit::Shadow, GL_TEXTURE_2D, _still.texture);
+  gl::Bind(gl::Unit::MovingShadow, GL_TEXTURE_2D, _moving.texture);
 }
 
 void ShadowMap::DrawPart(const DeviceMesh& mesh, Part part, std::span<const Mat4> transforms) const {

@@ -1,5 +1,5 @@
-// The depth of a pass's meshes as the sun sees them. What stands still is kept in a map of its own, so a frame draws
-// only what moves.
+// The depth of a pass's meshes as the sun sees them, in two maps: what stands still, which is kept from frame to frame,
+// and what moves, which a frame draws anew. A surface is in the shade of either.
 #pragma once
 
 #include <vector>
@@ -15,10 +15,11 @@ class ShadowMap {
   // From the world to the map's clip space.
   static engine::Mat4 Projection(const engine::DrawList& list);
 
-  // Binds the map to `Unit::Shadow` for good.
   ShadowMap();
-  // Changes the framebuffer and the viewport.
+  // Changes the framebuffer and the viewport, and binds the maps to `Unit::Shadow` and `Unit::MovingShadow`.
   void Draw(const engine::DrawList& list, const engine::DrawPass& pass, MeshStore& store);
+  // Changes whenever the map of what stands still is drawn again.
+  int stillVersion() const { return _stillVersion; }
 
  private:
   // Where the base of a mesh stands.
@@ -33,7 +34,8 @@ class ShadowMap {
   gl::Program _rigidProgram;
   gl::Program _jointedProgram;
   gl::Target _still{glm::ivec2(kSize), GL_DEPTH_COMPONENT16};
-  gl::Target _whole{glm::ivec2(kSize), GL_DEPTH_COMPONENT16};
+  gl::Target _moving{glm::ivec2(kSize), GL_DEPTH_COMPONENT16};
+  int _stillVersion = 0;
   std::vector<Stance> _lastFrame;
   // What `_still` shows, and how.
   std::vector<Stance> _kept;
