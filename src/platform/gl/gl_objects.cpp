@@ -79,6 +79,16 @@ void Geometry::Draw(int firstIndex, int indexCount) const {
                  reinterpret_cast<const void*>(firstIndex * _indexSize));
 }
 
+void Enter(GLuint framebuffer, glm::ivec2 size, glm::ivec2 corner) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(corner.x, corner.y, size.x, size.y);
+}
+
+void DrawOverViewport() {
+  glBindVertexArray(0);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec2 at) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);

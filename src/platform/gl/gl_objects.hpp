@@ -94,6 +94,11 @@ class Geometry {
   std::size_t _indexSize = sizeof(GLuint);
 };
 
+// Binds `framebuffer` for drawing into the box from `corner` of `size` pixels.
+void Enter(GLuint framebuffer, glm::ivec2 size, glm::ivec2 corner = {0, 0});
+// One triangle over the whole viewport, for a program whose vertex shader is `shaders::kLayerVertex`.
+void DrawOverViewport();
+
 // Between framebuffers, with the bottom left corner going to `at`. Both stay bound.
 void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec2 at = {0, 0});
 

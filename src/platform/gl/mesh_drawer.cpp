@@ -42,11 +42,6 @@ void SetLight(const gl::Program& program, const DrawList& list, const Softness& 
   program.Set("softness", softness.offset / float{ShadowMap::kSize});
 }
 
-void Enter(GLuint framebuffer, glm::ivec2 size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(0, 0, size.x, size.y);
-}
-
 void SetMaterial(const gl::Program& program, const Material& material, const AtlasTexture& atlas) {
   program.Set("tint", material.color);
   if (!material.texture) return;
@@ -110,7 +105,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
 
   const std::array<float, 4> clear{background.r, background.g, background.b, background.a};
   if (kept.empty()) {
-    Enter(framebuffer, size);
+    gl::Enter(framebuffer, size);
     glClearBufferfv(GL_COLOR, 0, clear.data());
     glClear(GL_DEPTH_BUFFER_BIT);
   } else {
@@ -118,7 +113,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
     if (_kept->view != view || _kept->stances != keptStances) {
       _kept->view = view;
       _kept->stances = std::move(keptStances);
-      Enter(_kept->framebuffer, size);
+      gl::Enter(_kept->framebuffer, size);
       constexpr std::array<float, 4> kNothing{};
       glClearBufferfv(GL_COLOR, 0, clear.data());
       glClearBufferfv(GL_COLOR, 1, kNothing.data());
@@ -126,7 +121,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       glClear(GL_DEPTH_BUFFER_BIT);
       DrawPieces(list, pass, atlas, kept, Kind::Kept, size);
     }
-    Enter(framebuffer, size);
+    gl::Enter(framebuffer, size);
     LayKept(list, pass);
   }
   DrawPieces(list, pass, atlas, drawn, Kind::Lit, size);
@@ -146,8 +141,7 @@ void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass) {
   gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
   glDisable(GL_CULL_FACE);
   glDepthFunc(GL_ALWAYS);
-  glBindVertexArray(0);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  gl::DrawOverViewport();
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
 }

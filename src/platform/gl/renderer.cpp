@@ -22,8 +22,7 @@ void Clear(Color color, GLbitfield buffers) {
 }
 
 void Enter(GLuint framebuffer, const Viewport& viewport) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  gl::Enter(framebuffer, {viewport.width, viewport.height}, {viewport.x, viewport.y});
 }
 
 void Fill(const Viewport& viewport, Color color) {
@@ -89,8 +88,7 @@ struct Renderer::State {
     gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, layer->drawn.texture);
     smoothProgram.Use();
     smoothProgram.Set("texel", 1.0f / Vec2(size));
-    glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    gl::DrawOverViewport();
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -111,8 +109,7 @@ struct Renderer::State {
     Enter(framebuffer, viewport);
     gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, resolved.texture);
     layerProgram.Use();
-    glBindVertexArray(0);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    gl::DrawOverViewport();
   }
 
   AtlasTexture atlas;
