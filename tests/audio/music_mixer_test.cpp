@@ -10,6 +10,7 @@
 #include "core/data/user_settings.hpp"
 #include "driver/decorating.hpp"
 #include "economy/economy_fixture.hpp"
+#include "economy/fail/panel_puzzle_quit.hpp"
 #include "engine/sound/audio_source.hpp"
 #include "engine/sound/mixer.hpp"
 #include "engine/widgets/pointer.hpp"
@@ -171,13 +172,15 @@ TEST_F(MusicMixer, WithTheMusicOffThePuzzleThemeIsSilentEveryFrameUntilTheSwitch
   EXPECT_THAT(series, testing::Each(kSilent));
 }
 
+using Call = std::function<void(MusicSwitcher&)>;
+
 // The second move starts while the first is under way.
 struct Overlap {
   const char* name;
   // Sets up what the first move undoes, if anything.
-  std::function<void(MusicSwitcher&)> before;
-  std::function<void(MusicSwitcher&)> first;
-  std::function<void(MusicSwitcher&)> second;
+  Call before;
+  Call first;
+  Call second;
   const char* parameter;
   float firstTarget;
   float firstSeconds;
@@ -185,58 +188,33 @@ struct Overlap {
 };
 
 TEST_F(MusicMixer, AMoveKillsTheMovesOfTheTagItUndoesAndNoOther) {
+  const Call puzzleTheme = [](MusicSwitcher& m) { m.StartPuzzleMusic(); };
+  const Call locationTheme = [](MusicSwitcher& m) { m.StartLocationMusic(); };
+  const Call transitionIn = [](MusicSwitcher& m) { m.TransitionIn(); };
+  const Call transitionOut = [](MusicSwitcher& m) { m.TransitionOut(); };
+  const Call pause = [](MusicSwitcher& m) { m.MusicPause(1.25f); };
+  const Call resume = [](MusicSwitcher& m) { m.MusicResume(0.25f); };
+  const Call volumeDown = [](MusicSwitcher& m) { m.MusicVolumeAdjustDown(kSilent, 2); };
+  const Call volumeUp = [](MusicSwitcher& m) { m.MusicVolumeAdjustUp(kNormal, 0.5f); };
   const std::vector<Overlap> overlaps{
-      {"the location theme ends the puzzle theme's coming in", [](MusicSwitcher& m) { m.StartLocationMusic(); },
-       [](MusicSwitcher& m) { m.StartPuzzleMusic(); }, [](MusicSwitcher& m) { m.StartLocationMusic(); }, "MainThemeVol",
-       kSilent, 2.5f, true},
-      {"a transition out ends a transition in",
+      {"the location theme ends the puzzle theme's", locationTheme, puzzleTheme, locationTheme, "MainThemeVol", kSilent,
+       2.5f, true},
+      {"the location theme ends the puzzle theme's coming up", locationTheme, puzzleTheme, locationTheme,
+       "PuzzleThemeVol", 0, 1.5f, true},
+      {"the puzzle theme ends its own fading out",
        {},
-       [](MusicSwitcher& m) { m.TransitionIn(); },
-       [](MusicSwitcher& m) { m.TransitionOut(); },
-       "MusicVol",
+       locationTheme,
+       puzzleTheme,
+       "PuzzleThemeVol",
        kSilent,
-       0.75f,
+       2.5f,
        true},
-      {"a tape stop ends a transition in",
-       {},
-       [](MusicSwitcher& m) { m.TransitionIn(); },
-       [](MusicSwitcher& m) { m.MusicPause(1.25f); },
-       "MusicVol",
-       kSilent,
-       0.75f,
-       true},
-      {"a volume up ends a volume down",
-       {},
-       [](MusicSwitcher& m) { m.MusicVolumeAdjustDown(kSilent, 2); },
-       [](MusicSwitcher& m) { m.MusicVolumeAdjustUp(kNormal, 0.5f); },
-       "MusicVol",
-       kSilent,
-       2,
-       true},
-      {"the tape starting ends the tape stop",
-       {},
-       [](MusicSwitcher& m) { m.MusicPause(1.25f); },
-       [](MusicSwitcher& m) { m.MusicResume(0.25f); },
-       "MusicPitch",
-       0,
-       1.25f,
-       true},
-      {"a transition in leaves the tape stop alone",
-       {},
-       [](MusicSwitcher& m) { m.MusicPause(1.25f); },
-       [](MusicSwitcher& m) { m.TransitionIn(); },
-       "MusicPitch",
-       0,
-       1.25f,
-       false},
-      {"the tape starting leaves a transition in alone",
-       {},
-       [](MusicSwitcher& m) { m.TransitionIn(); },
-       [](MusicSwitcher& m) { m.MusicResume(0.25f); },
-       "MusicVol",
-       kSilent,
-       0.75f,
-       false},
+      {"a transition out ends a transition in", {}, transitionIn, transitionOut, "MusicVol", kSilent, 0.75f, true},
+      {"a tape stop ends a transition in", {}, transitionIn, pause, "MusicVol", kSilent, 0.75f, true},
+      {"a volume up ends a volume down", {}, volumeDown, volumeUp, "MusicVol", kSilent, 2, true},
+      {"the tape starting ends the tape stop", {}, pause, resume, "MusicPitch", 0, 1.25f, true},
+      {"a transition in leaves the tape stop alone", {}, pause, transitionIn, "MusicPitch", 0, 1.25f, false},
+      {"the tape starting leaves a transition in alone", {}, transitionIn, resume, "MusicVol", kSilent, 0.75f, false},
   };
   StartOnTheMap();
   Tap("play");
@@ -290,10 +268,10 @@ TEST_F(MusicMixer, TheSoundComponentsSitWhereTheGameUsesThem) {
   StartOnTheMap();
   Tap("play");
   WaitForBoard();
-  const auto onNode = [](const auto& components, std::string_view name) {
-    return std::ranges::count_if(components, [name](const auto& c) { return c->node().name == name; });
-  };
-  EXPECT_EQ(onNode(FindAll<TapeStopEffect>(), "puzzle_quit"), 1);
+  const Refs<TapeStopEffect> tapeStops = FindAll<TapeStopEffect>();
+  ASSERT_EQ(tapeStops.size(), 1);
+  EXPECT_EQ(tapeStops.front()->node().name, "puzzle_quit");
+  EXPECT_TRUE(tapeStops.front()->node().Get<Panel_PuzzleQuit>());
 
   const Refs<Sound_Button> clicks = FindAll<Sound_Button>();
   const auto skips = std::ranges::count_if(clicks, [](const Ref<Sound_Button>& click) {
@@ -319,7 +297,7 @@ TEST_F(MusicMixer, TheSoundComponentsSitWhereTheGameUsesThem) {
   lock->node().Get<Btn_Controller>()->action();
   EXPECT_TRUE(heard(The::Sounds().perkLockClick));
   lock->node().SetActive(false);
-  Node& canvas = *FindAll<TapeStopEffect>().front()->node().parent();
+  Node& canvas = *tapeStops.front()->node().parent();
   theme::BareButton(canvas, "plain", place::Centre({300, 300}), theme::Behaviour::Plain);
   Wait(1);
   ASSERT_FALSE(heard(The::Sounds().uiClick));
