@@ -39,6 +39,8 @@ void AudioManager::OnUpdate() {
   }
 }
 
+void AudioManager::OnLateUpdate() { The::Switcher().FollowMusicVolume(FinalMusicVolume()); }
+
 void AudioManager::FollowSettings() {
   Game::Instance()->UserSettingsModel().SettingsChanged.Add(this, &AudioManager::SetupVolume);
   SetupVolume();
@@ -65,7 +67,6 @@ void AudioManager::SetupMusicVolume(bool on) {
   musicVolume = on ? 1 : 0;
   // The mixer glides to a new volume, so the switch makes no click.
   _parts.music->SetVolume(FinalMusicVolume());
-  The::Switcher().SetMusicEnabled(on);
 }
 
 void AudioManager::MusicStart(const LocationData& location) {

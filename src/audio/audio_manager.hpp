@@ -43,6 +43,7 @@ class AudioManager : public Component {
   void OnCreate() override;
   void OnEnable() override;
   void OnUpdate() override;
+  void OnLateUpdate() override;
 
   void FollowSettings();
   void OnSceneLoaded(Scene scene);

@@ -1,12 +1,17 @@
 #include "audio/sound_players.hpp"
 
 #include "audio/the.hpp"
+#include "engine/widgets/pointer.hpp"
 #include "ui/buttons/btn_controller.hpp"
 
 namespace game {
 
 void Sound_Button::OnCreate() {
-  if (const auto controller = node().Get<Btn_Controller>()) controller->action.Add(this, &Sound_Button::Do_Sound);
+  if (const auto controller = node().Get<Btn_Controller>()) {
+    controller->action.Add(this, &Sound_Button::Do_Sound);
+  } else if (const auto button = node().Get<Button>()) {
+    button->clicked.Add(this, &Sound_Button::Do_Sound);
+  }
 }
 
 void Sound_Button::Do_Sound() {

@@ -7,7 +7,8 @@ namespace game {
 
 class SoundEffect;
 
-// Sounds with the action of the button controller on its node. Several flags play several sounds.
+// Sounds with the action of the button controller on its node, or else with the click of its plain button. Several
+// flags play several sounds.
 class Sound_Button : public Component {
  public:
   void Do_Sound();

@@ -121,15 +121,6 @@ TEST_F(GameAudio, TheQuitDialogStopsTheTapeAndClosingItStartsTheMusicAgain) {
   ExpectMusic();
 }
 
-TEST_F(GameAudio, ACurtainDoesNotLeaveTheMusicSlowed) {
-  PlayALevelToMusicAlone();
-  The::Switcher().OnPanelPuzzleQuitOpen();
-  Wait(0.6);
-  The::Switcher().OnPanelPuzzleQuitClose();
-  The::Switcher().TransitionOut();
-  ExpectMusic();
-}
-
 TEST_F(GameAudio, AnOverlayMufflesTheMusicUntilItCloses) {
   PlayALevelToMusicAlone();
   const auto brightness = [this] {

@@ -30,31 +30,38 @@ constexpr float kTransitionInSeconds = 0.75f;
 constexpr float kTransitionOutSeconds = 1.25f;
 constexpr float kDialogDownSeconds = 2;
 constexpr float kDialogUpSeconds = 0.5f;
-constexpr float kQuitPitchDownSeconds = 1.25f;
-constexpr float kQuitPitchUpSeconds = 0.05f;
 constexpr float kMuffleSeconds = 0.5f;
 constexpr float kVictoryDelay = 3;
 
-// A move of the mixer first kills its opposite, whose completion then never comes.
+// Every move of the mixer carries a tag, and first kills the moves tagged with the one it undoes, whose completions
+// then never come. The pitch going up and the curtain's fade share a tag: a curtain that lifts stops the tape starting
+// again, and a tape stop ends the curtain's fade. Volume and curtain moves leave each other alone.
 struct MoveKind {
-  const char* id;
-  const char* opposite;
+  std::string_view tag;
+  std::string_view kills;
 
-  constexpr MoveKind Reversed() const { return {opposite, id}; }
   Tween Tag(const Tween& move) const {
-    tween::KillId(opposite);
-    return move.Id(id);
+    tween::KillId(kills);
+    return move.Id(std::string(tag));
   }
 };
 
-constexpr MoveKind kPuzzleThemeIn{"music: puzzle theme in", "music: location theme in"};
-constexpr MoveKind kLocationThemeIn = kPuzzleThemeIn.Reversed();
-constexpr MoveKind kPitchDown{"music: pitch down", "music: pitch up"};
-constexpr MoveKind kPitchUp = kPitchDown.Reversed();
-constexpr MoveKind kTransitionIn{"music: transition in", "music: transition out"};
-constexpr MoveKind kTransitionOut = kTransitionIn.Reversed();
-constexpr MoveKind kVolumeDown{"music: volume down", "music: volume up"};
-constexpr MoveKind kVolumeUp = kVolumeDown.Reversed();
+constexpr std::string_view kPuzzleThemeTag = "music: puzzle theme in";
+constexpr std::string_view kLocationThemeTag = "music: location theme in";
+constexpr std::string_view kPitchDownTag = "music: pitch down";
+constexpr std::string_view kPitchUpOrTransitionInTag = "music: pitch up, transition in";
+constexpr std::string_view kTransitionOutTag = "music: transition out";
+constexpr std::string_view kVolumeDownTag = "music: volume down";
+constexpr std::string_view kVolumeUpTag = "music: volume up";
+
+constexpr MoveKind kPuzzleThemeIn{kPuzzleThemeTag, kLocationThemeTag};
+constexpr MoveKind kLocationThemeIn{kLocationThemeTag, kPuzzleThemeTag};
+constexpr MoveKind kPitchDown{kPitchDownTag, kPitchUpOrTransitionInTag};
+constexpr MoveKind kPitchUp{kPitchUpOrTransitionInTag, kPitchDownTag};
+constexpr MoveKind kTransitionIn{kPitchUpOrTransitionInTag, kTransitionOutTag};
+constexpr MoveKind kTransitionOut{kTransitionOutTag, kPitchUpOrTransitionInTag};
+constexpr MoveKind kVolumeDown{kVolumeDownTag, kVolumeUpTag};
+constexpr MoveKind kVolumeUp{kVolumeUpTag, kVolumeDownTag};
 
 template <class Item>
 const Item& GetRandomItem(const std::vector<Item>& list) {
@@ -63,13 +70,21 @@ const Item& GetRandomItem(const std::vector<Item>& list) {
 
 }  // namespace
 
-// The puzzle theme's volume is the player's switch alone: the theme itself starts and stops with the scene.
-void MusicSwitcher::SetMusicEnabled(bool enabled) const {
-  services().mixer.SetParameter(kPuzzleThemeVolume, enabled ? 0 : kSilentDecibels);
+// After the frame's moves, so that with the music off the puzzle theme stays silent whatever they do. Switching it on
+// ends the puzzle theme's moves under way, which would otherwise pull it back from where the switch put it.
+void MusicSwitcher::FollowMusicVolume(float finalMusicVolume) {
+  if (finalMusicVolume == 0) {
+    services().mixer.SetParameter(kPuzzleThemeVolume, kSilentDecibels);
+  } else if (finalMusicVolume == 1 && _lastMusicVolume != 1) {
+    for (const Tween& move : std::exchange(_puzzleThemeMoves, {})) move.Kill();
+    services().mixer.SetParameter(kPuzzleThemeVolume, 0);
+  }
+  _lastMusicVolume = finalMusicVolume;
 }
 
 void MusicSwitcher::OnSceneLoaded() {
   fromTableFull = false;
+  _quitDialogOpen = false;
   _haltedByQuitDialog = false;
   _onMap = false;
   _victory.Kill();
@@ -78,6 +93,7 @@ void MusicSwitcher::OnSceneLoaded() {
 void MusicSwitcher::StartLocationMusic() {
   _onMap = true;
   kLocationThemeIn.Tag(Move(kMainThemeVolume, 0, kThemeInSeconds));
+  MovePuzzleTheme(kLocationThemeIn.Tag(Move(kPuzzleThemeVolume, kSilentDecibels, kThemeOutSeconds)));
   kLocationThemeIn.Tag(Move(kAmbienceVolume, 0, kAmbienceInSeconds));
   PuzzleMusicStop();
   if (AudioManager::Instance) AudioManager::Instance->ResumeLocationMusic();
@@ -86,6 +102,7 @@ void MusicSwitcher::StartLocationMusic() {
 void MusicSwitcher::StartPuzzleMusic() {
   _onMap = false;
   kPuzzleThemeIn.Tag(Move(kMainThemeVolume, kSilentDecibels, kThemeOutSeconds));
+  MovePuzzleTheme(kPuzzleThemeIn.Tag(Move(kPuzzleThemeVolume, 0, kThemeInSeconds)));
   kPuzzleThemeIn.Tag(Move(kAmbienceVolume, kSilentDecibels, kAmbienceOutSeconds));
   if (heartWasLostAfterRestart) return StartRestartThemeAnQueueRandom();
   StartRandomMusicSection();
@@ -142,9 +159,19 @@ void MusicSwitcher::MusicVolumeAdjustUp(float decibels, float seconds) {
   kVolumeUp.Tag(Move(kMusicVolume, decibels, seconds));
 }
 
-void MusicSwitcher::MusicPause(float seconds) { PitchDown(seconds); }
+// The tape stop of the quit dialog halts the level's music once it has run down, and the tape starting again after
+// that dialog begins a new section.
+void MusicSwitcher::MusicPause(float seconds) {
+  PitchDown(seconds).OnComplete(this, [this] {
+    if (_quitDialogOpen) PuzzleMusicStop();
+  });
+}
 
-void MusicSwitcher::MusicResume(float seconds) { PitchUp(seconds); }
+void MusicSwitcher::MusicResume(float seconds) {
+  PitchUp(seconds).OnComplete(this, [this] {
+    if (std::exchange(_haltedByQuitDialog, false)) StartRandomMusicSection();
+  });
+}
 
 void MusicSwitcher::UiOverlayMuffle(float hertz) { Move(kOverlayCutoff, hertz, kMuffleSeconds); }
 
@@ -154,16 +181,15 @@ void MusicSwitcher::VipMuffle(float hertz) { Move(kVipCutoff, hertz, kMuffleSeco
 
 void MusicSwitcher::VipUnmuffle() { VipMuffle(LowPass::kOpenHertz); }
 
+// The dialog's tape stop moves the pitch; these move the volume.
 void MusicSwitcher::OnPanelPuzzleQuitOpen() {
+  _quitDialogOpen = true;
   _haltedByQuitDialog = true;
   MusicVolumeAdjustDown(kSilentDecibels, kDialogDownSeconds);
-  PitchDown(kQuitPitchDownSeconds).OnComplete(this, [this] { PuzzleMusicStop(); });
 }
 
 void MusicSwitcher::OnPanelPuzzleQuitClose() {
-  PitchUp(kQuitPitchUpSeconds).OnComplete(this, [this] {
-    if (std::exchange(_haltedByQuitDialog, false)) StartRandomMusicSection();
-  });
+  _quitDialogOpen = false;
   if (!fromTableFull) MusicVolumeAdjustUp(kNormalDecibels, kDialogUpSeconds);
 }
 
@@ -191,6 +217,11 @@ void MusicSwitcher::QueueRandom(bool generateQueue, const std::vector<std::strin
 void MusicSwitcher::ClearQueue() {
   if (MusicSystem) MusicSystem->ClearSectionQueueAllTracks();
   currentPlaylist.clear();
+}
+
+void MusicSwitcher::MovePuzzleTheme(const Tween& move) {
+  std::erase_if(_puzzleThemeMoves, [](const Tween& earlier) { return !earlier.IsRunning(); });
+  _puzzleThemeMoves.push_back(move);
 }
 
 Tween MusicSwitcher::PitchDown(float seconds) { return kPitchDown.Tag(Move(kMusicPitch, 0, seconds)); }

@@ -20,8 +20,8 @@ class MusicSwitcher : public Actor {
   static constexpr float kSilentDecibels = -80;
   static constexpr float kNormalDecibels = -18;
 
-  // Called by the audio service.
-  void SetMusicEnabled(bool enabled) const;
+  // Called by the audio service: every frame, and at every scene load.
+  void FollowMusicVolume(float finalMusicVolume);
   void OnSceneLoaded();
 
   void StartLocationMusic();
@@ -47,6 +47,7 @@ class MusicSwitcher : public Actor {
   void VipMuffle(float hertz);
   void VipUnmuffle();
 
+  // The quit dialog's volume. Its `TapeStopEffect` pauses and resumes the music.
   void OnPanelPuzzleQuitOpen();
   void OnPanelPuzzleQuitClose();
   void OnPanelFullOpen();
@@ -73,10 +74,15 @@ class MusicSwitcher : public Actor {
   Tween PitchDown(float seconds);
   Tween PitchUp(float seconds);
   Tween Move(std::string_view parameter, float to, float seconds);
+  void MovePuzzleTheme(const Tween& move);
 
   Tween _victory;
+  std::vector<Tween> _puzzleThemeMoves;
+  float _lastMusicVolume = -1;
   bool _onMap = false;
-  // The quit dialog halted the music of this very level, so closing it has to start that again.
+  bool _quitDialogOpen = false;
+  // The quit dialog was opened in this very level, which it may have halted: the tape starting again begins a new
+  // section.
   bool _haltedByQuitDialog = false;
 };
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "audio/sound_players.hpp"
 #include "audio/the.hpp"
 #include "board/hints/board_conditions.hpp"
 #include "engine/motion/clip_player.hpp"
@@ -51,8 +52,10 @@ Ref<ClipPlayer> AddLock(Node& parent) {
   AddImage(*locked.face, "bag", BagPlace(), Picture(kClosed), Color::Grey(0.6f));
   AddImage(*locked.face, "lock", place::Centre({140, 140}, {0, 8}), Picture("perks/backpack/lock"));
   const auto clips = AddClips(*locked.root);
+  const auto click = locked.root->Add<Sound_Button>();
+  click->customSound = true;
+  click->customSfx = &The::Sounds().perkLockClick;
   locked.OnPress([clips] {
-    The::Sounds().perkLockClick.Play();
     if (!clips->IsPlaying()) clips->Play("Lock_Rattle");
   });
   locked.root->SetActive(false);

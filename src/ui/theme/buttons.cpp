@@ -3,8 +3,7 @@
 #include <cctype>
 
 #include "audio/haptic_manager.hpp"
-#include "audio/sounds.hpp"
-#include "audio/the.hpp"
+#include "audio/sound_players.hpp"
 #include "economy/wallet/resource_type.hpp"
 #include "engine/widgets/layout.hpp"
 #include "engine/widgets/pointer.hpp"
@@ -108,7 +107,7 @@ ButtonView BareButton(Node& parent, std::string name, const Place& place, Behavi
     } else {
       button.plain = button.root->Add<Button>();
       button.root->Add<UIButtonScaleAnim>()->target = button.face;
-      button.OnPress([] { The::Sounds().uiClick.Play(); });
+      button.root->Add<Sound_Button>()->simple_click = true;
     }
   });
   return button;
