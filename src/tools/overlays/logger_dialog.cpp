@@ -12,6 +12,7 @@
 #include "monetisation/vip/vip_model.hpp"
 #include "monetisation/vip/vip_settings.hpp"
 #include "tools/tool_widgets.hpp"
+#include "ui/panels/panel.hpp"
 
 namespace game {
 namespace {
@@ -77,13 +78,13 @@ void LoggerDialog::Note(std::string text) { _notes->emplace(CaughtErrors().size(
 void LoggerDialog::ShowHistory() {
   _vipView->node().SetActive(false);
   _log->SetText(History());
-  node().SetActive(true);
+  node().Get<Panel>()->Show();
 }
 
 void LoggerDialog::ShowVIPView() {
   _log->Clear();
   _vipView->node().SetActive(true);
-  node().SetActive(true);
+  node().Get<Panel>()->Show();
 }
 
 void Debug_Buttons::Do_Debug(std::string text) {
@@ -95,8 +96,10 @@ Ref<LoggerDialog> BuildLoggerDialog(Node& parent) {
   constexpr float kPageHeight = 1000;
   const auto dialog = theme::Dialog(parent, {.name = "logger_dialog", .title = "Log", .dim = true});
   dialog.root->SetActive(false);
+  // A developer's dialog comes up at once, over whatever the game shows.
+  const auto panel = dialog.root->Add<Panel_Extended_None>();
   dialog.close.root->name = "close_log";
-  dialog.close.OnPress([root = dialog.root] { root->SetActive(false); });
+  dialog.close.OnPress(panel, &Panel::Close);
 
   Node& page = AddRect(*dialog.body, "page", place::Wide(kPageHeight));
   Node& history = AddRect(page, "lines");
@@ -105,8 +108,9 @@ Ref<LoggerDialog> BuildLoggerDialog(Node& parent) {
 
   Node& keys = Line(*dialog.footer);
   Key(keys, "History").OnPress(logger, &LoggerDialog::ShowHistory);
-  Key(keys, "Mark")
-      .OnPress([] { Debug_Buttons::Do_Debug("Marked at " + Moment(Game::Instance()->TimeModel().UnixTime())); })
+  const auto mark = Key(keys, "Mark");
+  const auto marker = mark.root->Add<Debug_Buttons>();
+  mark.OnPress([marker] { marker->Do_Debug("Marked at " + Moment(Game::Instance()->TimeModel().UnixTime())); })
       .OnPress(logger, &LoggerDialog::ShowHistory);
   Key(keys, "Copy", {.name = "copy_history"}).OnPress([] {
     ClipboardExtension::CopyToClipboard(LoggerDialog::History());
