@@ -29,7 +29,7 @@ constexpr float kShortestScreen = 2208;
 constexpr float kDropInTime = 1.8f;
 // The mocking bird hops to the middle of the screen; its picture hangs above that, on the praise's big star.
 constexpr Vec2 kBirdTakeOff{-900, -700};
-constexpr Vec2 kBirdPerch{0, 730};
+constexpr Vec2 kBirdPerch{0, 700};
 constexpr float kBirdSize = 190;
 
 TutorialTxt Say(std::string key, std::string text) {
@@ -95,9 +95,11 @@ Ref<TutorialIntermission> BuildIntermission(Node& parent) {
   const auto heading = theme::Heading(ribbon, "", {.size = theme::type::kHuge, .place = place::Fill({30, 24, 30, 0})});
   const auto body =
       theme::Heading(title, "", {.size = theme::type::kHeading, .place = place::Centre({1100, 120}, {0, -300})});
-  // The bird takes off from the left as the praise comes up and lands on the big star.
+  // The bird takes off from the left as the praise comes up and lands on the big star. Not on the title, whose pop
+  // from nothing would gather the bird's take-off into the title's middle.
   Node& bird = AddRect(screen, "mocking_bird", place::Centre({0, 0}, kBirdTakeOff));
-  theme::Icon(bird, "ui/bird", place::Centre(Vec2(kBirdSize), kBirdPerch));
+  // Turned to face the way it flies.
+  theme::Icon(bird, "ui/bird", place::Centre(Vec2(kBirdSize), kBirdPerch))->node().SetLocalScale({-1, 1, 1});
   bird.Add<Tutorial_Mocking_Bird>();
 
   // A tap anywhere goes on.
