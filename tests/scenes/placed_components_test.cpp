@@ -8,7 +8,6 @@
 #include "tools/tools_fixture.hpp"
 #include "tutorial/puzzle/tutorial_intermission.hpp"
 #include "ui/frame/header_controls.hpp"
-#include "ui/panels/overlay.hpp"
 #include "ui/panels/panel.hpp"
 
 namespace game {
@@ -86,21 +85,16 @@ TEST_F(PlacedComponents, EachLivesAndActsInItsScene) {
          EXPECT_EQ(rewards->gem_txt->text(), std::to_string(Wallet().Get(ResourceType::Gem)));
          EXPECT_TRUE(rewards->hearth_icon->IsActive());
        }},
-      {"the developer's log", "MainMenu",
+      {"the developer's log, over the full belt's panel", "Puzzle",
        [](PlacedComponents& game) {
          game.SetConfig("debug_isEnabled", 1);
-         game.SetLevel(12);
-         game.Boot();
-         game.WaitForButton("play");
+         // The first level's stages, left unfinished above, are not this level's.
+         game.Preferences().Remove(A::SCENARIO_DATA);
+         game.BootAtLevel(3);
+         game.LoseStage();
          for (const std::string_view button : {"debug", "test_tab", "log"}) game.Tap(button);
        },
        [](PlacedComponents& game) {
-         const Ref<Panel_Extended_None> log = TheOne<Panel_Extended_None>();
-         ASSERT_TRUE(log);
-         EXPECT_EQ(log->node().name, "logger_dialog");
-         EXPECT_EQ(log->node().localScale(), Vec3(1)) << "it does not pop in";
-         EXPECT_TRUE(Overlay::isOn);
-
          const Ref<Debug_Buttons> marker = TheOne<Debug_Buttons>();
          ASSERT_TRUE(marker);
          EXPECT_EQ(marker->node().name, "mark");
@@ -108,10 +102,34 @@ TEST_F(PlacedComponents, EachLivesAndActsInItsScene) {
          EXPECT_TRUE(game.Sees("Marked at 20"));
          EXPECT_NE(LoggerDialog::History().find("Marked at 20"), std::string::npos);
 
+         // A developer's look leaves the game as it was.
          game.Tap("close_log");
-         game.RunUntil([&] { return !log->node().activeSelf(); });
-         EXPECT_FALSE(Overlay::isOn);
-         EXPECT_TRUE(game.CanTap("close_debug")) << "the developer's panel stays";
+         game.Tap("close_debug");
+         EXPECT_TRUE(game.CanTap("play_on"));
+       }},
+      {"the editor's export", "Editor",
+       [](PlacedComponents& game) {
+         game.SetConfig("debug_isEnabled", 1);
+         game.SetLevel(3);
+         game.Boot();
+         game.Tap("debug");
+         game.Tap("pattern_editor");
+         game.WaitForScene("Editor");
+         for (const std::string_view button : {"io", "export"}) game.Tap(button);
+       },
+       [](PlacedComponents& game) {
+         const Ref<Panel_Extended_None> progress = TheOne<Panel_Extended_None>();
+         ASSERT_TRUE(progress);
+         EXPECT_EQ(progress->node().name, "progress");
+         EXPECT_FALSE(progress->node().activeSelf());
+
+         game.Tap("for_the_build");
+         ASSERT_TRUE(progress->node().activeSelf()) << "the gathering of the records has begun";
+         EXPECT_EQ(progress->node().localScale(), Vec3(1)) << "it does not pop in";
+         EXPECT_TRUE(game.Sees("Working"));
+         game.RunUntil([&] { return !progress->node().activeSelf(); });
+         EXPECT_FALSE(game.Sees("Working"));
+         EXPECT_TRUE(game.CanTap("to_file"));
        }},
   };
 

@@ -12,7 +12,6 @@
 #include "monetisation/vip/vip_model.hpp"
 #include "monetisation/vip/vip_settings.hpp"
 #include "tools/tool_widgets.hpp"
-#include "ui/panels/panel.hpp"
 
 namespace game {
 namespace {
@@ -78,13 +77,13 @@ void LoggerDialog::Note(std::string text) { _notes->emplace(CaughtErrors().size(
 void LoggerDialog::ShowHistory() {
   _vipView->node().SetActive(false);
   _log->SetText(History());
-  node().Get<Panel>()->Show();
+  node().SetActive(true);
 }
 
 void LoggerDialog::ShowVIPView() {
   _log->Clear();
   _vipView->node().SetActive(true);
-  node().Get<Panel>()->Show();
+  node().SetActive(true);
 }
 
 void Debug_Buttons::Do_Debug(std::string text) {
@@ -96,10 +95,8 @@ Ref<LoggerDialog> BuildLoggerDialog(Node& parent) {
   constexpr float kPageHeight = 1000;
   const auto dialog = theme::Dialog(parent, {.name = "logger_dialog", .title = "Log", .dim = true});
   dialog.root->SetActive(false);
-  // A developer's dialog comes up at once, over whatever the game shows.
-  const auto panel = dialog.root->Add<Panel_Extended_None>();
   dialog.close.root->name = "close_log";
-  dialog.close.OnPress(panel, &Panel::Close);
+  dialog.close.OnPress([root = dialog.root] { root->SetActive(false); });
 
   Node& page = AddRect(*dialog.body, "page", place::Wide(kPageHeight));
   Node& history = AddRect(page, "lines");
