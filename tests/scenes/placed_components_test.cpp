@@ -60,9 +60,11 @@ TEST_F(PlacedComponents, EachLivesAndActsInItsScene) {
          // The next praise brings it in again from where it took off.
          game.Tap("continue");
          game.WinStage();
-         game.WaitForButton("continue");
+         game.WaitForText("Nice!");
          EXPECT_GT(glm::distance(Flat(bird->node().position()), Vec2(2, 2)), 500);
          game.Wait(2.5);
+         EXPECT_TRUE(game.CanTap("continue"));
+         EXPECT_TRUE(game.Sees("tap to continue"));
          EXPECT_LT(glm::distance(Flat(bird->node().position()), Vec2(2, 2)), 0.01f);
        }},
       {"the map's header, as a level's gains fly in", "MainMenu",
