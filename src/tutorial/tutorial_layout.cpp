@@ -1,4 +1,5 @@
 #include "board/board_space.hpp"
+#include "core/text/localization.hpp"
 #include "core/text/localization_keys.hpp"
 #include "engine/motion/particle_system.hpp"
 #include "engine/render/camera.hpp"
@@ -26,6 +27,10 @@ namespace {
 // The texts' heights count from the middle of the shortest screen, hung from the top of the actual one.
 constexpr float kShortestScreen = 2208;
 constexpr float kDropInTime = 1.8f;
+// The mocking bird hops to the middle of the screen; its picture hangs above that, on the praise's big star.
+constexpr Vec2 kBirdTakeOff{-900, -700};
+constexpr Vec2 kBirdPerch{0, 700};
+constexpr float kBirdSize = 190;
 
 TutorialTxt Say(std::string key, std::string text) {
   return {.text = std::move(text),
@@ -90,21 +95,28 @@ Ref<TutorialIntermission> BuildIntermission(Node& parent) {
   const auto heading = theme::Heading(ribbon, "", {.size = theme::type::kHuge, .place = place::Fill({30, 24, 30, 0})});
   const auto body =
       theme::Heading(title, "", {.size = theme::type::kHeading, .place = place::Centre({1100, 120}, {0, -300})});
+  // The bird takes off from the left as the praise comes up and lands on the big star. Not on the title, whose pop
+  // from nothing would gather the bird's take-off into the title's middle.
+  Node& bird = AddRect(screen, "mocking_bird", place::Centre({0, 0}, kBirdTakeOff));
+  // Turned to face the way it flies.
+  theme::Icon(bird, "ui/bird", place::Centre(Vec2(kBirdSize), kBirdPerch))->node().SetLocalScale({-1, 1, 1});
+  bird.Add<Tutorial_Mocking_Bird>();
 
   // A tap anywhere goes on.
   Node& waiting = AddRect(parent, "waiting");
   const auto button = theme::BareButton(waiting, "continue", place::Fill());
   button.OnPress([] { TutorialMaster::Instance->EndStageComplete(); });
   Node& plate = theme::Slab(*button.face, place::Centre({720, 180}, {0, -520}), theme::Tone::Green)->node();
-  const auto prompt = theme::Heading(plate, "", {.size = theme::type::kHeading, .place = place::Fill({30, 20, 30, 0})});
+  const auto prompt =
+      theme::Heading(plate, "tap to continue", {.size = theme::type::kHeading, .place = place::Fill({30, 20, 30, 0})});
+  prompt->node().Add<Localization>()->key = LocalizationKeys::TUTORIAL_CONTINUE;
 
   return parent.Add<TutorialIntermission>({.stageComplete = Fading(screen),
                                            .endTextRef = Fading(title),
                                            .btnContinue = Fading(waiting),
                                            .continuePlate = Fading(plate),
                                            .heading = heading,
-                                           .intermissionText = body,
-                                           .continueText = prompt});
+                                           .intermissionText = body});
 }
 
 }  // namespace

@@ -48,8 +48,7 @@ void CompleteHeaderText(int currentStage, Ref<Text> text) {
   FillForStage(text, "tutorial_complete_header_", currentStage, TEXT_STYLE::TITLE);
 }
 
-void CompleteBodyText(int currentStage, Ref<Text> continueText, Ref<Text> bodyText) {
-  Fill(continueText, LocalizationKeys::TUTORIAL_CONTINUE, TEXT_STYLE::DEFAULT);
+void CompleteBodyText(int currentStage, Ref<Text> bodyText) {
   FillForStage(bodyText, "tutorial_complete_body_", currentStage, TEXT_STYLE::SENTENCE);
 }
 

@@ -12,8 +12,8 @@ namespace game::TutorialTexts {
 std::string_view GetTutorialStepNameString(TutorialType type);
 void TrackStep(TutorialType type);
 
-// After `currentStage` stages; outside 1 to 3 the text stays as it is.
+// After `currentStage` stages; outside 1 to 3 the text stays as it is. The continue prompt localises itself.
 void CompleteHeaderText(int currentStage, Ref<Text> text);
-void CompleteBodyText(int currentStage, Ref<Text> continueText, Ref<Text> bodyText);
+void CompleteBodyText(int currentStage, Ref<Text> bodyText);
 
 }  // namespace game::TutorialTexts

@@ -1,6 +1,7 @@
 #include "economy/flights/pending_resource_views.hpp"
 
 #include "audio/sound_effect.hpp"
+#include "economy/flights/reward_panel.hpp"
 #include "engine/motion/tweens.hpp"
 #include "engine/scene/random.hpp"
 
@@ -53,6 +54,7 @@ void PendingResourceView::OnStateChanged(PendingResourceHolderStates state) {
   } else if (state == life) {
     Enter(_parts._life, _parts._SFX_life);
   } else if (state == death) {
+    if (node().Get<FlyingCurrency>()) FlyingCurrency::OnCompleteStatic();
     Enter(_parts._death, _parts._SFX_death);
     tween::Kill(_parts._3DObject);
     tween::Scale(*_parts._3DObject, 0, kScaleTime);

@@ -3,6 +3,7 @@
 #include "audio/the.hpp"
 #include "economy/flights/pending_resource_views.hpp"
 #include "economy/flights/resource_view_item.hpp"
+#include "economy/flights/reward_panel.hpp"
 #include "economy/wallet/resource_displays.hpp"
 #include "engine/motion/particle_system.hpp"
 #include "ui/catalogues/catalogues.hpp"
@@ -12,6 +13,8 @@ namespace game {
 namespace {
 
 constexpr float kUnitSize = 104;
+// Below the header's own rectangle, over the top of the location.
+constexpr float kGradientReach = -160;
 
 struct Looks {
   std::string name;
@@ -41,6 +44,7 @@ Node& BuildFlyingResource(Node& carrier, ResourceType type) {
   Node& model = AddImage(unit, "model", place::Fill(), theme::PictureOf(type))->node();
   Node& landing = theme::SparkleBurst(unit, kUnitSize, looks.glow)->node();
   landing.SetActive(false);
+  unit.Add<FlyingCurrency>();
   unit.Add<PendingResourceView>({._3DObject = model, ._death = landing, ._SFX_death = looks.landing});
   return unit;
 }
@@ -72,6 +76,21 @@ Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options) 
   }
   pill.root->Add<ResourcesPanelObject>({options.type, parts.icon, parts.text, plus, parts.icon});
   return *pill.root;
+}
+
+void AddRewardHeader(Node& header, const RewardHeaderCounters& counters) {
+  header.Add<Reward_Manager>();
+  const auto panel = header.Add<Reward_Panel>();
+  panel->coin_icon = counters.coins->GetFlightTarget();
+  panel->coin_txt = counters.coins->GetCountText();
+  panel->hearth_icon = counters.hearts->GetFlightTarget();
+  panel->hearth_txt = counters.hearts->GetCountText();
+  panel->gem_icon = counters.gems->GetFlightTarget();
+  panel->gem_txt = counters.gems->GetCountText();
+  panel->gradient = AddImage(header, "reward_gradient", place::Fill({.bottom = kGradientReach}), {}, theme::kNight);
+  panel->gradient->color.a = 0;
+  panel->gradient->node().MoveToFirst();
+  panel->gradient->node().SetActive(false);
 }
 
 void AddFlightTemplates(GraphicsCollection& graphics) {

@@ -19,6 +19,13 @@ struct ResourceCounterOptions {
 };
 
 Node& BuildResourceCounter(Node& parent, const ResourceCounterOptions& options);
+
+class ResourcesPanelObject;
+struct RewardHeaderCounters {
+  Ref<ResourcesPanelObject> coins, hearts, gems;
+};
+// The header's reward display over its three counters, with the shade that can come up behind them.
+void AddRewardHeader(Node& header, const RewardHeaderCounters& counters);
 // The flying units, their markers and their carrier.
 void AddFlightTemplates(GraphicsCollection& graphics);
 

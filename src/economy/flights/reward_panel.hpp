@@ -7,8 +7,10 @@
 
 namespace game {
 
+// Marks a unit of a flight into a header counter.
 class FlyingCurrency final : public Component {
  public:
+  // Raised as a unit lands.
   static inline Event<> OnCompleteStatic;
 };
 

@@ -41,6 +41,7 @@ class ResourcesPanelObject final : public Component {
   void TogglePlusImage(bool shown);
   ResourceType GetObjectType() const { return _parts.type; }
   Ref<Node> GetFlightTarget() const { return _parts.resourceFlyTarget; }
+  Ref<Text> GetCountText() const { return _parts.resourceCountText; }
   Ref<Node> GetAnimationTarget() const { return _parts.resourceAnimationTarget; }
 
  private:

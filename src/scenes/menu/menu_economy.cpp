@@ -3,6 +3,7 @@
 #include "economy/hearts/hearts_layout.hpp"
 #include "economy/hearts/hearts_refills.hpp"
 #include "economy/refills/refill_gems_panel.hpp"
+#include "economy/wallet/resource_displays.hpp"
 #include "meta/loader.hpp"
 #include "monetisation/shop/in_app_panel.hpp"
 #include "scenes/menu/menu_areas.hpp"
@@ -19,15 +20,17 @@ void AddMenuEconomy(const MenuScene& scene) {
   scene.playButton.Guard<Condition_HasEnoughHearts>();
 
   const auto counter = [&scene](int element, ResourceType type, Action onPress) {
-    BuildResourceCounter(*scene.header->elements[element],
-                         {.type = type, .place = place::Fill(), .onPress = std::move(onPress)});
+    return BuildResourceCounter(*scene.header->elements[element],
+                                {.type = type, .place = place::Fill(), .onPress = std::move(onPress)})
+        .Get<ResourcesPanelObject>();
   };
   const auto moreHearts = scene.header->node().Add<BuyHeartsPanelController>();
   moreHearts->buy_heart_panel = buyHearts;
   const Action openShop = [] { InApp_Panel::Instance->OpenInApp(false); };
-  counter(HeaderControls::kCoins, ResourceType::Coin, InApp_Panel::CanOpen() ? openShop : nullptr);
-  counter(HeaderControls::kHearts, ResourceType::Heart, [moreHearts] { moreHearts->OnClick(); });
-  counter(HeaderControls::kGems, ResourceType::Gem, [refillGems] { refillGems->TryToCallAppear(); });
+  const auto coins = counter(HeaderControls::kCoins, ResourceType::Coin, InApp_Panel::CanOpen() ? openShop : nullptr);
+  const auto hearts = counter(HeaderControls::kHearts, ResourceType::Heart, [moreHearts] { moreHearts->OnClick(); });
+  const auto gems = counter(HeaderControls::kGems, ResourceType::Gem, [refillGems] { refillGems->TryToCallAppear(); });
+  AddRewardHeader(scene.header->node(), {.coins = coins, .hearts = hearts, .gems = gems});
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "engine/motion/tweens.hpp"
 #include "tools/tool_widgets.hpp"
+#include "ui/panels/panel.hpp"
 
 namespace game {
 namespace {
@@ -33,6 +34,8 @@ ProgressPanel BuildProgressPanel(Node& parent) {
   const auto dialog =
       theme::Dialog(parent, {.name = "progress", .title = "Working", .closeButton = false, .dim = true});
   dialog.root->SetActive(false);
+  // It comes up at once and goes at once, since a run may take no more than a frame.
+  dialog.root->Add<Panel_Extended_None>();
   const auto state = tools::Caption(*dialog.body, "", tools::Cell(), Align::Centre, theme::type::kBody);
   return {dialog.root, state, theme::Bar(*dialog.body, place::Wide(64)).fill};
 }

@@ -105,8 +105,9 @@ Ref<LoggerDialog> BuildLoggerDialog(Node& parent) {
 
   Node& keys = Line(*dialog.footer);
   Key(keys, "History").OnPress(logger, &LoggerDialog::ShowHistory);
-  Key(keys, "Mark")
-      .OnPress([] { Debug_Buttons::Do_Debug("Marked at " + Moment(Game::Instance()->TimeModel().UnixTime())); })
+  const auto mark = Key(keys, "Mark");
+  const auto marker = mark.root->Add<Debug_Buttons>();
+  mark.OnPress([marker] { marker->Do_Debug("Marked at " + Moment(Game::Instance()->TimeModel().UnixTime())); })
       .OnPress(logger, &LoggerDialog::ShowHistory);
   Key(keys, "Copy", {.name = "copy_history"}).OnPress([] {
     ClipboardExtension::CopyToClipboard(LoggerDialog::History());

@@ -52,12 +52,11 @@ class LoggerDialog : public Component {
   Ref<VIPDebugView> _vipView;
 };
 
-namespace Debug_Buttons {
-
-// For a button that leaves a line in the log.
-void Do_Debug(std::string text);
-
-}  // namespace Debug_Buttons
+// On a developer's button that leaves a line in the log.
+class Debug_Buttons final : public Component {
+ public:
+  void Do_Debug(std::string text);
+};
 
 // Starts hidden.
 Ref<LoggerDialog> BuildLoggerDialog(Node& parent);

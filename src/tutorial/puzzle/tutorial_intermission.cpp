@@ -14,7 +14,7 @@ constexpr float kButtonDelay = 0.6f;
 }  // namespace
 
 void TutorialIntermission::Show(int stagesFinished, float delay) {
-  TutorialTexts::CompleteBodyText(stagesFinished, _parts.continueText, _parts.intermissionText);
+  TutorialTexts::CompleteBodyText(stagesFinished, _parts.intermissionText);
   TutorialTexts::CompleteHeaderText(stagesFinished, _parts.heading);
   After(delay, [this] {
     Overlay::OPEN(OverlayType::DEFAULT);
@@ -36,6 +36,13 @@ void TutorialIntermission::ContinueButtonToggle(bool value) {
   TweenAnimations::FilterToggle(value, _parts.btnContinue, kFadeTime, value, 0);
   if (value) _parts.continuePlate->node().SetActive(true);
   TweenAnimations::ShowHideAnim(value, _parts.continuePlate, 0);
+}
+
+void Tutorial_Mocking_Bird::OnCreate() { _takeOff = node().localPosition(); }
+
+void Tutorial_Mocking_Bird::OnDisable() {
+  tween::Kill(node());
+  node().SetLocalPosition(_takeOff);
 }
 
 void Tutorial_Mocking_Bird::OnEnable() {

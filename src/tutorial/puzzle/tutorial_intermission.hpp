@@ -20,7 +20,6 @@ class TutorialIntermission final : public Component {
     Ref<ReferenceUI> continuePlate;
     Ref<Text> heading;
     Ref<Text> intermissionText;
-    Ref<Text> continueText;
   };
   explicit TutorialIntermission(const Parts& parts) : _parts(parts) {}
 
@@ -33,9 +32,13 @@ class TutorialIntermission final : public Component {
   Parts _parts;
 };
 
-// Hops in an arc to (2, 2) whenever it is switched on.
+// Hops in an arc to (2, 2) whenever it is switched on, each time from where it was laid out.
 class Tutorial_Mocking_Bird final : public Component {
+  void OnCreate() override;
   void OnEnable() override;
+  void OnDisable() override;
+
+  Vec3 _takeOff{};
 };
 
 }  // namespace game
