@@ -1,5 +1,6 @@
 #include "platform/storage/preference_store.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fmt/format.h>
@@ -77,8 +78,6 @@ class Statement {
 template <class Visit>
 void ReadEveryReachableRow(sqlite3* database, Visit visit) {
   constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-  // So that a file cut short is read as far as it goes, rather than refused whole.
-  sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
   std::optional<Statement> scan, single;
   std::int64_t top = kLargest;
   try {
@@ -135,16 +134,45 @@ void ReadEveryReachableRow(sqlite3* database, Visit visit) {
   }
 }
 
-// None when the index itself is damaged.
-std::optional<std::vector<std::string>> KeysOfTheIndex(sqlite3* database) {
+struct IndexedKeys {
   std::vector<std::string> keys;
-  try {
-    for (Statement rows(database, "SELECT key FROM preferences ORDER BY key"); rows.NextRow();)
-      keys.push_back(rows.Text(0));
-  } catch (const DatabaseError&) {
-    return std::nullopt;
+  // Whether the index could be read to its end.
+  bool whole = true;
+};
+
+// Read from both ends, so that one damaged page of the index hides only the keys on it.
+IndexedKeys KeysOfTheIndex(sqlite3* database) {
+  IndexedKeys found;
+  for (const char* sql :
+       {"SELECT key FROM preferences ORDER BY key", "SELECT key FROM preferences ORDER BY key DESC"}) {
+    try {
+      for (Statement rows(database, sql); rows.NextRow();) found.keys.push_back(rows.Text(0));
+      break;
+    } catch (const DatabaseError&) {
+      found.whole = false;
+    }
   }
-  return keys;
+  std::ranges::sort(found.keys);
+  const auto repeated = std::ranges::unique(found.keys);
+  found.keys.erase(repeated.begin(), repeated.end());
+  return found;
+}
+
+// Gives `visit` the row of each key as the index finds it, as (row id, key, value).
+template <class Visit>
+void ReadByKey(sqlite3* database, const std::vector<std::string>& keys, Visit visit) {
+  try {
+    Statement lookup(database, "SELECT rowid, key, value FROM preferences WHERE key = ?");
+    for (const std::string& key : keys) {
+      lookup.Reset();
+      lookup.Bind(1, key);
+      try {
+        if (lookup.NextRow()) visit(lookup);
+      } catch (const DatabaseError&) {
+      }
+    }
+  } catch (const DatabaseError&) {
+  }
 }
 
 PreferenceStore::Value ValueOf(const Statement& row, int column) {
@@ -198,11 +226,16 @@ void PreferenceStore::Load() {
 
 void PreferenceStore::Salvage(std::string_view reason) {
   Rows rows;
-  std::optional<std::vector<std::string>> indexed;
+  IndexedKeys indexed{.whole = false};
   if (_database) {
+    // So that a file cut short is read as far as it goes, rather than refused whole.
+    sqlite3_exec(_database.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    indexed = KeysOfTheIndex(_database.get());
+    // A damaged row may repeat the key of a sound one: the index tells which is the key's.
+    ReadByKey(_database.get(), indexed.keys,
+              [&rows](const Statement& row) { rows.insert_or_assign(row.Text(1), ValueOf(row, 2)); });
     ReadEveryReachableRow(_database.get(),
                           [&rows](const Statement& row) { rows.try_emplace(row.Text(1), ValueOf(row, 2)); });
-    indexed = KeysOfTheIndex(_database.get());
   }
   const std::string aside = MoveAside();
   Load();
@@ -213,7 +246,7 @@ void PreferenceStore::Salvage(std::string_view reason) {
   }
 
   std::vector<std::string> lost;
-  for (const std::string& key : indexed.value_or(std::vector<std::string>())) {
+  for (const std::string& key : indexed.keys) {
     if (!rows.contains(key)) lost.push_back(key);
   }
   report += fmt::format(", and the new one starts with the {} entries that could still be read. ", rows.size());
@@ -221,9 +254,10 @@ void PreferenceStore::Salvage(std::string_view reason) {
     const std::size_t named = std::min(lost.size(), kMostLostKeysNamed);
     report += fmt::format("These {} could not: \"{}\"{}{}.", lost.size(),
                           fmt::join(lost.begin(), lost.begin() + static_cast<std::ptrdiff_t>(named), "\", \""),
-                          named < lost.size() ? " and more" : "", indexed ? "" : ", nor perhaps others");
+                          named < lost.size() ? " and more" : "", indexed.whole ? "" : ", nor perhaps others");
   } else {
-    report += indexed ? "Every entry that its index lists was read." : "Any others that it held could not be read.";
+    report +=
+        indexed.whole ? "Every entry that its index lists was read." : "Any others that it held could not be read.";
   }
   _problems.push_back(std::move(report));
 
