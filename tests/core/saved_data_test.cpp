@@ -98,5 +98,23 @@ TEST_F(SavedData, ADamagedRecordIsReportedAndCountsAsAbsent) {
   EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("progression_reward_data")));
 }
 
+TEST_F(SavedData, AWholeNumberStoredAsARealIsReadAndAnyOtherWrongKindIsReportedOnceByItsKey) {
+  Preferences().SetInt(A::INITIALIZED, 1);
+  Preferences().SetFloat(A::CURRENT_LEVEL, 11.0f);
+  Preferences().SetString("money_currency", "240 coins");
+  Preferences().SetFloat("gems_currency", 2.5f);
+  Boot();
+  EXPECT_EQ(data().Profile().CampaignLevel(), 11);
+  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(Wallet().Get(ResourceType::Gem), 0);
+  Earn(5);
+  Relaunch();
+  EXPECT_EQ(Coins(), 5);
+  EnterLevel();
+  WaitForText("Level 12");
+  EXPECT_THAT(ReportedErrors(*this), testing::UnorderedElementsAre(HasSubstr("\"money_currency\" holds a text"),
+                                                                   HasSubstr("\"gems_currency\" holds a real")));
+}
+
 }  // namespace
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
+#include <map>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/clock.hpp"
@@ -70,6 +71,61 @@ platform::Renderer& OffscreenRenderer() {
   return graphics->renderer;
 }
 
+// A store of the game's that counts its writes and fails those that the driver says.
+class CountedStore final : public engine::IPreferences {
+ public:
+  CountedStore(engine::IPreferences& store, const int& failFrom, int& writes)
+      : _store(store), _failFrom(failFrom), _writes(writes) {}
+
+  bool Has(std::string_view key) const override { return _store.Has(key); }
+  int GetInt(std::string_view key, int fallback) const override { return _store.GetInt(key, fallback); }
+  float GetFloat(std::string_view key, float fallback) const override { return _store.GetFloat(key, fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback) const override {
+    return _store.GetString(key, fallback);
+  }
+  void SetInt(std::string_view key, int value) override { _store.SetInt(key, value); }
+  void SetFloat(std::string_view key, float value) override { _store.SetFloat(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { _store.SetString(key, value); }
+  void Remove(std::string_view key) override { _store.Remove(key); }
+  void RemoveAll() override { _store.RemoveAll(); }
+  std::vector<std::string> Keys() const override { return _store.Keys(); }
+  std::vector<std::string> TakeProblems() override { return _store.TakeProblems(); }
+  std::optional<std::string> Flush() override {
+    if (++_writes >= _failFrom && _failFrom > 0) return "the disk refused to write";
+    return _store.Flush();
+  }
+
+ private:
+  engine::IPreferences& _store;
+  const int& _failFrom;
+  int& _writes;
+};
+
+// The data folder as the game sees it: its stores are counted.
+class CountedFolder final : public engine::IFiles {
+ public:
+  CountedFolder(platform::DataFolder& folder, const int& failFrom, int& writes)
+      : _folder(folder), _failFrom(failFrom), _writes(writes) {}
+
+  std::filesystem::path Folder() const override { return _folder.Folder(); }
+  std::optional<std::string> Read(std::string_view path) const override { return _folder.Read(path); }
+  std::optional<std::uintmax_t> Size(std::string_view path) const override { return _folder.Size(path); }
+  bool Write(std::string_view path, std::string_view bytes) override { return _folder.Write(path, bytes); }
+  bool Append(std::string_view path, std::string_view bytes) override { return _folder.Append(path, bytes); }
+  bool Rename(std::string_view from, std::string_view to) override { return _folder.Rename(from, to); }
+  engine::IPreferences& OpenStore(std::string_view path) override {
+    auto& store = _stores[std::string(path)];
+    if (!store) store = std::make_unique<CountedStore>(_folder.OpenStore(path), _failFrom, _writes);
+    return *store;
+  }
+
+ private:
+  platform::DataFolder& _folder;
+  const int& _failFrom;
+  int& _writes;
+  std::map<std::string, std::unique_ptr<CountedStore>> _stores;
+};
+
 // The services of one run. Storage and HTTP are the real ones.
 struct Driver::Host final : platform::CurlHttp, engine::IDevice, engine::IClocks {
   explicit Host(Driver& owner) : driver(owner), data(owner._dataDir) {}
@@ -96,9 +152,11 @@ struct Driver::Host final : platform::CurlHttp, engine::IDevice, engine::IClocks
 
   Driver& driver;
   platform::DataFolder data;
+  CountedFolder countedData{data, driver.failWritesFrom, driver._storeWrites};
   platform::AssetFolder assets = ShippedAssets();
   engine::Mixer mixer{assets};
-  engine::Services services{data.Preferences(), *this, data, assets, *this, *this, mixer, platform::Facts()};
+  engine::Services services{
+      countedData.OpenStore("preferences.db"), *this, countedData, assets, *this, *this, mixer, platform::Facts()};
 };
 
 Driver::Driver(const fs::path& dataDir) : _dataDir(dataDir.empty() ? _scratch.emplace().path() : dataDir) {

@@ -147,6 +147,10 @@ class Driver {
   // Takes effect at the next start.
   std::uint64_t seed = 1;
   bool networkReachable = true;
+  // From this write of the game's stores on, counted over every run from 1, each one fails as on a broken disk and
+  // changes nothing. 0 lets them all through.
+  int failWritesFrom = 0;
+  int StoreWrites() const { return _storeWrites; }
   DeviceLog device;
   // When set, it is given each frame to run: for measuring.
   std::function<void(const std::function<void()>& frame)> aroundFrame;
@@ -175,6 +179,7 @@ class Driver {
   std::optional<Vec2> _finger;
   std::optional<std::vector<float>> _heard;
   std::vector<std::string> _errors;
+  int _storeWrites = 0;
 };
 
 }  // namespace driver

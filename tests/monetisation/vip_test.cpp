@@ -81,16 +81,20 @@ TEST_F(Membership, ThatEndsWhileTheGameRunsPaysNoMore) {
   EXPECT_FALSE(vip().IsVIPActive());
 }
 
-TEST_F(Membership, BoughtJustBeforeAKillPaysItsFirstDayWithTheSecond) {
+TEST_F(Membership, BoughtJustBeforeAKillPaysItsFirstDayAtTheNextLaunchAndTheSecondADayAfterTheCharge) {
   OpenConfirmation();
   kit::Pellora::conditions().store.delay = 5;
   Purchase("vip_purchase");
   Kill();
+  PassTime(kDay / 2);
   Boot();
-  ExpectNoClaim();
+  ExpectClaim(30, "7 DAYS OF VIP LEFT");
   EXPECT_TRUE(vip().IsVIPActive());
-  Relaunch(kDay);
-  ExpectClaim(60, "6 DAYS OF VIP LEFT");
+  EXPECT_EQ(Wallet().Get(ResourceType::SpyGlass), 3 + 5);
+  Relaunch(kDay / 2 - 60);
+  ExpectNoClaim();
+  Relaunch(120);
+  ExpectClaim(30, "6 DAYS OF VIP LEFT");
 }
 
 TEST_F(Membership, ACancelledOrFailedPurchaseLeavesTheConfirmationUsable) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "driver/driver.hpp"
+#include "driver/readable_rows.hpp"
 #include "platform/storage/folders.hpp"
 #include "platform/storage/preference_store.hpp"
 
@@ -43,8 +44,6 @@ TEST_F(Storage, OnlyWhatWasFlushedSurvivesAndEachKeyKeepsItsKind) {
   EXPECT_EQ(store.GetFloat("float", 0), 3.0f);
   EXPECT_EQ(store.GetString(awkwardKey, ""), awkwardText);
   EXPECT_EQ(store.GetInt("digits", 5), 5);
-  EXPECT_EQ(store.GetInt("float", 5), 5);
-  EXPECT_EQ(store.GetFloat("int", 5), 5);
   EXPECT_EQ(store.GetString("int", "none"), "none");
 
   store.RemoveAll();
@@ -74,22 +73,93 @@ TEST_F(Storage, AFlushOntoAFullDiskIsReportedAndTheNextOneCatchesUp) {
   EXPECT_EQ(PreferenceStore(file).GetInt("coins", 0), 2);
 }
 
-TEST_F(Storage, ADamagedFileIsMovedAsideWholeAndTheStoreStartsAnew) {
+TEST_F(Storage, AValueOfTheOtherNumericKindIsReadWhenItConvertsExactlyAndAnyOtherIsReportedOnce) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database,
+                         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                         "INSERT INTO preferences VALUES ('level', 11.0), ('zero', 0), ('half', 11.5), ('huge', 3e9),"
+                         "  ('coins', '240 coins'), ('odd', 16777217), ('seven', 7), ('blob', x'07'), ('none', NULL)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+
+  PreferenceStore store(file);
+  EXPECT_EQ(store.GetInt("level", 1), 11);
+  EXPECT_EQ(store.GetFloat("level", 1), 11.0f);
+  EXPECT_EQ(store.GetFloat("zero", 1), 0.0f);
+  EXPECT_EQ(store.GetFloat("seven", 1), 7.0f);
+  EXPECT_THAT(store.TakeProblems(), testing::IsEmpty());
+
+  const struct {
+    std::function<bool()> readsTheDefault;
+    std::string key;
+  } misreads[] = {
+      {[&] { return store.GetInt("half", 1) == 1; }, "half"},
+      {[&] { return store.GetInt("huge", 1) == 1; }, "huge"},
+      {[&] { return store.GetInt("coins", 0) == 0; }, "coins"},
+      {[&] { return store.GetFloat("odd", 1) == 1.0f; }, "odd"},
+      {[&] { return store.GetString("seven", "x") == "x"; }, "seven"},
+      {[&] { return store.GetInt("blob", 2) == 2; }, "blob"},
+      {[&] { return store.GetFloat("none", 2) == 2.0f; }, "none"},
+  };
+  for (const auto& [readsTheDefault, key] : misreads) {
+    EXPECT_TRUE(readsTheDefault() && readsTheDefault()) << key;
+    EXPECT_THAT(store.TakeProblems(), ElementsAre(HasSubstr("\"" + key + "\""))) << key;
+  }
+  EXPECT_EQ(store.GetInt("coins", 0), 0);
+  EXPECT_THAT(store.TakeProblems(), testing::IsEmpty());
+}
+
+TEST_F(Storage, ADamagedFileIsMovedAsideAndTheNewStoreKeepsEveryRowThatCouldStillBeRead) {
+  std::vector<std::string> keys;
   {
     PreferenceStore store(file);
-    for (int i = 0; i < 200; ++i) store.SetString(std::to_string(i), std::string(200, 'x'));
+    for (int i = 0; i < 300; ++i) {
+      keys.push_back(fmt::format("key {:03}", i));
+      i % 3 == 0 ? store.SetInt(keys.back(), i) : store.SetString(keys.back(), std::string(150 + i, 'a' + i % 26));
+    }
     ASSERT_EQ(store.Flush(), std::nullopt);
   }
   const std::string sound = ReadFile(file).value();
-  const std::array damaged{"This is no database, whatever its name says."s, sound.substr(0, sound.size() / 2),
-                           std::string(sound).replace(8192, 4096, 4096, '\xff')};
-  for (std::size_t i = 0; i < damaged.size(); ++i) {
-    ASSERT_TRUE(WriteFile(file, damaged[i]));
-    PreferenceStore store(file);
-    EXPECT_THAT(store.Keys(), testing::IsEmpty());
-    store.SetInt("coins", 1);
-    EXPECT_EQ(store.Flush(), std::nullopt);
-    EXPECT_EQ(ReadFile(fmt::format("{}.damaged-{}", file.string(), i + 1)), damaged[i]);
+  ASSERT_GT(sound.size(), 8 * 4096);
+  std::string scrambled = sound;
+  for (int i = 0; i < 200; ++i) scrambled[5 * 4096 + 1900 + i] = static_cast<char>(i * 97 + 13);
+  const struct {
+    std::string name;
+    std::string bytes;
+    std::size_t leastKept;
+  } damaged[] = {
+      {"not a database", "This is no database, whatever its name says.", 0},
+      {"cut in half", sound.substr(0, sound.size() / 2), 1},
+      {"cut by a byte", sound.substr(0, sound.size() - 1), keys.size() / 2},
+      {"a page overwritten", std::string(sound).replace(3 * 4096, 4096, 4096, '\xff'), keys.size() / 2},
+      {"a page scrambled", scrambled, keys.size() / 2},
+  };
+  int number = 0;
+  for (const auto& [name, bytes, leastKept] : damaged) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path damagedFile = folder.path() / fmt::format("{}.db", ++number);
+    const std::filesystem::path aside = damagedFile.string() + ".damaged-1";
+    ASSERT_TRUE(WriteFile(damagedFile, bytes));
+    PreferenceStore store(damagedFile);
+    const std::vector<std::string> problems = store.TakeProblems();
+    const driver::StoredRows readable = driver::ReadableRows(exists(aside) ? aside : damagedFile, keys);
+    const driver::StoredRows kept = driver::ReadableRows(damagedFile);
+    EXPECT_GE(readable.size(), leastKept);
+    EXPECT_THAT(driver::NotKept(readable, kept), testing::IsEmpty());
+    EXPECT_EQ(store.Keys().size(), kept.size());
+    if (!exists(aside)) {
+      // SQLite finds nothing wrong with some of them.
+      EXPECT_THAT(problems, testing::IsEmpty());
+      EXPECT_EQ(kept.size(), keys.size());
+      continue;
+    }
+    EXPECT_TRUE(ReadFile(aside) == bytes);
+    EXPECT_THAT(problems, ElementsAre(HasSubstr(aside.string())));
+    if (kept.empty()) EXPECT_THAT(problems, ElementsAre(HasSubstr("a new one is started")));
+    if (!kept.empty()) EXPECT_THAT(problems, ElementsAre(HasSubstr(fmt::format("the {} entries", kept.size()))));
+    EXPECT_THAT(store.TakeProblems(), testing::IsEmpty());
   }
 }
 

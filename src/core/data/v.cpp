@@ -3,18 +3,36 @@
 #include "core/config/settings.hpp"
 #include "core/data/data.hpp"
 #include "core/game.hpp"
+#include "core/logger.hpp"
 #include "economy/hearts/heart_system_data.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/services/services.hpp"
 #include "monetisation/vip/vip_settings.hpp"
 
 namespace game::V {
+namespace {
 
-bool HasKey(std::string_view key) { return services().preferences.Has(key); }
-int GetInt(std::string_view key, int fallback) { return services().preferences.GetInt(key, fallback); }
-float GetFloat(std::string_view key, float fallback) { return services().preferences.GetFloat(key, fallback); }
+// The store keeps what it could not read, from the opening of its file on, until the game's log has told it.
+template <class Read>
+auto Reported(Read read) {
+  auto value = read(services().preferences);
+  for (const std::string& problem : services().preferences.TakeProblems()) Logger::Error(problem);
+  return value;
+}
+
+}  // namespace
+
+bool HasKey(std::string_view key) {
+  return Reported([key](const IPreferences& store) { return store.Has(key); });
+}
+int GetInt(std::string_view key, int fallback) {
+  return Reported([&](const IPreferences& store) { return store.GetInt(key, fallback); });
+}
+float GetFloat(std::string_view key, float fallback) {
+  return Reported([&](const IPreferences& store) { return store.GetFloat(key, fallback); });
+}
 std::string GetString(std::string_view key, std::string_view fallback) {
-  return services().preferences.GetString(key, fallback);
+  return Reported([&](const IPreferences& store) { return store.GetString(key, fallback); });
 }
 
 void Save(std::string_view key, int value) { services().preferences.SetInt(key, value); }

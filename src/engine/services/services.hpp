@@ -16,7 +16,8 @@ namespace engine {
 
 class Mixer;
 
-// Reads and writes are in memory; only `Flush` reaches the disk. A key read as another kind gives the default.
+// Reads and writes are in memory; only `Flush` reaches the disk. A number read as the other numeric kind is that
+// number when it converts exactly; any other key read as another kind gives the default.
 class IPreferences {
  public:
   virtual ~IPreferences() = default;
@@ -32,6 +33,9 @@ class IPreferences {
   virtual std::vector<std::string> Keys() const = 0;
   // Commits the changed keys in one transaction. On failure returns why, and keeps them for the next flush.
   [[nodiscard]] virtual std::optional<std::string> Flush() = 0;
+  // What could not be read since the last call, each told once: damage found in the file when it was opened, and keys
+  // that gave the default because they hold another kind.
+  virtual std::vector<std::string> TakeProblems() = 0;
 };
 
 struct HttpRequest {

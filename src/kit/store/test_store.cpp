@@ -29,6 +29,8 @@ std::int64_t ReadNumber(const IPreferences& ledger, const std::string& key) {
 }  // namespace
 
 void TestStore::Initialize(std::vector<CatalogueEntry> catalogue) {
+  for (const std::string& problem : _ledger.TakeProblems())
+    fmt::print(stderr, "The test store's ledger: {}\n", problem);
   _catalogue = std::move(catalogue);
   Later([this] {
     _isInitialized = _conditions.available;

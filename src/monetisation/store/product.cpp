@@ -16,6 +16,7 @@ class ProductVIP final : public Product {
   ProductVIP() : Product(Type::VIP) {}
 
   void FinalizeSuccessfullPurchase() override { Game::Instance()->VIPModel().PurchaseCompleted(); }
+  void FinalizeRestoredPurchase() override { Game::Instance()->VIPModel().PurchaseRestored(); }
   void FinalizeFailedPurchase() override { Game::Instance()->VIPModel().PurchaseFailed(); }
 };
 

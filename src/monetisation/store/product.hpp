@@ -38,6 +38,8 @@ class Product {
   const std::string& id() const { return StoreHelper::ProductTypeToId(type); }
   const std::string& defaultPrice() const { return StoreHelper::ListingOf(type).price; }
   virtual void FinalizeSuccessfullPurchase() = 0;
+  // Found again by restoring purchases, after the save that held it was lost.
+  virtual void FinalizeRestoredPurchase() { FinalizeSuccessfullPurchase(); }
   virtual void FinalizeFailedPurchase() {}
 
   const Type type;

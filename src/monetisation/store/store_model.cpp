@@ -55,7 +55,7 @@ void StoreModel::OnPurchaseProcessed(const kit::Transaction& transaction) {
   const std::string mark = kGrantedKey + transaction.id;
   const bool isNew = isRestored || !V::HasKey(mark);
   if (isNew) {
-    product->FinalizeSuccessfullPurchase();
+    isRestored ? product->FinalizeRestoredPurchase() : product->FinalizeSuccessfullPurchase();
     _data.Store().IncreasePurchasesCountOnLastLocation(product->type);
     if (!isRestored) V::Save(mark, 1);
   }

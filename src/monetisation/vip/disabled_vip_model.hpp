@@ -20,6 +20,7 @@ class DisabledVIPModel final : public Object, public IVIPModel {
   int GetCurrentDayOfVIP() const override { return Refuse<int>(__func__); }
   int GetResourceReward(ResourceType /*type*/) const override { return Refuse<int>(__func__); }
   void PurchaseCompleted() override { Refuse<void>(__func__); }
+  void PurchaseRestored() override { Refuse<void>(__func__); }
   void PurchaseFailed() override { Refuse<void>(__func__); }
   bool BuyVIP() override { return Refuse<bool>(__func__); }
   std::string GetVIPPrice() const override { return Refuse<std::string>(__func__); }

@@ -27,7 +27,10 @@ class IVIPModel : public IVIPModelBase {
   virtual int GetTotalVIPDurationInDays() const = 0;
   virtual int GetCurrentDayOfVIP() const = 0;
   virtual int GetResourceReward(ResourceType type) const = 0;
+  // A purchase that the store charged: one waited for, or one that it delivers at a later launch.
   virtual void PurchaseCompleted() = 0;
+  // The membership, found again by restoring purchases: its rewards were paid before.
+  virtual void PurchaseRestored() = 0;
   virtual void PurchaseFailed() = 0;
   virtual bool BuyVIP() = 0;
   virtual std::string GetVIPPrice() const = 0;

@@ -53,7 +53,10 @@ VIPModel::VIPModel(Data& data, const Settings& settings, const UIEntitiesCollect
 
 void VIPModel::OnUpdate() {
   if (_subscribed != _announcedActive) Announce();
-  if (_subscribed) {
+  if (!_unshownRewards.empty()) {
+    if (IsRightPlaceToShowAnyVIPDialog(ClaimDialogDelayAfterSceneSwitched))
+      ShowPaid(std::exchange(_unshownRewards, {}));
+  } else if (_subscribed) {
     if (_clock.UnixTime() < _saved.plannedClaimTime) return;
     if (!IsRightPlaceToShowAnyVIPDialog(ClaimDialogDelayAfterSceneSwitched)) return;
     ReadSubscription();
@@ -100,6 +103,10 @@ void VIPModel::ShowVIPDialog() { _ui.ShowVIPDialog().Init(*this, _ui, _settings)
 void VIPModel::ShowClaimRewardsDialog() {
   const auto rewards = ClaimRewards();
   UpdateShowClaimRewardsTime();
+  ShowPaid(rewards);
+}
+
+void VIPModel::ShowPaid(const std::vector<VIPSettingsResourceReward>& rewards) {
   // The rewards are paid, so a failure here must not keep a purchase from being saved.
   Guarded([&] { _ui.ShowClaimDialog().Init(_ui, *this, _settings, rewards); });
 }
@@ -154,7 +161,20 @@ void VIPModel::PurchaseCompleted() {
   if (_waitingForPurchase) {
     _schedule.periodStart = _clock.UnixTime();
     ShowClaimRewardsDialog();
+  } else {
+    // Delivered at a launch after the charge, in the save that marks it granted. Its period began at the charge, so
+    // the slots begun since are paid with the first; a period already over still pays the first.
+    if (!_subscribed) _schedule.periodStart = _clock.UnixTime();
+    _unshownRewards = ClaimRewards();
+    if (_subscribed) UpdateShowClaimRewardsTime();
   }
+  SetWaitingForPurchase(false);
+}
+
+void VIPModel::PurchaseRestored() {
+  ReadSubscription();
+  _saved.wasEverBought = true;
+  _ui.HideVIPPurchaseConfirmationDialog();
   SetWaitingForPurchase(false);
 }
 

@@ -27,6 +27,7 @@ class VIPModel final : public Object, public IVIPModel {
   int GetCurrentDayOfVIP() const override;
   int GetResourceReward(ResourceType type) const override;
   void PurchaseCompleted() override;
+  void PurchaseRestored() override;
   void PurchaseFailed() override { SetWaitingForPurchase(false); }
   bool BuyVIP() override;
   std::string GetVIPPrice() const override;
@@ -42,6 +43,7 @@ class VIPModel final : public Object, public IVIPModel {
   bool IsOfferDue() const;
   bool IsRightPlaceToShowAnyVIPDialog(float delay) const;
   std::vector<VIPSettingsResourceReward> ClaimRewards();
+  void ShowPaid(const std::vector<VIPSettingsResourceReward>& rewards);
   void UpdateShowClaimRewardsTime();
   void SetWaitingForPurchase(bool waiting);
 
@@ -57,6 +59,8 @@ class VIPModel final : public Object, public IVIPModel {
   bool _subscribed = false;
   bool _announcedActive = false;
   bool _waitingForPurchase = false;
+  // Paid when the store delivered a purchase at launch, and shown once the map is ready for it.
+  std::vector<VIPSettingsResourceReward> _unshownRewards;
   double _sceneActivationTime;
 };
 

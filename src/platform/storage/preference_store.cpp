@@ -1,6 +1,11 @@
 #include "platform/storage/preference_store.hpp"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
 #include <utility>
@@ -10,6 +15,10 @@ namespace {
 
 // Long enough to outlast a tool that is reading the file.
 constexpr int kBusyMilliseconds = 200;
+// Row ids asked for one by one around the damage of a file; each answers in microseconds.
+constexpr std::int64_t kMostSingleReads = std::int64_t{1} << 16;
+// Of the keys that a damaged file lost, those named in its report.
+constexpr std::size_t kMostLostKeysNamed = 20;
 
 struct DatabaseError : std::runtime_error {
   DatabaseError(int status, const std::string& text) : std::runtime_error(text), code(status) {}
@@ -41,8 +50,9 @@ class Statement {
   }
   void Run() {
     NextRow();
-    sqlite3_reset(_statement);
+    Reset();
   }
+  void Reset() { sqlite3_reset(_statement); }
 
   int Kind(int column) const { return sqlite3_column_type(_statement, column); }
   std::int64_t Integer(int column) const { return sqlite3_column_int64(_statement, column); }
@@ -61,6 +71,129 @@ class Statement {
   sqlite3_stmt* _statement = nullptr;
 };
 
+// Gives `visit` each row of a damaged table that SQLite can still read, as (row id, key, value). A damaged page fails
+// every read that passes through it, so a scan that meets one starts again at the nearest row id beyond it that a scan
+// can start from, and each row id that it stepped over is asked for alone. A damaged row may carry any id: only those
+// up to the largest in the table move the scan on.
+template <class Visit>
+void ReadEveryReachableRow(sqlite3* database, Visit visit) {
+  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
+  std::optional<Statement> scan, single;
+  std::int64_t top = kLargest;
+  try {
+    scan.emplace(database, "SELECT rowid, key, value FROM preferences WHERE rowid > ? ORDER BY rowid");
+    single.emplace(database, "SELECT rowid, key, value FROM preferences WHERE rowid = ?");
+    Statement last(database, "SELECT rowid FROM preferences ORDER BY rowid DESC LIMIT 1");
+    if (last.NextRow()) top = last.Integer(0);
+  } catch (const DatabaseError&) {
+    if (!scan || !single) return;
+  }
+  std::int64_t singleReads = 0;
+  const auto readBetween = [&](std::int64_t after, std::int64_t last) {
+    for (std::int64_t id = after + 1; id <= last && singleReads < kMostSingleReads; ++id, ++singleReads) {
+      single->Reset();
+      single->Bind(1, id);
+      try {
+        if (single->NextRow()) visit(*single);
+      } catch (const DatabaseError&) {
+      }
+    }
+  };
+
+  // The game's rows all have positive ids, as SQLite gives them.
+  std::int64_t after = 0;
+  scan->Bind(1, after);
+  for (;;) {
+    try {
+      while (scan->NextRow()) {
+        visit(*scan);
+        if (const std::int64_t id = scan->Integer(0); id > after && id <= top) after = id;
+      }
+      return;
+    } catch (const DatabaseError&) {
+    }
+    const std::int64_t stuck = after;
+    bool hasRow = false;
+    std::int64_t gap = 1;
+    for (;; gap *= 2) {
+      if (gap > top - stuck || gap > kLargest / 2)
+        return readBetween(stuck, top == kLargest ? stuck + std::min(kMostSingleReads, kLargest - stuck) : top);
+      scan->Reset();
+      scan->Bind(1, stuck + gap);
+      try {
+        hasRow = scan->NextRow();
+        break;
+      } catch (const DatabaseError&) {
+      }
+    }
+    readBetween(stuck, stuck + gap);
+    after = stuck + gap;
+    if (!hasRow) return;
+    visit(*scan);
+    if (const std::int64_t id = scan->Integer(0); id > after && id <= top) after = id;
+  }
+}
+
+struct IndexedKeys {
+  std::vector<std::string> keys;
+  // Whether the index could be read to its end.
+  bool whole = true;
+};
+
+// Read from both ends, so that one damaged page of the index hides only the keys on it.
+IndexedKeys KeysOfTheIndex(sqlite3* database) {
+  IndexedKeys found;
+  for (const char* sql :
+       {"SELECT key FROM preferences ORDER BY key", "SELECT key FROM preferences ORDER BY key DESC"}) {
+    try {
+      for (Statement rows(database, sql); rows.NextRow();) found.keys.push_back(rows.Text(0));
+      break;
+    } catch (const DatabaseError&) {
+      found.whole = false;
+    }
+  }
+  std::ranges::sort(found.keys);
+  const auto repeated = std::ranges::unique(found.keys);
+  found.keys.erase(repeated.begin(), repeated.end());
+  return found;
+}
+
+// Gives `visit` the row of each key as the index finds it, as (row id, key, value).
+template <class Visit>
+void ReadByKey(sqlite3* database, const std::vector<std::string>& keys, Visit visit) {
+  try {
+    Statement lookup(database, "SELECT rowid, key, value FROM preferences WHERE key = ?");
+    for (const std::string& key : keys) {
+      lookup.Reset();
+      lookup.Bind(1, key);
+      try {
+        if (lookup.NextRow()) visit(lookup);
+      } catch (const DatabaseError&) {
+      }
+    }
+  } catch (const DatabaseError&) {
+  }
+}
+
+PreferenceStore::Value ValueOf(const Statement& row, int column) {
+  switch (row.Kind(column)) {
+    case SQLITE_INTEGER:
+      return row.Integer(column);
+    case SQLITE_FLOAT:
+      return row.Real(column);
+    case SQLITE_TEXT:
+      return row.Text(column);
+    default:
+      return std::monostate();
+  }
+}
+
+std::string_view KindName(const PreferenceStore::Value& value) {
+  constexpr std::array<std::string_view, std::variant_size_v<PreferenceStore::Value>> kNames{
+      "nothing readable", "a whole number", "a real number", "a text"};
+  return kNames.at(value.index());
+}
+
 }  // namespace
 
 void PreferenceStore::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
@@ -70,8 +203,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(f
     Load();
   } catch (const DatabaseError& error) {
     if (!error.MeansDamage()) throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.what()));
-    MoveAside(error.what());
-    Load();
+    Salvage(error.what());
   }
 }
 
@@ -88,44 +220,110 @@ void PreferenceStore::Load() {
   }
   Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
   for (Statement rows(database, "SELECT key, value FROM preferences"); rows.NextRow();) {
-    Value& value = _values[rows.Text(0)];
-    const int kind = rows.Kind(1);
-    if (kind == SQLITE_INTEGER) value = rows.Integer(1);
-    if (kind == SQLITE_FLOAT) value = rows.Real(1);
-    if (kind == SQLITE_TEXT) value = rows.Text(1);
+    _values[rows.Text(0)] = ValueOf(rows, 1);
   }
 }
 
-void PreferenceStore::MoveAside(std::string_view reason) {
+void PreferenceStore::Salvage(std::string_view reason) {
+  Rows rows;
+  IndexedKeys indexed{.whole = false};
+  if (_database) {
+    // So that a file cut short is read as far as it goes, rather than refused whole.
+    sqlite3_exec(_database.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    indexed = KeysOfTheIndex(_database.get());
+    // A damaged row may repeat the key of a sound one: the index tells which is the key's.
+    ReadByKey(_database.get(), indexed.keys,
+              [&rows](const Statement& row) { rows.insert_or_assign(row.Text(1), ValueOf(row, 2)); });
+    ReadEveryReachableRow(_database.get(),
+                          [&rows](const Statement& row) { rows.try_emplace(row.Text(1), ValueOf(row, 2)); });
+  }
+  const std::string aside = MoveAside();
+  Load();
+  std::string report = fmt::format("{} is damaged ({}). It is kept as {}", _file.string(), reason, aside);
+  if (rows.empty()) {
+    _problems.push_back(report + ", and a new one is started.");
+    return;
+  }
+
+  std::vector<std::string> lost;
+  for (const std::string& key : indexed.keys) {
+    if (!rows.contains(key)) lost.push_back(key);
+  }
+  report += fmt::format(", and the new one starts with the {} entries that could still be read. ", rows.size());
+  if (!lost.empty()) {
+    const std::size_t named = std::min(lost.size(), kMostLostKeysNamed);
+    report += fmt::format("These {} could not: \"{}\"{}{}.", lost.size(),
+                          fmt::join(lost.begin(), lost.begin() + static_cast<std::ptrdiff_t>(named), "\", \""),
+                          named < lost.size() ? " and more" : "", indexed.whole ? "" : ", nor perhaps others");
+  } else {
+    report +=
+        indexed.whole ? "Every entry that its index lists was read." : "Any others that it held could not be read.";
+  }
+  _problems.push_back(std::move(report));
+
+  for (const auto& [key, value] : rows) _changed.insert(key);
+  _values = std::move(rows);
+  if (const auto problem = Flush()) _problems.push_back(*problem);
+}
+
+std::string PreferenceStore::MoveAside() {
   _database.reset();
   std::string aside;
   for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
     aside = fmt::format("{}.damaged-{}", _file.string(), number);
   }
   std::filesystem::rename(_file, aside);
-  fmt::print(stderr, "tilebelt: {} is damaged ({}). It is kept as {}, and a new one is started.\n", _file.string(),
-             reason, aside);
+  return aside;
 }
 
-template <class Kind>
-const Kind* PreferenceStore::Find(std::string_view key) const {
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
   const auto found = _values.find(key);
-  return found == _values.end() ? nullptr : std::get_if<Kind>(&found->second);
+  return found == _values.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::ReportKind(std::string_view key, const Value& value, std::string_view wanted,
+                                 std::string_view used) const {
+  if (!_misreadKeys.emplace(key).second) return;
+  _problems.push_back(fmt::format("The saved \"{}\" holds {} where {} belongs, and {} is used instead.", key,
+                                  KindName(value), wanted, used));
 }
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
-  const auto* value = Find<std::int64_t>(key);
-  return value && std::in_range<int>(*value) ? static_cast<int>(*value) : fallback;
+  const Value* value = Find(key);
+  if (!value) return fallback;
+  if (const auto* whole = std::get_if<std::int64_t>(value))
+    return std::in_range<int>(*whole) ? static_cast<int>(*whole) : fallback;
+  // Within the range of int, a double holds every whole number exactly.
+  const auto* real = std::get_if<double>(value);
+  if (real && std::trunc(*real) == *real && *real >= std::numeric_limits<int>::min() &&
+      *real <= std::numeric_limits<int>::max()) {
+    return static_cast<int>(*real);
+  }
+  ReportKind(key, *value, "a whole number", std::to_string(fallback));
+  return fallback;
 }
 
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
-  const auto* value = Find<double>(key);
-  return value ? static_cast<float>(*value) : fallback;
+  const Value* value = Find(key);
+  if (!value) return fallback;
+  if (const auto* real = std::get_if<double>(value)) return static_cast<float>(*real);
+  // Beyond 2^24 only some whole numbers are floats; the bound keeps the way back defined.
+  constexpr double kBeyondFloats = 0x1p62;
+  const auto* whole = std::get_if<std::int64_t>(value);
+  if (whole) {
+    const auto single = static_cast<float>(*whole);
+    if (std::abs(double{single}) < kBeyondFloats && static_cast<std::int64_t>(single) == *whole) return single;
+  }
+  ReportKind(key, *value, "a real number", fmt::format("{}", fallback));
+  return fallback;
 }
 
 std::string PreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
-  const auto* value = Find<std::string>(key);
-  return value ? *value : std::string(fallback);
+  const Value* value = Find(key);
+  if (!value) return std::string(fallback);
+  if (const auto* text = std::get_if<std::string>(value)) return *text;
+  ReportKind(key, *value, "a text", fmt::format("\"{}\"", fallback));
+  return std::string(fallback);
 }
 
 void PreferenceStore::Set(std::string_view key, Value value) {

@@ -6,7 +6,9 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/services/services.hpp"
 
@@ -16,7 +18,11 @@ namespace platform {
 
 class PreferenceStore final : public engine::IPreferences {
  public:
-  // A file that is no sound database is moved aside and the store starts empty. Any other trouble throws.
+  // The first stands for a kind that the game never writes.
+  using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+  // A file that is no sound database is moved aside, and the store starts with whatever rows could still be read from
+  // it: empty when none could. Any other trouble throws.
   explicit PreferenceStore(std::filesystem::path file);
 
   bool Has(std::string_view key) const override { return _values.contains(key); }
@@ -30,25 +36,30 @@ class PreferenceStore final : public engine::IPreferences {
   void RemoveAll() override;
   std::vector<std::string> Keys() const override;
   std::optional<std::string> Flush() override;
+  std::vector<std::string> TakeProblems() override { return std::exchange(_problems, {}); }
 
  private:
-  // The first stands for a kind that the game never writes.
-  using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
   struct Closer {
     void operator()(sqlite3* database) const;
   };
 
-  template <class Kind>
-  const Kind* Find(std::string_view key) const;
+  using Rows = std::map<std::string, Value, std::less<>>;
+
+  const Value* Find(std::string_view key) const;
+  // Once a run for each key.
+  void ReportKind(std::string_view key, const Value& value, std::string_view wanted, std::string_view used) const;
   void Set(std::string_view key, Value value);
   void Load();
-  void MoveAside(std::string_view reason);
+  void Salvage(std::string_view reason);
+  std::string MoveAside();
   void Commit();
 
   std::filesystem::path _file;
   std::unique_ptr<sqlite3, Closer> _database;
-  std::map<std::string, Value, std::less<>> _values;
+  Rows _values;
   std::set<std::string, std::less<>> _changed;
+  mutable std::vector<std::string> _problems;
+  mutable std::set<std::string, std::less<>> _misreadKeys;
 };
 
 }  // namespace platform

@@ -1,0 +1,116 @@
+// Every product is bought on a disk that refuses each write of the purchase in turn, and the game is then lost. The
+// next launch, on a sound disk, must grant at once exactly what the store charged for, and the one after it nothing.
+#include "core/data/data.hpp"
+#include "core/game.hpp"
+#include "driver/fixture.hpp"
+#include "economy/wallet/i_resources_model.hpp"
+#include "engine/data/enum_names.hpp"
+#include "monetisation/store/i_store_model.hpp"
+#include "monetisation/store/product_type.hpp"
+#include "monetisation/store/store_data.hpp"
+#include "monetisation/vip/i_vip_model.hpp"
+
+namespace game {
+namespace {
+
+struct Holdings {
+  int coins = 0;
+  int spyglasses = 0;
+  bool noAds = false;
+  bool member = false;
+  int charged = 0;
+
+  bool operator==(const Holdings&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Holdings& held) {
+  return out << fmt::format("{} coins, {} spyglasses, no ads {}, member {}, charged {}", held.coins, held.spyglasses,
+                            held.noAds, held.member, held.charged);
+}
+
+class FailingDisk : public testing::TestWithParam<ProductType> {
+ protected:
+  // A player on the map, whose store is ready.
+  static void Launch(driver::Player& player) {
+    player.Boot();
+    player.RunUntil([] { return Game::Instance()->VIPModel().IsAvailable(); });
+    player.Frames(2);
+  }
+
+  static Holdings Held(driver::Player& player) {
+    const IResourcesModel& wallet = Game::Instance()->Data().Resources();
+    const std::string charged = player.Files().OpenStore("purchases.db").GetString("transaction_count", "0");
+    return {.coins = wallet.Get(ResourceType::Coin),
+            .spyglasses = wallet.Get(ResourceType::SpyGlass),
+            .noAds = Game::Instance()->Data().Store().IsNoAdsPurchased(),
+            .member = Game::Instance()->VIPModel().IsVIPActive(),
+            .charged = std::stoi(charged)};
+  }
+
+  // Buys the product as the shop does, lets the game save once more in the background, and answers how many writes
+  // of the stores that took.
+  static int Buy(driver::Player& player, ProductType type) {
+    const int before = player.StoreWrites();
+    type == ProductType::VIP ? Game::Instance()->VIPModel().BuyVIP() : Game::Instance()->StoreModel().Buy(type);
+    player.Tap("store_confirm");
+    player.Wait(1);
+    player.Away(1);
+    return player.StoreWrites() - before;
+  }
+
+  static void ExpectNoCaughtErrors(driver::Player& player) {
+    EXPECT_THAT(player.Errors(), testing::IsEmpty());
+    player.TakeErrors();
+  }
+};
+
+TEST_P(FailingDisk, AfterAnyRefusedWriteOfAPurchaseTheNextLaunchGrantsItAtOnceAndExactlyOnce) {
+  const ProductType type = GetParam();
+  Holdings start, bought;
+  int writes = 0;
+  {
+    const driver::ScratchFolder folder;
+    driver::Player player(folder.path());
+    player.SetLevel(4);
+    Launch(player);
+    start = Held(player);
+    writes = Buy(player, type);
+    bought = Held(player);
+    player.Quit();
+    Launch(player);
+    EXPECT_EQ(Held(player), bought);
+    ExpectNoCaughtErrors(player);
+  }
+  ASSERT_EQ(bought.charged, start.charged + 1);
+  ASSERT_NE(bought, (Holdings{start.coins, start.spyglasses, start.noAds, start.member, bought.charged}));
+  ASSERT_GE(writes, 3);
+
+  for (int refused = 1; refused <= writes; ++refused) {
+    SCOPED_TRACE(fmt::format("from write {} of {}", refused, writes));
+    const driver::ScratchFolder folder;
+    driver::Player player(folder.path());
+    player.SetLevel(4);
+    Launch(player);
+    ASSERT_EQ(Held(player), start);
+    player.failWritesFrom = player.StoreWrites() + refused;
+    Buy(player, type);
+    player.Kill();
+
+    player.failWritesFrom = 0;
+    Launch(player);
+    const Holdings after = Held(player);
+    EXPECT_EQ(after, after.charged == start.charged ? start : bought);
+    player.Quit();
+    Launch(player);
+    EXPECT_EQ(Held(player), after);
+    ExpectNoCaughtErrors(player);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryProduct, FailingDisk,
+                         testing::Values(ProductType::Coins1, ProductType::Coins2, ProductType::Coins3,
+                                         ProductType::Coins4, ProductType::VIP, ProductType::NoAds),
+                         [](const auto& info) { return std::string(EnumName(info.param)); });
+
+}  // namespace
+}  // namespace game
