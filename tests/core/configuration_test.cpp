@@ -22,12 +22,15 @@ using Configuration = GameTest;
 TEST_F(Configuration, TheDocumentIsLaidOverTheDefaultsAndAMistakeCostsOnlyItsKey) {
   setup.remoteDocument = R"({"initial_coins": "lots", "initial_gems": 4, "no_such_key": 1, "maskOverlayDelay": 3,
       "booster_move_amount": 2.5, "hardLevelsList": {"values": [1]}, "rateAppSettings": "{\"values\": [2, 3]}",
-      "perks_info": 7})";
+      "perks_info": 7, "other_key": {"values": [1, 2]}})";
   testing::internal::CaptureStderr();
   Launch();
   const std::string warnings = testing::internal::GetCapturedStderr();
-  for (const char* key : {"initial_coins", "no_such_key", "booster_move_amount", "perks_info"}) {
+  for (const char* key : {"initial_coins", "no_such_key", "booster_move_amount", "perks_info", "other_key"}) {
     EXPECT_THAT(warnings, HasSubstr(key));
+  }
+  for (const char* key : {"no_such_key", "other_key"}) {
+    EXPECT_EQ(warnings.find(key), warnings.rfind(key)) << "named more than once: " << key;
   }
 
   const auto& config = kit::Pellora::gameConfig();
