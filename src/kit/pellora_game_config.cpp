@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <type_traits>
 #include <variant>
 
 #include "engine/data/records.hpp"
@@ -119,6 +120,8 @@ std::string Config::* TextMember(std::string_view key) {
   return *member;
 }
 
+bool HoldsNumber(const Field& field) { return !std::holds_alternative<std::string Config::*>(field.member); }
+
 std::string ReadDefault(const std::string& fileName) {
   std::string text = engine::services().assets.Read("config/defaults/" + fileName);
   if (text.ends_with('\n')) text.pop_back();
@@ -146,6 +149,12 @@ std::vector<std::string> PelloraGameConfig::JsonKeys() {
   return keys;
 }
 
+std::vector<std::string> PelloraGameConfig::NumberKeys() {
+  std::vector<std::string> keys = Keys();
+  std::erase_if(keys, [](const std::string& key) { return !HoldsNumber(*FindField(key)); });
+  return keys;
+}
+
 void PelloraGameConfig::Set(std::string_view key, const Json& value) {
   const Field* field = FindField(key);
   if (!field) value.Fail("is not a known key");
@@ -160,5 +169,25 @@ void PelloraGameConfig::Set(std::string_view key, const Json& value) {
 std::string& PelloraGameConfig::Text(std::string_view key) { return this->*TextMember(key); }
 
 const std::string& PelloraGameConfig::Text(std::string_view key) const { return this->*TextMember(key); }
+
+double PelloraGameConfig::Number(std::string_view key) const {
+  const Field* field = FindField(key);
+  if (!field || !HoldsNumber(*field)) throw std::invalid_argument("No remote number has the key " + std::string(key));
+  return std::visit(
+      [this](auto member) -> double {
+        if constexpr (std::is_arithmetic_v<std::remove_reference_t<decltype(this->*member)>>) {
+          return static_cast<double>(this->*member);
+        } else {
+          return 0;
+        }
+      },
+      field->member);
+}
+
+void PelloraGameConfig::Restore(std::string_view key, const PelloraGameConfig& other) {
+  const Field* field = FindField(key);
+  if (!field) throw std::invalid_argument("No remote value has the key " + std::string(key));
+  std::visit([&](auto member) { this->*member = other.*member; }, field->member);
+}
 
 }  // namespace kit

@@ -16,12 +16,18 @@ struct PelloraGameConfig {
   static PelloraGameConfig BuiltIn();
   static std::vector<std::string> Keys();
   static std::vector<std::string> JsonKeys();
+  // Those of a plain number.
+  static std::vector<std::string> NumberKeys();
 
   // Takes the value over the key's field. Throws `JsonError`, changing nothing, for an unknown key or a wrong type.
   void Set(std::string_view key, const engine::Json& value);
   // Throws for a key that is not a text.
   std::string& Text(std::string_view key);
   const std::string& Text(std::string_view key) const;
+  // Throws for a key that is not a number.
+  double Number(std::string_view key) const;
+  // Takes the key's value from `other`.
+  void Restore(std::string_view key, const PelloraGameConfig& other);
 
   int debug_isEnabled = 1;
   int initial_coins = 200;

@@ -120,12 +120,6 @@ engine::ApplicationFacts Facts() {
   return {.version = TILEBELT_VERSION, .identifier = "games.tilebelt.app", .platform = "Linux"};
 }
 
-bool IsOpenableLink(std::string_view address) {
-  const bool known =
-      address.starts_with("http://") || address.starts_with("https://") || address.starts_with("market://");
-  return known && std::ranges::none_of(address, [](unsigned char each) { return each <= ' ' || each == '\x7f'; });
-}
-
 int Main(Program program, std::span<char*> arguments, const std::function<int(const Options&)>& run) {
   // A broken connection or a file-size limit must fail one write, not end the game.
   std::signal(SIGPIPE, SIG_IGN);

@@ -27,9 +27,6 @@ struct Options {
 
 engine::ApplicationFacts Facts();
 
-// Whether the address is an http, https or market one, with no space or control character in it.
-bool IsOpenableLink(std::string_view address);
-
 // Reads the options and returns the exit status: that of `run`, or, after one line on stderr, 2 for a wrong option
 // and 1 for an exception.
 int Main(Program program, std::span<char*> arguments, const std::function<int(const Options&)>& run);

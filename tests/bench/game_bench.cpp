@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <chrono>
+#include <fmt/format.h>
 #include <vector>
 
 #include "bench/measuring.hpp"
@@ -12,6 +13,7 @@
 #include "driver/process.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/scene/clock.hpp"
+#include "kit/pellora.hpp"
 
 namespace game {
 namespace {
@@ -88,9 +90,31 @@ void TwoHundredLevels(benchmark::State& state) {
   }
 }
 
+// A document of that many keys that the game does not know, each of which is named once on stderr: run it with
+// stderr sent elsewhere. Its time grows with the size of the document, not with the square of it.
+void ReadLargeRemoteDocument(benchmark::State& state) {
+  std::string document = "{";
+  for (int key = 0; key < state.range(0); ++key)
+    document += fmt::format(R"("unknown_{}": {{"values": [{}]}},)", key, key);
+  document += R"("initial_coins": 500})";
+  driver::GameDriver game;
+  game.Start();
+  while (state.KeepRunning()) {
+    kit::Pellora::init({.remoteDocument = document});
+    if (kit::Pellora::gameConfig().initial_coins != 500) state.SkipWithError("the known key was not read");
+  }
+  state.counters["bytes"] = static_cast<double>(document.size());
+}
+
 BENCHMARK(LaunchToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildAllModels)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(SaveAFewKeys)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ReadLargeRemoteDocument)
+    ->Arg(10'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(TwoHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "driver/reports.hpp"
 #include "economy/hearts/heart_system_data.hpp"
 #include "kit/pellora.hpp"
+#include "level/master/master_mode.hpp"
 #include "monetisation/store/store_settings.hpp"
 #include "monetisation/vip/vip_settings.hpp"
 #include "perks/perks.hpp"
@@ -22,12 +23,15 @@ using Configuration = GameTest;
 TEST_F(Configuration, TheDocumentIsLaidOverTheDefaultsAndAMistakeCostsOnlyItsKey) {
   setup.remoteDocument = R"({"initial_coins": "lots", "initial_gems": 4, "no_such_key": 1, "maskOverlayDelay": 3,
       "booster_move_amount": 2.5, "hardLevelsList": {"values": [1]}, "rateAppSettings": "{\"values\": [2, 3]}",
-      "perks_info": 7})";
+      "perks_info": 7, "other_key": {"values": [1, 2]}})";
   testing::internal::CaptureStderr();
   Launch();
   const std::string warnings = testing::internal::GetCapturedStderr();
-  for (const char* key : {"initial_coins", "no_such_key", "booster_move_amount", "perks_info"}) {
+  for (const char* key : {"initial_coins", "no_such_key", "booster_move_amount", "perks_info", "other_key"}) {
     EXPECT_THAT(warnings, HasSubstr(key));
+  }
+  for (const char* key : {"no_such_key", "other_key"}) {
+    EXPECT_EQ(warnings.find(key), warnings.rfind(key)) << "named more than once: " << key;
   }
 
   const auto& config = kit::Pellora::gameConfig();
@@ -80,6 +84,34 @@ TEST_F(Configuration, TextsThatParseButCannotBeUsedGiveWayToTheBuiltInOnes) {
   EXPECT_EQ(settings.Hearts().MaxHearts(), 5);
   EXPECT_EQ(settings.Vip().showClaimDialogCooldownSec, 86400);
   EXPECT_EQ(settings.Store().CoinsValues(ProductType::Coins4), 2250);
+}
+
+// Prices this large once overflowed the gems that a location is reckoned to need, which put a player of level 12 into
+// master mode.
+TEST_F(Configuration, ANumberOutsideItsBoundsIsReportedAndTheBuiltInValueStands) {
+  std::string prices;
+  for (int prop = 0; prop < 15; ++prop) prices += std::string(prop ? "," : "") + "[1000000000, 1000000000, 0, 0]";
+  SetConfigJson("location_upgrades",
+                R"({"upgrade_data": [{"location_id": "PARK", "prices": [)" + prices + R"(], "tasks": [[1]]}]})");
+  SetConfig("initial_coins", 2'000'000);
+  SetConfig("maskOverlayDelay", 1e30f);
+  SetConfig("header_position_threshold", -0.5f);
+  SetLevel(12);
+  Boot();
+
+  const auto errors = ReportedErrors(*this);
+  EXPECT_THAT(errors, Contains(HasSubstr("\"location_upgrades\" is damaged and its built-in value is used: "
+                                         "upgrade_data[0].prices[0][0] is 1000000000, outside 0 to 100000")));
+  EXPECT_THAT(errors, Contains(HasSubstr("\"initial_coins\" is damaged and its built-in value is used: the value is "
+                                         "2000000, outside 0 to 1000000")));
+  EXPECT_EQ(errors.size(), 4U);
+  const IRemoteSettings& remote = Game::Instance()->Settings().Remote();
+  EXPECT_EQ(remote.Initial_coins(), 200);
+  EXPECT_EQ(remote.MaskOverlayDelay(), 2.0f);
+  EXPECT_EQ(remote.Header_position_threshold(), 0.97f);
+  EXPECT_EQ(remote.Location_upgrades(), kit::Pellora::builtInConfig().location_upgrades);
+  EXPECT_FALSE(MasterMode::IsMasterMode());
+  EXPECT_TRUE(Sees("Level 13"));
 }
 
 TEST_F(Configuration, VipSettingsWithoutARefillStayInUse) {

@@ -9,6 +9,7 @@
 #include "engine/scene/clock.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/scenes.hpp"
+#include "engine/services/links.hpp"
 #include "engine/sound/mixer.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "platform/application.hpp"
@@ -140,7 +141,7 @@ struct Driver::Host final : platform::CurlHttp, engine::IDevice, engine::IClocks
   std::string ClipboardText() const override { return driver.device.clipboard; }
   void SetClipboardText(std::string_view text) override { driver.device.clipboard = text; }
   bool OpenLink(std::string_view address) override {
-    if (!platform::IsOpenableLink(address)) return false;
+    if (!engine::IsOpenableLink(address)) return false;
     driver.device.openedLinks.emplace_back(address);
     return true;
   }

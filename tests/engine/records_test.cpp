@@ -48,5 +48,21 @@ TEST(Records, ErrorsNameTheField) {
   EXPECT_THROW(ReadRecord<Outer>(Json::Parse(R"({"nmae":"x"})"), UnknownFields::Refuse), JsonError);
 }
 
+// A repeated key keeps its first place and takes its last value.
+TEST(Records, ADocumentKeepsItsOrderAndItsPlacesAfterAFault) {
+  const Json json = Json::Parse(R"({"b": 1, "a": [true, null, {"c": "x"}], "b": 2})", "doc");
+  EXPECT_EQ(json.Dump(), R"({"b":2,"a":[true,null,{"c":"x"}]})");
+  const Json inner = json.At("a").Items()[2].At("c");
+  for (int fault = 0; fault < 2; ++fault) {
+    EXPECT_THROW(json.At("b").AsString(), JsonError);
+    try {
+      inner.AsInteger();
+      ADD_FAILURE() << "a text was read as a number";
+    } catch (const JsonError& error) {
+      EXPECT_STREQ(error.what(), "doc: a[2].c is not a number");
+    }
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -111,12 +111,18 @@ TEST_F(Membership, ACancelledOrFailedPurchaseLeavesTheConfirmationUsable) {
   EXPECT_EQ(CoinsGained(), 0);
 }
 
-TEST_F(Membership, TakesRemoteTextsAsTheyAreAndOpensOnlyWebAddresses) {
+// The button shows for exactly the addresses that a tap would open.
+TEST_F(Membership, TakesRemoteTextsAsTheyAreAndOffersOnlyAPolicyThatOpens) {
   SetConfig("vip_buy_description", "{0} for {1} coins {9} {} {0:x");
-  for (const char* address : {"market://details?id=other", "https://example.invalid/privacy"}) {
+  const std::pair<const char*, bool> addresses[] = {{"market://details?id=other", false},
+                                                    {"https://example.invalid/privacy policy", false},
+                                                    {"https://example.invalid/\tprivacy", false},
+                                                    {"https://example.invalid/privacy", true}};
+  for (const auto& [address, opens] : addresses) {
     SetConfig("privacy_policy_url", address);
     OpenConfirmation();
     EXPECT_TRUE(Sees("$4.99 for 30 coins {9} {} {0:x"));
+    EXPECT_EQ(CanTap("vip_terms"), opens) << address;
     CanTap("vip_terms") ? Tap("vip_terms") : vip().ShowTerms();
     Wait(0.5);
     Quit();

@@ -1,6 +1,7 @@
 #include "platform/application.hpp"
 
 #include "driver/process.hpp"
+#include "engine/services/links.hpp"
 #include "platform/storage/folders.hpp"
 #include "platform/view.hpp"
 
@@ -48,10 +49,10 @@ TEST(Application, AGameThatCannotStartSaysWhyInOneLine) {
 
 TEST(Application, OnlyWebAndMarketLinksAreOpened) {
   for (const char* link : {"https://example.com/a?b=c", "http://example.com", "market://details?id=a.b"}) {
-    EXPECT_TRUE(IsOpenableLink(link)) << link;
+    EXPECT_TRUE(engine::IsOpenableLink(link)) << link;
   }
   for (const char* link : {"", "file:///etc/passwd", "--help", "javascript:go()", "https://a b", "https://a\nb"}) {
-    EXPECT_FALSE(IsOpenableLink(link)) << link;
+    EXPECT_FALSE(engine::IsOpenableLink(link)) << link;
   }
 }
 

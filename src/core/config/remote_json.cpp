@@ -13,9 +13,9 @@ Global<std::set<std::string>> reportedKeys;
 
 }  // namespace
 
-void ReportDamagedRemoteText(std::string_view key, std::string_view problem) {
+void ReportDamagedRemote(std::string_view key, std::string_view problem) {
   if (!reportedKeys->emplace(key).second) return;
-  Logger::Error(fmt::format("Remote \"{}\" is damaged and its built-in text is used: {}", key, problem));
+  Logger::Error(fmt::format("Remote \"{}\" is damaged and its built-in value is used: {}", key, problem));
 }
 
 }  // namespace game

@@ -5,22 +5,35 @@
 #include <string>
 #include <string_view>
 
+#include "core/config/remote_bounds.hpp"
 #include "engine/data/records.hpp"
 #include "kit/pellora.hpp"
 
 namespace game {
 
-// Through `Logger::Error`, once a run for each key.
-void ReportDamagedRemoteText(std::string_view key, std::string_view problem);
+// A text or a number that cannot be used, through `Logger::Error`, once a run for each key.
+void ReportDamagedRemote(std::string_view key, std::string_view problem);
 
-// A text that does not parse, or whose record `isUsable` refuses, is reported and the key's built-in text is read:
+// A text that does not parse, holds a number out of its key's bounds, or whose record `isUsable` refuses, is reported
+// and the key's built-in text is read:
 // `ReadRemoteJson<Prices>("playon_prices_table", [](const Prices& prices) { return !prices.values.empty(); })`.
 template <class T>
 T ReadRemoteJson(std::string_view key, const std::function<bool(const T&)>& isUsable = {}) {
   std::string problem = "it has too few entries or a value out of range";
-  auto record = engine::TryFromJson<T>(kit::Pellora::gameConfig().Text(key), &problem);
+  std::optional<T> record;
+  if (const auto json = engine::TryFromJson<engine::Json>(kit::Pellora::gameConfig().Text(key), &problem)) {
+    if (auto outside = OutOfBounds(key, *json)) {
+      problem = std::move(*outside);
+    } else {
+      try {
+        record = engine::ReadRecord<T>(*json);
+      } catch (const engine::JsonError& error) {
+        problem = error.what();
+      }
+    }
+  }
   if (record && (!isUsable || isUsable(*record))) return std::move(*record);
-  ReportDamagedRemoteText(key, problem);
+  ReportDamagedRemote(key, problem);
   return engine::FromJson<T>(kit::Pellora::builtInConfig().Text(key), std::string(key));
 }
 

@@ -3,6 +3,7 @@
 #include "board/hints/tiles_reminders_model.hpp"
 #include "board/mods/tile_modification_settings.hpp"
 #include "core/config/puzzle_settings.hpp"
+#include "core/config/remote_bounds.hpp"
 #include "core/config/remote_json.hpp"
 #include "economy/hearts/heart_system_data.hpp"
 #include "economy/level_end/end_level_settings.hpp"
@@ -26,17 +27,29 @@ constexpr std::size_t kProgressSegments = 3;
 constexpr std::size_t kChestEntries = 4;
 
 // Some texts are first read deep in a level. Checking all of them here tells whoever ships a bad one at once.
-kit::PelloraGameConfig WithSoundJson(kit::PelloraGameConfig config) {
+kit::PelloraGameConfig WithSoundValues(kit::PelloraGameConfig config) {
+  const kit::PelloraGameConfig& builtIn = kit::Pellora::builtInConfig();
+  for (const std::string& key : kit::PelloraGameConfig::NumberKeys()) {
+    if (const auto problem = OutOfBounds(key, config.Number(key))) {
+      ReportDamagedRemote(key, *problem);
+      config.Restore(key, builtIn);
+    }
+  }
   for (const std::string& key : kit::PelloraGameConfig::JsonKeys()) {
     std::string& text = config.Text(key);
-    const std::string& builtIn = kit::Pellora::builtInConfig().Text(key);
-    if (text == builtIn || (text.empty() && key == kOptionalKey)) continue;
+    const std::string& builtInText = builtIn.Text(key);
+    if (text == builtInText || (text.empty() && key == kOptionalKey)) continue;
 
     std::string problem = "it is the wrong kind of JSON value";
     const auto json = TryFromJson<Json>(text, &problem);
-    if (json && json->kind() == (builtIn.starts_with('[') ? Json::Kind::Array : Json::Kind::Object)) continue;
-    ReportDamagedRemoteText(key, problem);
-    text = builtIn;
+    const auto kind = builtInText.starts_with('[') ? Json::Kind::Array : Json::Kind::Object;
+    if (json && json->kind() == kind) {
+      const auto outside = OutOfBounds(key, *json);
+      if (!outside) continue;
+      problem = *outside;
+    }
+    ReportDamagedRemote(key, problem);
+    text = builtInText;
   }
   return config;
 }
@@ -89,7 +102,7 @@ ProgressionRewardsSettings ReadProgressionReward() {
 }  // namespace
 
 struct Settings::Records {
-  kit::PelloraGameConfig config = WithSoundJson(kit::Pellora::gameConfig());
+  kit::PelloraGameConfig config = WithSoundValues(kit::Pellora::gameConfig());
   PelloraGameConfigWrapper remote{config};
   HeartSystemData hearts = ReadHearts();
   VIPSettings vip = ReadVip();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/config/settings.hpp"
+#include "core/game.hpp"
 #include "core/text/string_extension.hpp"
 #include "core/utilities/utilities.hpp"
 #include "engine/widgets/text.hpp"
@@ -47,6 +49,16 @@ std::string Localization::GetLocalizedString(std::string_view key) {
   return StringExtension::Replace(key, "\\n", "\n");
 }
 
+namespace {
+
+// Once the game has started, the value that its settings have checked.
+int BoosterMoveAmount() {
+  return Game::IsReady() ? Game::Instance()->Settings().Remote().Booster_move_amount()
+                         : kit::Pellora::gameConfig().booster_move_amount;
+}
+
+}  // namespace
+
 std::string Localization::FormatLocalizedText(std::string_view localTxt, bool formatLocalText, bool isHighlighted) {
   using namespace LocalizationKeys;
   if (!formatLocalText) return std::string(localTxt);
@@ -54,7 +66,7 @@ std::string Localization::FormatLocalizedText(std::string_view localTxt, bool fo
     return GetHighlightedFormatString(GetLocalizedText(defaultText, wordKey), isHighlighted);
   };
   return StringExtension::FillPlaceholders(
-      localTxt, {std::to_string(kit::Pellora::gameConfig().booster_move_amount), word("Undo", BOOSTER_UNDO_NAME),
+      localTxt, {std::to_string(BoosterMoveAmount()), word("Undo", BOOSTER_UNDO_NAME),
                  word("Shuffle", BOOSTER_SHUFFLE_NAME), word("Erase", BOOSTER_ERASE_NAME),
                  word(GetDefaultLanguageString(TUTORIAL_BACKPACK_PERK_2), TUTORIAL_BACKPACK_PERK_2)});
 }

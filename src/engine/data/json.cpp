@@ -2,15 +2,32 @@
 
 #include <cmath>
 #include <fmt/format.h>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 namespace engine {
 
 using Value = nlohmann::ordered_json;
 
+namespace {
+
+// Where a value sits in its container: under a key of an object, or at an index of a list.
+struct Step {
+  const Value* parent = nullptr;
+  const std::string* key = nullptr;
+  std::size_t index = 0;
+};
+
+}  // namespace
+
 struct Json::Document {
   Value root;
   std::string source;
+  // Built at the first failure, so that reading carries no paths around and a document with many faults is still
+  // walked only once.
+  mutable std::once_flag indexed;
+  mutable std::unordered_map<const Value*, Step> steps;
 };
 
 namespace {
@@ -23,16 +40,19 @@ const Value& ValueAt(const void* pointer) {
   return pointer ? *static_cast<const Value*>(pointer) : kNull;
 }
 
-// Searched for only when something fails, so that reading carries no paths around.
-std::optional<std::string> PathTo(const Value& from, const void* target) {
-  if (&from == target) return "";
-  if (!from.is_structured()) return std::nullopt;
-  for (const auto& item : from.items()) {
-    if (const auto rest = PathTo(item.value(), target)) {
-      return (from.is_array() ? "[" + item.key() + "]" : "." + item.key()) + *rest;
+void IndexSteps(const Value& parent, std::unordered_map<const Value*, Step>& steps) {
+  if (parent.is_object()) {
+    for (const auto& [key, member] : parent.get_ref<const Value::object_t&>()) {
+      steps.emplace(&member, Step{.parent = &parent, .key = &key});
+      IndexSteps(member, steps);
+    }
+  } else if (parent.is_array()) {
+    const auto& items = parent.get_ref<const Value::array_t&>();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      steps.emplace(&items[i], Step{.parent = &parent, .index = i});
+      IndexSteps(items[i], steps);
     }
   }
-  return std::nullopt;
 }
 
 bool IsTooDeep(std::string_view text) {
@@ -49,6 +69,79 @@ bool IsTooDeep(std::string_view text) {
   }
   return depth > kDeepest;
 }
+
+// Builds the document as the library's own reader does, except that it finds a repeated key through an index of
+// each open object rather than by searching the object, which made reading an object quadratic in its size. As with
+// that reader, a repeated key's last value stands.
+class Builder {
+ public:
+  explicit Builder(Value& root) : _root(root) {}
+
+  bool null() { return Add(nullptr); }
+  bool boolean(bool value) { return Add(value); }
+  bool number_integer(Value::number_integer_t value) { return Add(value); }
+  bool number_unsigned(Value::number_unsigned_t value) { return Add(value); }
+  bool number_float(Value::number_float_t value, const std::string& /*text*/) { return Add(value); }
+  bool string(Value::string_t& value) { return Add(std::move(value)); }
+  bool binary(Value::binary_t& value) { return Add(Value::binary(std::move(value))); }
+  bool start_object(std::size_t /*size*/) { return Open(Value::object()); }
+  bool key(Value::string_t& key) {
+    _key = std::move(key);
+    return true;
+  }
+  bool end_object() { return Close(); }
+  bool start_array(std::size_t /*size*/) { return Open(Value::array()); }
+  bool end_array() { return Close(); }
+  template <class Exception>
+  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+    throw error;
+  }
+
+ private:
+  struct Container {
+    Value* value;
+    std::unordered_map<std::string, std::size_t> keys;
+  };
+
+  Value* Place(Value value) {
+    if (_open.empty()) {
+      _root = std::move(value);
+      return &_root;
+    }
+    Container& top = _open.back();
+    if (top.value->is_array()) {
+      auto& items = top.value->get_ref<Value::array_t&>();
+      items.push_back(std::move(value));
+      return &items.back();
+    }
+    // The object's own insertion would search it for the key first.
+    auto& members = static_cast<std::vector<Value::object_t::value_type>&>(top.value->get_ref<Value::object_t&>());
+    const auto [known, isNew] = top.keys.try_emplace(_key, members.size());
+    if (!isNew) {
+      members[known->second].second = std::move(value);
+      return &members[known->second].second;
+    }
+    members.emplace_back(std::move(_key), std::move(value));
+    return &members.back().second;
+  }
+
+  bool Add(Value value) {
+    Place(std::move(value));
+    return true;
+  }
+  bool Open(Value container) {
+    _open.push_back({Place(std::move(container)), {}});
+    return true;
+  }
+  bool Close() {
+    _open.pop_back();
+    return true;
+  }
+
+  Value& _root;
+  std::vector<Container> _open;
+  std::string _key;
+};
 
 std::string Prefixed(const std::string& source, std::string_view message) {
   return source.empty() ? std::string(message) : fmt::format("{}: {}", source, message);
@@ -73,7 +166,8 @@ Json Json::Parse(std::string_view text, std::string source) {
   if (IsTooDeep(text)) throw JsonError(Prefixed(source, "nested too deeply"));
   auto document = std::make_shared<Document>();
   try {
-    document->root = Value::parse(text);
+    Builder builder(document->root);
+    Value::sax_parse(text, &builder);
   } catch (const Value::exception& error) {
     const std::string_view message = error.what();
     throw JsonError(Prefixed(source, message.substr(message.find(' ') + 1)));
@@ -94,8 +188,16 @@ Json::Kind Json::kind() const {
 
 void Json::Fail(std::string_view problem) const {
   if (!_document) throw JsonError(fmt::format("the value {}", problem));
-  std::string path = PathTo(_document->root, _value).value_or("");
-  if (path.starts_with('.')) path.erase(0, 1);
+  std::call_once(_document->indexed, [this] { IndexSteps(_document->root, _document->steps); });
+  std::vector<const Step*> steps;
+  for (auto found = _document->steps.find(static_cast<const Value*>(_value)); found != _document->steps.end();
+       found = _document->steps.find(found->second.parent)) {
+    steps.push_back(&found->second);
+  }
+  std::string path;
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+    path += (*step)->key ? (path.empty() ? "" : ".") + *(*step)->key : fmt::format("[{}]", (*step)->index);
+  }
   throw JsonError(Prefixed(_document->source, fmt::format("{} {}", path.empty() ? "the document" : path, problem)));
 }
 

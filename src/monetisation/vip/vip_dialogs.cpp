@@ -7,6 +7,7 @@
 #include "core/game.hpp"
 #include "core/text/string_extension.hpp"
 #include "economy/wallet/resource_type.hpp"
+#include "engine/services/links.hpp"
 #include "engine/widgets/text.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
 #include "monetisation/vip/i_vip_model.hpp"
@@ -73,7 +74,7 @@ void VIPPurchaseConfirmationDialog::Init(VIPTempUIController& uiController, IVIP
   _parts.description->SetText(StringExtension::FillPlaceholders(
       remote.Vip_buy_description(), {price, std::to_string(vipModel.GetResourceReward(ResourceType::Coin)),
                                      std::to_string(vipModel.GetResourceReward(ResourceType::SpyGlass))}));
-  _parts.termsButton->SetActive(IsWebAddress(remote.Privacy_policy_url()));
+  _parts.termsButton->SetActive(engine::IsWebLink(remote.Privacy_policy_url()));
 
   vipModel.WaitingForPurchaseStatusChanged.Remove(this);
   vipModel.WaitingForPurchaseStatusChanged.Add(this, [this](bool waiting) { _parts.processing->SetActive(waiting); });

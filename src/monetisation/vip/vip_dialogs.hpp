@@ -10,11 +10,6 @@ namespace game {
 class IVIPModel;
 struct UIEntitiesCollection;
 
-// Only such an address is ever opened as the privacy policy.
-inline bool IsWebAddress(std::string_view address) {
-  return address.starts_with("https://") || address.starts_with("http://");
-}
-
 class VIPDialog final : public Component {
  public:
   static constexpr int MinRewardsCountToEnableScrollRect = 4;

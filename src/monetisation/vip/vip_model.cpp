@@ -12,6 +12,7 @@
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/data/enum_names.hpp"
 #include "engine/scene/clock.hpp"
+#include "engine/services/links.hpp"
 #include "engine/services/services.hpp"
 #include "kit/pellora.hpp"
 #include "meta/customization/customization_manager.hpp"
@@ -186,7 +187,7 @@ std::string VIPModel::GetVIPPrice() const { return _store.GetPrice(ProductType::
 
 void VIPModel::ShowTerms() {
   const std::string& address = _remote.Privacy_policy_url();
-  if (IsWebAddress(address)) services().device.OpenLink(address);
+  if (engine::IsWebLink(address)) services().device.OpenLink(address);
 }
 
 void VIPModel::CancelSubscription() { kit::Pellora::OpenSubscriptionCenter(StoreHelper::VIPId); }

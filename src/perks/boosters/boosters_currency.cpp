@@ -7,6 +7,7 @@
 #include "core/data/saved_json.hpp"
 #include "core/logger.hpp"
 #include "economy/wallet/resource_flow.hpp"
+#include "engine/data/enum_names.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
 #include "perks/bar/panel_boosters.hpp"
 #include "perks/boosters/boosters_controller.hpp"
@@ -55,7 +56,11 @@ void Boosters_Currency::OnCreate() {
 }
 
 void Boosters_Currency::LoadInitialBoosters() {
-  _boosters = WithinLimits(ReadRemoteJson<BoostersList>("boosters_currency"));
+  _boosters = WithinLimits(ReadRemoteJson<BoostersList>("boosters_currency", [](const BoostersList& list) {
+    return std::ranges::all_of(list.boosters, [](const Booster& record) {
+      return std::ranges::count(EnumValues<BoosterType>(), record.type) == 1;
+    });
+  }));
   Save();
   for (const Booster& record : _boosters.boosters) {
     if (!record.IsEnough()) continue;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/scene/clock.hpp"
+#include "engine/services/links.hpp"
 #include "engine/sound/mixer.hpp"
 #include "platform/application.hpp"
 
@@ -79,7 +80,7 @@ std::string SdlDevice::ClipboardText() const {
 void SdlDevice::SetClipboardText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
 
 bool SdlDevice::OpenLink(std::string_view address) {
-  return IsOpenableLink(address) && SDL_OpenURL(std::string(address).c_str()) == 0;
+  return engine::IsOpenableLink(address) && SDL_OpenURL(std::string(address).c_str()) == 0;
 }
 
 void SdlDevice::HapticPulse() {
