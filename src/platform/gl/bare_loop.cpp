@@ -47,11 +47,14 @@ struct BareLoop::State {
 
     // A grid of triangles some ten pixels across, tilted each its own way, at depths that interleave.
     constexpr int kColumns = 40;
+    constexpr int kRows = kTriangles / kColumns;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     for (int i = 0; i < kTriangles; ++i) {
-      const engine::Vec2 cell(static_cast<float>(i % kColumns), static_cast<float>(i / kColumns));
-      const engine::Vec2 rows(kColumns, static_cast<float>(kTriangles / kColumns));
+      const int column = i % kColumns;
+      const int row = i / kColumns;
+      const engine::Vec2 cell(static_cast<float>(column), static_cast<float>(row));
+      const engine::Vec2 rows(kColumns, kRows);
       const engine::Vec2 centre = (cell + 0.5f) / rows * 2.0f - 1.0f;
       const engine::Vec2 half = 1.0f / rows;
       const float z = static_cast<float>(i % 7) / 7 - 0.5f;
