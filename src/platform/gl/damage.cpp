@@ -12,7 +12,8 @@ constexpr int kNearness = 16;
 // A frame that has to draw most of its pixels again draws all of them, in one go.
 constexpr double kMostShare = 0.6;
 
-// The marks of each frame that are in no longest run of marks the two share, found as Myers finds the fewest edits.
+// The marks of each frame that are in no longest run of marks the two share: the fewest edits, found diagonal by
+// diagonal.
 // Returns false when there are more than `most` of them.
 bool Differences(std::span<const Mark> before, std::span<const Mark> now, int most, std::vector<int>& removed,
                  std::vector<int>& added) {
