@@ -2,9 +2,11 @@
 #include "bench/measuring.hpp"
 #include "driver/decorating.hpp"
 #include "engine/render/draw_list.hpp"
+#include "meta/camera/camera_controller.hpp"
 #include "meta/characters/que_system.hpp"
 #include "meta/diorama/location_plan.hpp"
 #include "meta/loader.hpp"
+#include "meta/upgrades/upgrades_manager.hpp"
 #include "platform/gl/renderer.hpp"
 
 namespace game {
@@ -32,17 +34,60 @@ void LocationLoad(benchmark::State& state, const std::string& id) {
   }
 }
 
-// With a full queue. Budget: 2 ms at the 99th percentile, 120 draw calls, 80,000 triangles, 25 ms for a whole frame,
-// 250 MB.
+void WaitForFullQueue(driver::Player& player) {
+  Que_System::Instance->Customization_Seq_Toggle(true);
+  player.RunUntil([] { return std::ssize(Que_System::Instance->customersInQue) == kQueueLength; });
+}
+
+// With a full queue. Budget: 2 ms at the 99th percentile, 120 draw calls, 80,000 triangles, a whole frame in 1.35 bare
+// loops and 50 ms of processor time, 250 MB.
 void FinishedLocation(benchmark::State& state, const std::string& id) {
   while (state.KeepRunning()) {
     driver::Player player;
     BootFinished(player, id);
     WaitForHome(player);
-    Que_System::Instance->Customization_Seq_Toggle(true);
-    player.RunUntil([] { return std::ssize(Que_System::Instance->customersInQue) == kQueueLength; });
+    WaitForFullQueue(player);
     bench::MeasureLogic(state, player, [&player] { player.Wait(20); });
     bench::MeasureWholeFrames(state, player);
+  }
+}
+
+// A finger swipes the home view to and fro for two seconds, with a full queue. Budget: a whole frame in 33 ms.
+void SwipedLocation(benchmark::State& state, const std::string& id) {
+  constexpr int kFrames = 120;
+  constexpr int kFramesEachWay = 30;
+  constexpr float kStep = 6;
+  while (state.KeepRunning()) {
+    driver::Player player;
+    BootFinished(player, id);
+    WaitForHome(player);
+    WaitForFullQueue(player);
+    bench::MeasureWholeFrames(state, player, [&player] {
+      Vec2 finger = Vec2(bench::kSmallScreen) * Vec2(0.5f, 0.55f);
+      player.Press(finger);
+      for (int frame = 0; frame < kFrames; ++frame) {
+        finger.x += frame / kFramesEachWay % 2 == 0 ? kStep : -kStep;
+        player.Move(finger);
+      }
+      player.Release();
+    });
+  }
+}
+
+// The view turns and zooms from home to a close-up of the first prop, with a full queue. Budget: a whole frame in
+// 33 ms.
+void ZoomToProp(benchmark::State& state, const std::string& id) {
+  constexpr double kSeconds = 1.5;
+  while (state.KeepRunning()) {
+    driver::Player player;
+    BootFinished(player, id);
+    WaitForHome(player);
+    WaitForFullQueue(player);
+    bench::MeasureWholeFrames(state, player, [&player] {
+      Camera_Controller::Instance->Upgrades_Transition_From_Panel(Upgrades_Manager::Instance->upgrades_list.front(),
+                                                                  true);
+      player.Wait(kSeconds);
+    });
   }
 }
 
@@ -66,8 +111,10 @@ void LocationsInTurn(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-  for (const auto& [name, run] :
-       {std::pair("LocationLoad/", &LocationLoad), {"FinishedLocation/", &FinishedLocation}}) {
+  for (const auto& [name, run] : {std::pair("LocationLoad/", &LocationLoad),
+                                  {"FinishedLocation/", &FinishedLocation},
+                                  {"SwipedLocation/", &SwipedLocation},
+                                  {"ZoomToProp/", &ZoomToProp}}) {
     for (const std::string& id : driver::AuthoredLocations()) {
       benchmark::RegisterBenchmark((name + id).c_str(), run, id)->Iterations(1)->Unit(benchmark::kMillisecond);
     }

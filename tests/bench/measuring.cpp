@@ -1,8 +1,10 @@
 #include "bench/measuring.hpp"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <string>
 
 #include "engine/render/draw_list.hpp"
 #include "platform/gl/renderer.hpp"
@@ -42,6 +44,12 @@ double StatusMegabytes(std::string_view field) {
   return 0;
 }
 
+// Before any context is made, so that every benchmark draws on as many threads as the budgets assume.
+const bool kThreadsSet = [] {
+  setenv("LP_NUM_THREADS", std::to_string(kRasteriserThreads).c_str(), 1);
+  return true;
+}();
+
 }  // namespace
 
 double MillisecondsOf(const std::function<void()>& work) {
@@ -74,23 +82,42 @@ void MeasureLogic(benchmark::State& state, driver::Driver& driver, const std::fu
   state.counters["triangles"] = triangles;
 }
 
-void MeasureWholeFrames(benchmark::State& state, driver::Driver& driver) {
+struct FrameClocks::Clocks {
+  std::pair<const char*, Timings> each[3] = {{"whole_ms", Timings(CLOCK_MONOTONIC)},
+                                             {"whole_cpu_ms", Timings(CLOCK_PROCESS_CPUTIME_ID)},
+                                             {"whole_main_ms", Timings(CLOCK_THREAD_CPUTIME_ID)}};
+};
+
+FrameClocks::FrameClocks() : _clocks(std::make_unique<Clocks>()) {}
+FrameClocks::~FrameClocks() = default;
+
+void FrameClocks::Start() {
+  for (auto& [name, timings] : _clocks->each) timings.Start();
+}
+
+void FrameClocks::Stop() {
+  for (auto& [name, timings] : _clocks->each) timings.Stop();
+}
+
+void FrameClocks::Report(benchmark::State& state) {
+  for (auto& [name, timings] : _clocks->each) state.counters[name] = timings.Percentile(50);
+}
+
+void MeasureWholeFrames(benchmark::State& state, driver::Driver& driver, const std::function<void()>& play) {
   constexpr int kFrames = 120;
   engine::DrawList list;
-  std::pair<const char*, Timings> clocks[] = {{"whole_ms", Timings(CLOCK_MONOTONIC)},
-                                              {"whole_cpu_ms", Timings(CLOCK_PROCESS_CPUTIME_ID)},
-                                              {"whole_main_ms", Timings(CLOCK_THREAD_CPUTIME_ID)}};
+  FrameClocks clocks;
   driver.SetScreen(kSmallScreen.x, kSmallScreen.y);
   driver.aroundFrame = [&](const std::function<void()>& frame) {
-    for (auto& [name, timings] : clocks) timings.Start();
+    clocks.Start();
     frame();
     DrawFrame(list);
     driver::OffscreenRenderer().DrawOffscreen(list);
-    for (auto& [name, timings] : clocks) timings.Stop();
+    clocks.Stop();
   };
-  driver.Frames(kFrames);
+  play ? play() : driver.Frames(kFrames);
   driver.aroundFrame = {};
-  for (auto& [name, timings] : clocks) state.counters[name] = timings.Percentile(50);
+  clocks.Report(state);
   state.counters["peak_mb"] = PeakMegabytes();
 }
 

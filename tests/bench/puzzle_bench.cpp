@@ -28,7 +28,8 @@ void BootLargestBoard(driver::Player& player) {
   player.WaitForBoard();
 }
 
-// Budget: 1 ms at the 99th percentile, 20 draw calls, 16 ms for a whole frame, 250 MB.
+// Budget: 1 ms at the 99th percentile, 20 draw calls, a whole frame in one bare loop and 35 ms of processor time, 250
+// MB. The whole frames are those of taking tiles, for a board where nothing moves draws next to nothing.
 void LargestBoardInPlay(benchmark::State& state) {
   while (state.KeepRunning()) {
     driver::Player player;
@@ -41,7 +42,12 @@ void LargestBoardInPlay(benchmark::State& state) {
         player.Wait(0.5);
       }
     });
-    bench::MeasureWholeFrames(state, player);
+    bench::MeasureWholeFrames(state, player, [&player] {
+      for (int taps = 0; taps < 8; ++taps) {
+        player.TakeBestTile();
+        player.Wait(0.25);
+      }
+    });
   }
 }
 

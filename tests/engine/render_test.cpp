@@ -58,6 +58,23 @@ class Pixels : public EngineTest {
   }
   Color At(Vec3 point) { return AtPixel(camera->WorldToScreen(point)); }
 
+  // A frame through the renderer that the tests share, which keeps what it drew before.
+  Bitmap Frame() {
+    Frames();
+    DrawFrame(list);
+    return driver::OffscreenRenderer().Capture(list);
+  }
+  // As a renderer that has kept nothing draws the same list.
+  void ExpectAsIfDrawnWhole(const Bitmap& kept) {
+    platform::Renderer fresh;
+    const Bitmap whole = fresh.Capture(list);
+    int differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+      differing += std::abs(whole.pixels[i] - kept.pixels[i]) > 12 ? 1 : 0;
+    }
+    EXPECT_LT(differing, 40) << "of " << whole.pixels.size() / 4 << " pixels";
+  }
+
   Ref<Camera> camera = Node::Create("camera").Add<Camera>();
   DrawList list;
 };
@@ -260,15 +277,7 @@ TEST_F(Pixels, WhatStoodStillIsKeptAndStillShowsWhatMovesOrChanges) {
     for (const float x : {-2.0f, 0.0f, 2.0f}) row += red(bitmap, {x, 0, 1.5f}) < sunny - 0.15f ? '#' : '.';
     return row;
   };
-  const auto expectAsIfDrawnWhole = [this](const Bitmap& kept) {
-    platform::Renderer fresh;
-    const Bitmap whole = fresh.Capture(list);
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-      differing += std::abs(whole.pixels[i] - kept.pixels[i]) > 12 ? 1 : 0;
-    }
-    EXPECT_LT(differing, 40) << "of " << whole.pixels.size() / 4 << " pixels";
-  };
+  const auto expectAsIfDrawnWhole = [this](const Bitmap& kept) { ExpectAsIfDrawnWhole(kept); };
 
   frame(-2.2f);
   frame(-2.1f);
@@ -291,6 +300,36 @@ TEST_F(Pixels, WhatStoodStillIsKeptAndStillShowsWhatMovesOrChanges) {
   pillar.material.color = kBlue;
   for (int i = 0; i < 3; ++i) EXPECT_LT(red(frame(2.0f), {-2, 1, 0}), 0.1f) << "frame " << i;
   expectAsIfDrawnWhole(frame(2.0f));
+}
+
+// A frame of pictures alone is drawn again only where its batches changed, over the one kept from before. It must look
+// as a renderer that has kept nothing draws it, whatever moved, changed, went, came or swapped places.
+TEST_F(Pixels, OnlyWhereThePicturesChangedIsDrawnAgainAndTheFrameStillShowsThemAll) {
+  SpriteRenderer& under = Square(kRed, {-1, 0, 0}, 0);
+  SpriteRenderer& over = Square(kGreen, {0, 0, 0}, 1);
+  SpriteRenderer& moving = Square(kBlue, {-3, 3, 0}, 2);
+  SpriteRenderer& corner = Square(kWhite, {2, -4, 0}, 0);
+  Frame();
+  // It crosses the others, and what it leaves must show again.
+  for (const float x : {-3.0f, -1.5f, 0.0f, 1.5f, 3.0f}) {
+    moving.node().SetPosition({x, 0.5f, 0});
+    ExpectAsIfDrawnWhole(Frame());
+  }
+  // Two changes far apart in one frame.
+  moving.color = kRed;
+  corner.color = kBlue;
+  ExpectAsIfDrawnWhole(Frame());
+  // The two that overlap swap places, and nothing else about them changes.
+  std::swap(under.sortingOrder, over.sortingOrder);
+  EXPECT_THAT(At({-0.5f, 0, 0}), Shows(kRed));
+  ExpectAsIfDrawnWhole(Frame());
+  corner.SetEnabled(false);
+  EXPECT_THAT(At({2, -4, 0}), Shows(kBlack));
+  Square(kGreen, {2, 4, 0}, 3);
+  EXPECT_THAT(At({2, 4, 0}), Shows(kGreen));
+  ExpectAsIfDrawnWhole(Frame());
+  // Nothing changed: the frame is the one kept.
+  ExpectAsIfDrawnWhole(Frame());
 }
 
 TEST_F(Pixels, PicturesStayRightWhileTheAtlasTurnsOverAndGrows) {

@@ -13,6 +13,8 @@ class AtlasTexture {
   // Paints those of a frame's cells that are not there yet.
   void Prepare(std::span<const engine::AtlasCell* const> cells);
   const engine::AtlasPlace& PlaceOf(int cellId) const { return _layout.PlaceOf(cellId); }
+  // Every cell is painted anew whenever this changes.
+  int pages() const { return _pages; }
 
  private:
   // At 22 MB each.

@@ -27,7 +27,8 @@ void FlatDrawer::Upload(const DrawList& list, const AtlasTexture& atlas) {
   _geometry.Upload(_vertices, list.indices, GL_STREAM_DRAW);
 }
 
-void FlatDrawer::Draw(const DrawList& list, const DrawPass& pass, const Viewport& viewport) const {
+void FlatDrawer::Draw(const DrawList& list, const DrawPass& pass, const Viewport& viewport,
+                      const PixelBox& within) const {
   const Vec2 origin(viewport.x, viewport.y);
   const Vec2 scale = Vec2(viewport.width, viewport.height) / list.screenSize;
   for (const DrawBatch& batch : pass.batches) {
@@ -41,17 +42,17 @@ void FlatDrawer::Draw(const DrawList& list, const DrawPass& pass, const Viewport
       program.Set("shapeCentreAndHalf", Vec4(origin + shape->box.centre() * scale, half));
       program.Set("shapeRadiusAndSign", Vec2(radius, shape->inverted ? -1 : 1));
     }
+    PixelBox box = within;
     if (batch.clip.bounds) {
       const Box2 bounds = batch.clip.bounds->Intersection({Vec2(0), list.screenSize});
       if (bounds.IsEmpty()) continue;
-      const glm::ivec2 low = glm::round(origin + bounds.min * scale);
-      const glm::ivec2 high = glm::round(origin + bounds.max * scale);
-      glEnable(GL_SCISSOR_TEST);
-      glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+      box = box.Intersection({glm::round(origin + bounds.min * scale), glm::round(origin + bounds.max * scale)});
+      if (box.IsEmpty()) continue;
     }
+    gl::Scissor(box);
     _geometry.Draw(batch.firstIndex, batch.indexCount);
-    glDisable(GL_SCISSOR_TEST);
   }
+  gl::Scissor(within);
 }
 
 }  // namespace platform

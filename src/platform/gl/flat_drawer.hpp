@@ -5,6 +5,7 @@
 
 #include "engine/render/draw_list.hpp"
 #include "platform/gl/atlas_texture.hpp"
+#include "platform/gl/damage.hpp"
 #include "platform/gl/renderer.hpp"
 
 namespace platform {
@@ -15,9 +16,10 @@ class FlatDrawer {
 
   // Once a frame, after the atlas was prepared.
   void Upload(const engine::DrawList& list, const AtlasTexture& atlas);
-  void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const Viewport& viewport) const;
+  // Within `within`, which is left as the scissor.
+  void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const Viewport& viewport,
+            const PixelBox& within) const;
 
- private:
   // A `DrawVertex` whose cell has its place; the third coordinate of `uv` is the page.
   struct Vertex {
     engine::Vec3 position;
@@ -25,7 +27,10 @@ class FlatDrawer {
     engine::Vec2 edge;
     std::array<std::uint8_t, 4> color;
   };
+  // Those of the frame uploaded last.
+  std::span<const Vertex> vertices() const { return _vertices; }
 
+ private:
   gl::Program _plainProgram;
   gl::Program _shapedProgram;
   gl::Geometry _geometry{sizeof(Vertex)};

@@ -1,5 +1,6 @@
 #include "platform/gl/gl_objects.hpp"
 
+#include <algorithm>
 #include <array>
 #include <fmt/format.h>
 #include <stdexcept>
@@ -77,6 +78,11 @@ void Geometry::Draw(int firstIndex, int indexCount) const {
   glBindVertexArray(_array);
   glDrawElements(GL_TRIANGLES, indexCount, _indexSize == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(firstIndex * _indexSize));
+}
+
+void Scissor(const PixelBox& box) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box.low.x, box.low.y, std::max(box.high.x - box.low.x, 0), std::max(box.high.y - box.low.y, 0));
 }
 
 void Enter(GLuint framebuffer, glm::ivec2 size, glm::ivec2 corner) {

@@ -9,6 +9,7 @@
 
 #include "engine/math/color.hpp"
 #include "engine/math/math.hpp"
+#include "platform/gl/damage.hpp"
 
 namespace platform::gl {
 
@@ -93,6 +94,9 @@ class Geometry {
   GLuint _attributes = 0;
   std::size_t _indexSize = sizeof(GLuint);
 };
+
+// Turns the scissor test on, for `box` alone.
+void Scissor(const PixelBox& box);
 
 // Binds `framebuffer` for drawing into the box from `corner` of `size` pixels.
 void Enter(GLuint framebuffer, glm::ivec2 size, glm::ivec2 corner = {0, 0});

@@ -75,7 +75,7 @@ void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass) {
 }
 
 void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
-                      glm::ivec2 size, Color background) {
+                      glm::ivec2 size, Color background, const PixelBox& within) {
   const View view{.viewProjection = pass.viewProjection,
                   .lighting = list.lighting,
                   .lightDirection = list.lightDirection,
@@ -113,6 +113,8 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
     if (_kept->view != view || _kept->stances != keptStances) {
       _kept->view = view;
       _kept->stances = std::move(keptStances);
+      // The layer is kept whole, whatever part of the frame changed.
+      glDisable(GL_SCISSOR_TEST);
       gl::Enter(_kept->framebuffer, size);
       constexpr std::array<float, 4> kNothing{};
       glClearBufferfv(GL_COLOR, 0, clear.data());
@@ -120,6 +122,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       glClearBufferfv(GL_COLOR, 2, kNothing.data());
       glClear(GL_DEPTH_BUFFER_BIT);
       DrawPieces(list, pass, atlas, kept, Kind::Kept, size);
+      gl::Scissor(within);
     }
     gl::Enter(framebuffer, size);
     LayKept(list, pass);

@@ -17,10 +17,12 @@ class MeshDrawer {
  public:
   // Comes before `Draw` when the list has shadows. Changes the framebuffer and the viewport.
   void CastShadows(const engine::DrawList& list, const engine::DrawPass& pass);
-  // Into `framebuffer`, which is `size` pixels and has depth, over `background`. Leaves it bound.
+  // Into `framebuffer`, which is `size` pixels and has depth, over `background`, within `within`, which is left as the
+  // scissor. Leaves the framebuffer bound.
   void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
-            glm::ivec2 size, engine::Color background);
+            glm::ivec2 size, engine::Color background, const PixelBox& within);
   void ForgetUnusedMeshes() { _store.ForgetUnused(); }
+  MeshStore& store() { return _store; }
 
  private:
   enum class Kind { Lit, Kept, Laying };

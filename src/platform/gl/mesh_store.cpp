@@ -100,6 +100,35 @@ std::vector<bool> SmallPieces(const Mesh& mesh) {
 }  // namespace
 
 DeviceMesh::DeviceMesh(const Mesh& mesh, int id) : _id(id) {
+  for (const MeshVertex& vertex : mesh.vertices) {
+    const auto joint = static_cast<std::size_t>(std::max(vertex.joint, 0.0f));
+    if (joint >= _jointBounds.size()) _jointBounds.resize(joint + 1);
+    _jointBounds[joint].low = glm::min(_jointBounds[joint].low, vertex.position);
+    _jointBounds[joint].high = glm::max(_jointBounds[joint].high, vertex.position);
+  }
+  std::vector<int> group(_jointBounds.size());
+  std::iota(group.begin(), group.end(), 0);
+  const auto root = [&group](int joint) {
+    while (group[joint] != joint) joint = group[joint] = group[group[joint]];
+    return joint;
+  };
+  const auto jointOf = [&mesh](std::uint32_t index) {
+    return static_cast<int>(std::max(mesh.vertices[index].joint, 0.0f));
+  };
+  for (std::size_t first = 0; first + 2 < mesh.indices.size(); first += 3) {
+    const int a = root(jointOf(mesh.indices[first]));
+    for (std::size_t corner = first + 1; corner < first + 3; ++corner) group[root(jointOf(mesh.indices[corner]))] = a;
+  }
+  std::vector<int> slot(group.size(), -1);
+  for (int joint = 0; joint < std::ssize(group); ++joint) {
+    if (_jointBounds[joint].IsEmpty()) continue;
+    int& found = slot[root(joint)];
+    if (found < 0) {
+      found = static_cast<int>(_jointGroups.size());
+      _jointGroups.emplace_back();
+    }
+    _jointGroups[found].push_back(joint);
+  }
   const std::vector<bool> small = SmallPieces(mesh);
   std::array<std::vector<std::uint32_t>, 2> base;
   std::array<std::vector<std::uint32_t>, 2> limbs;

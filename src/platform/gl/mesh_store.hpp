@@ -1,8 +1,10 @@
 // Keeps meshes on the device for as long as the game holds them.
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/render/mesh.hpp"
 #include "platform/gl/gl_objects.hpp"
@@ -18,6 +20,15 @@ class DeviceMesh {
 
   // Never given to another mesh.
   int id() const { return _id; }
+  // Around the vertices that each joint carries, in its own space; a joint that carries none has an empty box.
+  struct Bounds {
+    engine::Vec3 low{std::numeric_limits<float>::max()};
+    engine::Vec3 high{std::numeric_limits<float>::lowest()};
+    bool IsEmpty() const { return high.x < low.x; }
+  };
+  std::span<const Bounds> jointBounds() const { return _jointBounds; }
+  // The joints that share triangles, together: what one group's joints cover lies within their boxes.
+  std::span<const std::vector<int>> jointGroups() const { return _jointGroups; }
   bool Has(Part part) const { return _counts.Of(part) > 0; }
   // With `program`, which must be in use, and a transform for each joint that the part needs.
   void Draw(Part part, const gl::Program& program, std::span<const engine::Mat4> transforms) const;
@@ -44,6 +55,8 @@ class DeviceMesh {
                    std::span<const engine::Mat4> transforms);
 
   int _id;
+  std::vector<Bounds> _jointBounds;
+  std::vector<std::vector<int>> _jointGroups;
   gl::Geometry _geometry{sizeof(engine::MeshVertex)};
   // Leaves out the limbs' pieces too small for their shadows to be seen.
   gl::Geometry _depthGeometry{sizeof(DepthVertex)};

@@ -1,10 +1,12 @@
 #include "platform/gl/renderer.hpp"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 #include "engine/render/draw_list.hpp"
 #include "platform/gl/flat_drawer.hpp"
+#include "platform/gl/frame_marks.hpp"
 #include "platform/gl/mesh_drawer.hpp"
 #include "platform/gl/shaders.hpp"
 
@@ -25,67 +27,104 @@ void Enter(GLuint framebuffer, const Viewport& viewport) {
   gl::Enter(framebuffer, {viewport.width, viewport.height}, {viewport.x, viewport.y});
 }
 
-void Fill(const Viewport& viewport, Color color) {
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(viewport.x, viewport.y, viewport.width, viewport.height);
-  Clear(color, GL_COLOR_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
-}
-
 // Where a pass with meshes is drawn, with depth, before it is laid over the frame. The meshes go into `drawn` and are
-// smoothed from there into `resolved`, which shares the depth, so that the pass's pictures stay sharp on top of them.
+// smoothed from there into `resolved`, which shares the depth, so that the pass's pictures stay sharp on top of them. A
+// pass that hides all before it is smoothed straight into the frame, through `onFrame`, which shares the depth too.
 struct MeshLayer {
-  explicit MeshLayer(glm::ivec2 size) : drawn(size, GL_RGBA8), resolved(size, GL_RGBA8) {
+  MeshLayer(glm::ivec2 size, GLuint frame) : drawn(size, GL_RGBA8), resolved(size, GL_RGBA8) {
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    for (const GLuint framebuffer : {GLuint{drawn.framebuffer}, GLuint{resolved.framebuffer}}) {
+    for (const GLuint framebuffer : {GLuint{drawn.framebuffer}, GLuint{resolved.framebuffer}, GLuint{onFrame}}) {
       glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame, 0);
   }
 
   gl::Target drawn;
   gl::Target resolved;
   gl::Renderbuffer depth;
+  gl::Framebuffer onFrame;
 };
+
+// A frame whose batches alone changed is drawn again in a few boxes; each draws all the passes again.
+constexpr int kMostBoxes = 4;
 
 }  // namespace
 
 struct Renderer::State {
+  // Into `frame`, which keeps what the frame before showed, and from there into the framebuffer: only what changed is
+  // drawn again.
   void Draw(const DrawList& list, GLuint framebuffer, const Viewport& viewport) {
     if (viewport.width <= 0 || viewport.height <= 0) return;
     atlas.Prepare(list.cells());
     flats.Upload(list, atlas);
     meshes.ForgetUnusedMeshes();
+    const glm::ivec2 size{viewport.width, viewport.height};
+    const PixelBox whole{{0, 0}, size};
+    const auto meshPasses =
+        std::ranges::count_if(list.passes, [](const DrawPass& pass) { return !pass.meshes.empty(); });
+    std::vector<Mark> marks = FrameMarks(list, flats.vertices(), atlas, meshes.store(), size);
+    std::vector<PixelBox> boxes;
+    if (!frame || frame->size != size || atlas.pages() != atlasPages || std::ssize(layers) != meshPasses) {
+      frame.emplace(size, GL_RGBA8);
+      layers.clear();
+      for (int i = 0; i < meshPasses; ++i) layers.emplace_back(size, frame->texture);
+      boxes = {whole};
+    } else {
+      // The mesh layers are drawn again in one box, for their smoothing reaches across the edges of boxes.
+      boxes = ChangedBoxes(lastMarks, marks, whole, meshPasses > 0 ? 1 : kMostBoxes);
+    }
+    lastMarks = std::move(marks);
+    atlasPages = atlas.pages();
+
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
-    Enter(framebuffer, viewport);
-    Clear(kSideBars, GL_COLOR_BUFFER_BIT);
-    for (const DrawPass& pass : list.passes) {
+    for (const PixelBox& box : boxes) {
+      gl::Enter(frame->framebuffer, size);
+      gl::Scissor(box);
+      Clear(kSideBars, GL_COLOR_BUFFER_BIT);
+    }
+    int layer = 0;
+    for (const DrawPass& pass : boxes.empty() ? std::span<const DrawPass>() : list.passes) {
       if (pass.meshes.empty()) {
-        if (pass.background) Fill(viewport, pass.background->WithAlpha(1));
-        flats.Draw(list, pass, viewport);
+        for (const PixelBox& box : boxes) {
+          gl::Enter(frame->framebuffer, size);
+          gl::Scissor(box);
+          if (pass.background) Clear(pass.background->WithAlpha(1), GL_COLOR_BUFFER_BIT);
+          flats.Draw(list, pass, {0, 0, size.x, size.y}, box);
+        }
       } else {
-        DrawLayer(list, pass, {viewport.width, viewport.height});
-        ShowLayer(pass, framebuffer, viewport);
+        MeshLayer& into = layers[layer++];
+        DrawLayer(list, pass, into, boxes.front());
+        ShowLayer(pass, into, boxes.front());
       }
     }
+    glDisable(GL_SCISSOR_TEST);
+    Enter(framebuffer, viewport);
+    Clear(kSideBars, GL_COLOR_BUFFER_BIT);
+    gl::Copy(frame->framebuffer, framebuffer, size, GL_COLOR_BUFFER_BIT, {viewport.x, viewport.y});
+    Enter(framebuffer, viewport);
   }
 
-  void DrawLayer(const DrawList& list, const DrawPass& pass, glm::ivec2 size) {
-    if (!layer || layer->resolved.size != size) layer.emplace(size);
+  void DrawLayer(const DrawList& list, const DrawPass& pass, MeshLayer& layer, const PixelBox& box) {
+    const glm::ivec2 size = layer.resolved.size;
     const Viewport whole{0, 0, size.x, size.y};
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    if (list.shadows) meshes.CastShadows(list, pass);
-    meshes.Draw(list, pass, atlas, layer->drawn.framebuffer, size,
-                pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0});
+    if (list.shadows) {
+      glDisable(GL_SCISSOR_TEST);
+      meshes.CastShadows(list, pass);
+    }
+    gl::Scissor(box);
+    meshes.Draw(list, pass, atlas, layer.drawn.framebuffer, size,
+                pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0}, box);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 
-    Enter(layer->resolved.framebuffer, whole);
-    gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, layer->drawn.texture);
+    gl::Enter(pass.background ? layer.onFrame : layer.resolved.framebuffer, size);
+    gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, layer.drawn.texture);
     smoothProgram.Use();
     smoothProgram.Set("texel", 1.0f / Vec2(size));
     gl::DrawOverViewport();
@@ -93,21 +132,17 @@ struct Renderer::State {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    flats.Draw(list, pass, whole);
+    flats.Draw(list, pass, whole, box);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
   }
 
-  void ShowLayer(const DrawPass& pass, GLuint framebuffer, const Viewport& viewport) {
-    const gl::Target& resolved = layer->resolved;
-    if (pass.background) {
-      // It hides all that came before, and copying is much quicker than blending.
-      gl::Copy(resolved.framebuffer, framebuffer, resolved.size, GL_COLOR_BUFFER_BIT, {viewport.x, viewport.y});
-      Enter(framebuffer, viewport);
-      return;
-    }
-    Enter(framebuffer, viewport);
-    gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, resolved.texture);
+  // A pass that hides all before it was drawn into the frame already.
+  void ShowLayer(const DrawPass& pass, const MeshLayer& layer, const PixelBox& box) {
+    gl::Enter(frame->framebuffer, layer.resolved.size);
+    if (pass.background) return;
+    gl::Scissor(box);
+    gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, layer.resolved.texture);
     layerProgram.Use();
     gl::DrawOverViewport();
   }
@@ -117,7 +152,12 @@ struct Renderer::State {
   MeshDrawer meshes;
   gl::Program layerProgram{shaders::kLayerVertex, shaders::kLayerFragment};
   gl::Program smoothProgram{shaders::kLayerVertex, shaders::kSmoothFragment};
-  std::optional<MeshLayer> layer;
+  // One for each pass with meshes, in order.
+  std::deque<MeshLayer> layers;
+  // What the frame before showed, and the marks it left.
+  std::optional<gl::Target> frame;
+  std::vector<Mark> lastMarks;
+  int atlasPages = -1;
   std::optional<gl::Target> offscreen;
 };
 

@@ -190,12 +190,16 @@ uniform vec2 texel;
 in vec2 vUv;
 out vec4 pixel;
 float Luma(vec4 c) { return dot(c.rgb, vec3(0.299, 0.587, 0.114)); }
+// The pixels around are fetched whole, which costs a software rasteriser less than filtering at their centres.
+float LumaAt(ivec2 at, ivec2 last) { return Luma(texelFetch(layer, clamp(at, ivec2(0), last), 0)); }
 void main() {
-  float nw = Luma(texture(layer, vUv + vec2(-1.0, -1.0) * texel));
-  float ne = Luma(texture(layer, vUv + vec2(1.0, -1.0) * texel));
-  float sw = Luma(texture(layer, vUv + vec2(-1.0, 1.0) * texel));
-  float se = Luma(texture(layer, vUv + vec2(1.0, 1.0) * texel));
-  float m = Luma(texture(layer, vUv));
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(layer, 0) - 1;
+  float nw = LumaAt(at + ivec2(-1, -1), last);
+  float ne = LumaAt(at + ivec2(1, -1), last);
+  float sw = LumaAt(at + ivec2(-1, 1), last);
+  float se = LumaAt(at + ivec2(1, 1), last);
+  float m = LumaAt(at, last);
   float lowest = min(m, min(min(nw, ne), min(sw, se)));
   float highest = max(m, max(max(nw, ne), max(sw, se)));
   vec2 along = vec2(sw + se - nw - ne, nw + sw - ne - se);

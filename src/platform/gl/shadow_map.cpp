@@ -49,7 +49,9 @@ void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& stor
   glViewport(0, 0, kSize, kSize);
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 4);
-  if (const Mat4 projection = Projection(list); projection != _projection || still != _kept) {
+  const Mat4 projection = Projection(list);
+  const bool redrawnStill = projection != _projection || still != _kept;
+  if (redrawnStill) {
     _projection = projection;
     _kept = std::move(still);
     ++_stillVersion;
@@ -59,10 +61,21 @@ void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& stor
       if (caster.standsStill) DrawPart(caster.mesh, Part::Base, caster.transforms.first(1));
     }
   }
-  glBindFramebuffer(GL_FRAMEBUFFER, _moving.framebuffer);
-  glClear(GL_DEPTH_BUFFER_BIT);
+  // A map of what moves that would come out the same is not drawn again.
+  std::vector<std::pair<int, std::vector<Mat4>>> moved;
   for (const Caster& caster : casters) {
-    DrawPart(caster.mesh, caster.standsStill ? Part::Limbs : Part::Whole, caster.transforms);
+    const Part part = caster.standsStill ? Part::Limbs : Part::Whole;
+    if (!caster.mesh.Has(part)) continue;
+    moved.emplace_back(caster.mesh.id() * 2 + (caster.standsStill ? 1 : 0),
+                       std::vector(caster.transforms.begin(), caster.transforms.end()));
+  }
+  if (redrawnStill || moved != _moved) {
+    _moved = std::move(moved);
+    glBindFramebuffer(GL_FRAMEBUFFER, _moving.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const Caster& caster : casters) {
+      DrawPart(caster.mesh, caster.standsStill ? Part::Limbs : Part::Whole, caster.transforms);
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   // Bound each frame, since another renderer may have bound its own.

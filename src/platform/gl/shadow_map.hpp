@@ -39,6 +39,8 @@ class ShadowMap {
   std::vector<Stance> _lastFrame;
   // What `_still` shows, and how.
   std::vector<Stance> _kept;
+  // What `_moving` shows: each caster's mesh and the transforms of the parts drawn into it.
+  std::vector<std::pair<int, std::vector<engine::Mat4>>> _moved;
   engine::Mat4 _projection{0};
 };
 

@@ -1,0 +1,55 @@
+// Where a frame differs from the one before. Each thing that a frame draws leaves a mark: a key that is the same
+// whenever it would draw the same pixels, and the box of pixels it can reach. Marks that both frames share, in the same
+// order, draw the same picture; the rest is what has to be drawn again. Plain data: it needs no graphics device.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+#include <span>
+#include <type_traits>
+#include <vector>
+
+#include "engine/math/math.hpp"
+
+namespace platform {
+
+// Pixels from `low` up to, and without, `high`, counted from the bottom left.
+struct PixelBox {
+  glm::ivec2 low{0};
+  glm::ivec2 high{0};
+
+  static PixelBox Around(const engine::Box2& box, int margin);
+  bool IsEmpty() const { return high.x <= low.x || high.y <= low.y; }
+  long Area() const { return IsEmpty() ? 0 : long{high.x - low.x} * (high.y - low.y); }
+  PixelBox Union(const PixelBox& other) const;
+  PixelBox Intersection(const PixelBox& other) const;
+  bool operator==(const PixelBox&) const = default;
+};
+
+struct Mark {
+  std::uint64_t key = 0;
+  PixelBox box;
+};
+
+// At most `most` boxes, apart from one another, that cover every mark of either frame that the other lacks. None when
+// the frames are the same; the whole `frame` when too much differs to be worth telling apart.
+std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
+                                   int most);
+
+// Mixes the bytes of `value`, which has no padding, into `key`.
+template <class T>
+void Mix(std::uint64_t& key, const T& value) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
+  std::size_t i = 0;
+  for (; i + 8 <= sizeof(T); i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes + i, 8);
+    key = (key ^ word) * 0x9E3779B97F4A7C15ULL;
+    key ^= key >> 29;
+  }
+  for (; i < sizeof(T); ++i) key = (key ^ bytes[i]) * 0x100000001B3ULL;
+}
+inline constexpr std::uint64_t kFirstKey = 0xCBF29CE484222325ULL;
+
+}  // namespace platform
