@@ -40,7 +40,7 @@ class StillScreen : public GameTest {
       const std::int64_t presented = Presented([this] { Frames(); });
       if (places() == before) continue;
       ++moves;
-      missed += presented == 1 ? 0 : 1;
+      if (presented != 1) ++missed;
     }
     return {moves, missed};
   }
