@@ -4,6 +4,7 @@
 #include "engine/data/records.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/frame_gate.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "level/content/data_package.hpp"
@@ -51,20 +52,22 @@ void LargestBoardInPlay(benchmark::State& state) {
   }
 }
 
-// Budget: nothing is laid out again.
+// The update, the draw list and the comparison that skips the drawing. Budget: nothing is laid out again, and no
+// frame is presented.
 void IdleFrame(benchmark::State& state) {
   driver::Player player;
   BootLargestBoard(player);
   player.Wait(3);
-  DrawList list;
-  DrawFrame(list);
+  FrameGate frames;
+  frames.Pass();
   widgets::Counts() = {};
   while (state.KeepRunning()) {
     player.Frames();
-    DrawFrame(list);
+    frames.Pass();
   }
   state.counters["texts_laid_out"] = static_cast<double>(widgets::Counts().texts);
   state.counters["rectangles_laid_out"] = static_cast<double>(widgets::Counts().rectangles);
+  state.counters["presented"] = static_cast<double>(frames.passedCount() - 1);
 }
 
 // Budget: 3 draw calls.

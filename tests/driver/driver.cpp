@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/render/draw_list.hpp"
+#include "engine/render/frame_gate.hpp"
 #include "engine/scene/clock.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/scenes.hpp"
@@ -201,6 +202,7 @@ void Driver::Kill() {
 
 void Driver::EndRun() {
   Errors();
+  _frames.reset();
   _runtime.reset();
   Errors();
   _host.reset();
@@ -241,6 +243,7 @@ void Driver::Frames(int count) {
     _host->WaitForActivity();
     PassTime(1.0 / kFrameRate);
     aroundFrame ? aroundFrame([this] { _runtime->Frame(); }) : _runtime->Frame();
+    if (_frames) _frames->Pass();
     if (_heard) {
       constexpr std::size_t kFloats = std::size_t{kSamplesPerFrame} * engine::kChannels;
       _heard->resize(_heard->size() + kFloats);
@@ -300,7 +303,10 @@ void Driver::Leave() {
   _finger.reset();
 }
 
-void Driver::Return() { runtime().Return(); }
+void Driver::Return() {
+  runtime().Return();
+  if (_frames) _frames->Redraw();
+}
 
 void Driver::Away(double seconds) {
   Leave();
@@ -394,6 +400,16 @@ void Driver::Shot(const fs::path& file) const {
   engine::DrawFrame(list);
   const std::string png = WithBars(OffscreenRenderer().Capture(list), platform::View(_size)).ToPng();
   if (!platform::WriteFile(file, png)) throw std::runtime_error("Cannot write " + file.string());
+}
+
+void Driver::WatchFrames() {
+  runtime();
+  if (!_frames) _frames = std::make_unique<engine::FrameGate>();
+}
+
+std::int64_t Driver::PresentedFrames() const {
+  if (!_frames) throw std::logic_error("Frames are not being watched");
+  return _frames->passedCount();
 }
 
 std::vector<float> Driver::TakeHeard() {

@@ -17,6 +17,7 @@
 #include "engine/services/services.hpp"
 
 namespace engine {
+class FrameGate;
 class Runtime;
 }  // namespace engine
 
@@ -132,6 +133,11 @@ class Driver {
   // Draws the frame with the real renderer into a PNG.
   void Shot(const std::filesystem::path& file) const;
 
+  // From the next frame on, builds each frame's draw list and counts those that a window would present, as one does:
+  // the first, and then each that shows something new or follows a return. For the rest of the run.
+  void WatchFrames();
+  std::int64_t PresentedFrames() const;
+
   // Until this is called, frames mix no sound.
   void Listen(bool listening = true) { _heard = listening ? std::optional(std::vector<float>()) : std::nullopt; }
   // The interleaved stereo mixed since `Listen` or the last call.
@@ -171,6 +177,7 @@ class Driver {
   std::filesystem::path _dataDir;
   std::unique_ptr<Host> _host;
   std::unique_ptr<engine::Runtime> _runtime;
+  std::unique_ptr<engine::FrameGate> _frames;
   glm::ivec2 _size{1080, 1920};
   engine::Insets _notch;
   // Both in frames, so that they never drift.

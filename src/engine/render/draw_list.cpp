@@ -1,11 +1,23 @@
 #include "engine/render/draw_list.hpp"
 
+#include <cstring>
+
 #include "engine/scene/global.hpp"
 
 namespace engine {
 namespace {
 
 Global<ShadowQuality> shadowQuality{ShadowQuality::All};
+
+// Bit for bit, which is quicker than member by member.
+template <class Item>
+bool SameBytes(const std::vector<Item>& one, const std::vector<Item>& other) {
+  return one.size() == other.size() &&
+         (one.empty() || std::memcmp(one.data(), other.data(), one.size() * sizeof(Item)) == 0);
+}
+
+// Bitwise equality needs a vertex without padding.
+static_assert(sizeof(DrawVertex) == sizeof(Vec3) + 2 * sizeof(Vec2) + sizeof(int) + 4);
 
 }  // namespace
 
@@ -28,6 +40,13 @@ void DrawList::Use(const AtlasCell& cell) {
   if (_used[cell.id]) return;
   _used[cell.id] = true;
   _cells.push_back(&cell);
+}
+
+bool DrawList::ShowsSameAs(const DrawList& other) const {
+  // The cheap tests first: a moving picture usually differs in its first vertices.
+  return screenSize == other.screenSize && shadows == other.shadows && lightDirection == other.lightDirection &&
+         lighting == other.lighting && _cells == other._cells && SameBytes(indices, other.indices) &&
+         SameBytes(vertices, other.vertices) && passes == other.passes;
 }
 
 int DrawList::DrawCallCount() const {

@@ -29,6 +29,7 @@ struct DrawBatch {
   int firstIndex = 0;
   int indexCount = 0;
   Clip clip;
+  bool operator==(const DrawBatch&) const = default;
 };
 
 struct MeshDraw {
@@ -37,6 +38,8 @@ struct MeshDraw {
   std::vector<Mat4> transforms;
   Material material;
   bool castsShadow = true;
+  // A mesh does not change once drawn, and the list that holds it keeps its address from being reused.
+  bool operator==(const MeshDraw&) const = default;
 };
 
 // The background, then the meshes, then the batches, which meshes in front of them hide.
@@ -46,6 +49,7 @@ struct DrawPass {
   std::optional<Color> background;
   std::vector<MeshDraw> meshes;
   std::vector<DrawBatch> batches;
+  bool operator==(const DrawPass&) const = default;
 };
 
 class DrawList {
@@ -65,6 +69,10 @@ class DrawList {
   void Use(const AtlasCell& cell);
   // Those that the frame draws from, each once.
   const std::vector<const AtlasCell*>& cells() const { return _cells; }
+
+  // Whether drawing this list would give the same picture as drawing that one. A cell's pixels never change, so its
+  // id stands for them. Exact, and quick enough to ask every frame.
+  bool ShowsSameAs(const DrawList& other) const;
 
   // Includes a call for each mesh that casts a shadow, though a renderer may keep those of still meshes.
   int DrawCallCount() const;

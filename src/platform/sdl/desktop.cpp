@@ -5,7 +5,7 @@
 #include <random>
 #include <thread>
 
-#include "engine/render/draw_list.hpp"
+#include "engine/render/frame_gate.hpp"
 #include "engine/scene/clock.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/sound/mixer.hpp"
@@ -49,8 +49,8 @@ class Desktop {
       while (SDL_PollEvent(&event) != 0) Handle(event);
       if (_runtime.IsAway() || _quitting) continue;
       RunDueFrames();
-      engine::DrawFrame(_picture);
-      Present();
+      // A picture like the last one is left on the screen, and the loop sleeps till the next frame.
+      if (_frames.Pass()) Present();
       SaveCaptures();
     }
     _audio.SetPaused(true);
@@ -67,7 +67,11 @@ class Desktop {
 
   void HandleWindow(const SDL_WindowEvent& event) {
     if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) FitView();
-    if (event.event == SDL_WINDOWEVENT_EXPOSED && _runtime.IsAway()) Present();
+    if (event.event == SDL_WINDOWEVENT_EXPOSED) {
+      // In the background no frame runs, so the picture is put back at once.
+      if (_runtime.IsAway()) Present();
+      _frames.Redraw();
+    }
     if (event.event == SDL_WINDOWEVENT_FOCUS_LOST && !_runtime.IsAway()) {
       _audio.SetPaused(true);
       _input.ForgetTouches();
@@ -75,12 +79,15 @@ class Desktop {
     }
     if (event.event == SDL_WINDOWEVENT_FOCUS_GAINED && _runtime.IsAway()) {
       _runtime.Return();
+      _frames.Redraw();
       _audio.SetPaused(false);
       _nextFrame = Clock::now();
     }
   }
 
+  // The side bars and the viewport may move while the draw list stays as it was.
   void FitView() {
+    _frames.Redraw();
     _view = View(_window.PixelSize());
     engine::screen::Set(_view.size(), {{0, 0}, _view.size()});
   }
@@ -95,13 +102,13 @@ class Desktop {
   }
 
   void Present() {
-    _renderer.Draw(_picture, _view.viewport());
+    _renderer.Draw(_frames.shown(), _view.viewport());
     _window.Present();
   }
 
   void SaveCaptures() {
     for (const std::string& file : _device.TakeCaptures()) {
-      if (!_data.Write(file, _renderer.Capture(_picture).ToPng())) engine::ReportError("Cannot write " + file);
+      if (!_data.Write(file, _renderer.Capture(_frames.shown()).ToPng())) engine::ReportError("Cannot write " + file);
     }
   }
 
@@ -116,7 +123,7 @@ class Desktop {
   Renderer _renderer;
   SdlDevice _device;
   AudioOutput _audio{_mixer};
-  engine::DrawList _picture;
+  engine::FrameGate _frames;
   engine::Services _services{_preferences, _http, _data, _assets, _device, _clocks, _mixer, Facts()};
   engine::Runtime _runtime{_services, std::random_device()()};
 
