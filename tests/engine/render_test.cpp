@@ -302,6 +302,49 @@ TEST_F(Pixels, WhatStoodStillIsKeptAndStillShowsWhatMovesOrChanges) {
   expectAsIfDrawnWhole(frame(2.0f));
 }
 
+// Casters far apart move, each over its own part of a kept floor, with still pillars beside them: a frame is drawn
+// again in many small boxes, and must still look as a renderer that has kept nothing draws it, shadows and all.
+TEST_F(Pixels, ManyMovingCastersApartAreDrawnAgainInTheirOwnBoxesWithTheirShadows) {
+  camera->node().SetPosition({0, 12, 0});
+  camera->node().SetLocalEuler({90, 0, 0});
+  Node::Create("sun").Add<Light>()->node().SetLocalEuler({50, 30, 0});
+  Block({10, 1, 16}, -kUp);
+  for (const Vec3 at : {Vec3(-1, 0, -2), Vec3(1, 0, 2), Vec3(0, 0, 0)}) Block({0.3f, 1, 0.3f}, at);
+  Mesh cube = modelling::RoundedBox(Vec3(0.35f), 0, 1, kWhite);
+  for (MeshVertex& vertex : cube.vertices) {
+    vertex.position.y += 1;
+    vertex.joint = 1;
+  }
+  const auto shared = std::make_shared<Mesh>(cube);
+  std::vector<Node*> joints;
+  const Vec3 places[] = {{-1.8f, 0, -3.5f}, {1.4f, 0, -3.5f}, {-1.8f, 0, 0},
+                         {1.4f, 0, 0},      {-1.8f, 0, 3.5f}, {1.4f, 0, 3.5f}};
+  for (const Vec3 place : places) {
+    Node& holder = Node::Create("holder");
+    holder.SetPosition(place);
+    Node& joint = holder.AddChild("joint");
+    holder.Add<MeshRenderer>(shared)->joints = {holder, joint};
+    joints.push_back(&joint);
+  }
+  Frame();
+  Frame();
+  for (int step = 1; step <= 8; ++step) {
+    SCOPED_TRACE(step);
+    // Every other caster moves in odd steps; all of them in even ones; in the last two, one after another comes to
+    // rest.
+    for (std::size_t i = 0; i < joints.size(); ++i) {
+      const bool moves = step < 7 ? (step % 2 == 0 || i % 2 == 0) : i + 7 > static_cast<std::size_t>(step) + 4;
+      if (moves)
+        joints[i]->SetLocalPosition({0.1f * static_cast<float>(step % 4), 0, 0.1f * static_cast<float>(step % 3)});
+    }
+    ExpectAsIfDrawnWhole(Frame());
+  }
+  // Their shadows leave the floor that is kept when they go.
+  for (Node* joint : joints) joint->SetActive(false);
+  ExpectAsIfDrawnWhole(Frame());
+  ExpectAsIfDrawnWhole(Frame());
+}
+
 // A frame of pictures alone is drawn again only where its batches changed, over the one kept from before. It must look
 // as a renderer that has kept nothing draws it, whatever moved, changed, went, came or swapped places.
 TEST_F(Pixels, OnlyWhereThePicturesChangedIsDrawnAgainAndTheFrameStillShowsThemAll) {

@@ -69,15 +69,85 @@ TEST(ChangedBoxes, AreFewAndApartAndStillCoverEveryChange) {
 TEST(ChangedBoxes, AreTheWholeFrameWhenMostOfItChangedOrTooMuchDid) {
   const Mark small = Square(1, 0, 0);
   EXPECT_EQ(ChangedBoxes(std::vector{small}, std::vector{Mark{2, kFrame}}, kFrame, 4), std::vector{kFrame});
-  std::vector<Mark> before;
-  std::vector<Mark> now;
+  // A thousand that went and came are told apart however many they are, while the rest keep their order.
+  std::vector<Mark> before{Square(10, 300, 300), Square(11, 300, 300)};
+  std::vector<Mark> now = before;
   for (int i = 0; i < 1000; ++i) {
-    before.push_back(Square(i, 0, 0, 1));
+    before.push_back(Square(100 + i, 0, 0, 1));
     now.push_back(Square(5000 + i, 0, 0, 1));
   }
+  const std::vector<PixelBox> few = ChangedBoxes(before, now, kFrame, 4);
+  ASSERT_EQ(few.size(), 1U);
+  EXPECT_LT(few.front().Area(), 100);
+  // With the rest reordered as well, there are too many edits to find.
+  std::swap(now[0], now[1]);
   EXPECT_EQ(ChangedBoxes(before, now, kFrame, 4), std::vector{kFrame});
   // Off the frame, a change draws nothing.
   EXPECT_EQ(ChangedBoxes({}, std::vector{Square(3, -100, -100)}, kFrame, 4), std::vector<PixelBox>());
+}
+
+// A frame with meshes is drawn again in tiles: few rectangles that share no pixel and cover every change, and little
+// else.
+TEST(ChangedTiles, AreFewAndApartAndCoverEveryChangeAndLittleElse) {
+  struct Case {
+    const char* what;
+    std::vector<Mark> before;
+    std::vector<Mark> now;
+    int most;
+  };
+  std::vector<Case> cases{{"nothing changed", {Square(1, 5, 5)}, {Square(1, 5, 5)}, 16},
+                          {"one moved within a tile", {Square(1, 5, 5)}, {Square(2, 8, 8)}, 16},
+                          {"two far apart", {Square(1, 5, 5), Square(3, 500, 1100)}, {Square(2, 8, 8)}, 16}};
+  Case scattered{"scattered and overlapping", {}, {}, 16};
+  for (int i = 0; i < 60; ++i) {
+    scattered.before.push_back(Square(100 + i, (i * 97) % 500, (i * 211) % 1100, 20 + i % 30));
+    scattered.now.push_back(Square(200 + i, (i * 89) % 500, (i * 199) % 1100, 15 + i % 40));
+  }
+  cases.push_back(scattered);
+  Case fewer = scattered;
+  fewer.what = "the same in at most four";
+  fewer.most = 4;
+  cases.push_back(fewer);
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    const std::vector<PixelBox> boxes = ChangedTiles(each.before, each.now, kFrame, each.most);
+    EXPECT_LE(std::ssize(boxes), each.most);
+    long area = 0;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      area += boxes[i].Area();
+      EXPECT_EQ(boxes[i].Intersection(kFrame), boxes[i]);
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) EXPECT_TRUE(boxes[i].Intersection(boxes[j]).IsEmpty());
+    }
+    // What changed, pixel by pixel, lies in the tiles.
+    long changed = 0;
+    for (int y = 0; y < kFrame.high.y; y += 3) {
+      for (int x = 0; x < kFrame.high.x; x += 3) {
+        const PixelBox pixel{{x, y}, {x + 1, y + 1}};
+        const auto reaches = [&pixel](const Mark& mark) { return !mark.box.Intersection(pixel).IsEmpty(); };
+        const auto shared = [&](const Mark& mark) {
+          return std::ranges::any_of(each.before, [&mark](const Mark& old) { return old.key == mark.key; }) &&
+                 std::ranges::any_of(each.now, [&mark](const Mark& late) { return late.key == mark.key; });
+        };
+        bool differs = false;
+        for (const auto* marks : {&each.before, &each.now}) {
+          for (const Mark& mark : *marks) differs = differs || (reaches(mark) && !shared(mark));
+        }
+        if (!differs) continue;
+        ++changed;
+        EXPECT_TRUE(Covered(boxes, pixel)) << x << "," << y;
+      }
+    }
+    if (changed == 0) EXPECT_TRUE(boxes.empty());
+    // Unless fewer boxes are asked for than the changes lie apart in, they are far from the whole frame.
+    if (each.most >= 16) EXPECT_LT(area, kFrame.Area() / 2);
+  }
+  // Changes within one tile draw that tile alone; two far apart, a tile each.
+  EXPECT_EQ(ChangedTiles(cases[1].before, cases[1].now, kFrame, 16), (std::vector<PixelBox>{{{0, 0}, {32, 32}}}));
+  EXPECT_EQ(ChangedTiles(cases[2].before, cases[2].now, kFrame, 16),
+            (std::vector<PixelBox>{{{0, 0}, {32, 32}}, {{480, 1088}, {512, 1120}}}));
+  // Most of the frame changed: the whole of it, in one go.
+  EXPECT_EQ(ChangedTiles(std::vector{Square(1, 0, 0)}, std::vector{Mark{2, {{0, 0}, {540, 1100}}}}, kFrame, 16),
+            std::vector{kFrame});
 }
 
 }  // namespace

@@ -11,6 +11,12 @@ constexpr int kMostEdits = 400;
 constexpr int kNearness = 16;
 // A frame that has to draw most of its pixels again draws all of them, in one go.
 constexpr double kMostShare = 0.6;
+// Tiles share no pixel and cost little beyond their pixels.
+constexpr double kMostTiledShare = 0.85;
+// In pixels: the side of the smallest tiles that a frame is drawn again in.
+constexpr int kSmallestTile = 32;
+// Up to this many rectangles for each one asked for are joined; past that, the tiles are made larger first.
+constexpr int kJoinedPerBox = 4;
 
 // The marks of each frame that are in no longest run of marks the two share: the fewest edits, found diagonal by
 // diagonal.
@@ -65,9 +71,99 @@ bool Differences(std::span<const Mark> before, std::span<const Mark> now, int mo
   return false;
 }
 
+// The same, when the marks that both frames have come in the same order and the rest merely went or came: then those
+// are the fewest edits, however many there are. Returns false when the shared marks changed their order.
+bool GoneAndCome(std::span<const Mark> before, std::span<const Mark> now, std::vector<int>& removed,
+                 std::vector<int>& added) {
+  const auto sorted = [](std::span<const Mark> marks) {
+    std::vector<std::pair<std::uint64_t, int>> keys;
+    keys.reserve(marks.size());
+    for (int i = 0; i < std::ssize(marks); ++i) keys.emplace_back(marks[i].key, i);
+    std::ranges::sort(keys);
+    return keys;
+  };
+  const auto earlier = sorted(before);
+  const auto later = sorted(now);
+  // Equal keys are paired first to first, the rest of either side has no partner.
+  std::vector<int> partner(before.size(), -1);
+  std::vector<bool> paired(now.size(), false);
+  for (std::size_t a = 0, b = 0; a < earlier.size() && b < later.size();) {
+    if (earlier[a].first < later[b].first) {
+      ++a;
+    } else if (later[b].first < earlier[a].first) {
+      ++b;
+    } else {
+      partner[earlier[a++].second] = later[b].second;
+      paired[later[b++].second] = true;
+    }
+  }
+  int last = -1;
+  for (int i = 0; i < std::ssize(before); ++i) {
+    if (partner[i] < 0) continue;
+    if (partner[i] < last) return false;
+    last = partner[i];
+  }
+  for (int i = 0; i < std::ssize(before); ++i) {
+    if (partner[i] < 0) removed.push_back(i);
+  }
+  for (int i = 0; i < std::ssize(now); ++i) {
+    if (!paired[i]) added.push_back(i);
+  }
+  return true;
+}
+
 bool Near(const PixelBox& a, const PixelBox& b) {
   return a.low.x < b.high.x + kNearness && b.low.x < a.high.x + kNearness && a.low.y < b.high.y + kNearness &&
          b.low.y < a.high.y + kNearness;
+}
+
+// The rectangles, apart from one another, that cover the tiles of `size` pixels that any of `boxes` reaches: runs of
+// tiles along each row, run on into the next row while they span the same tiles.
+std::vector<PixelBox> TileRuns(std::span<const PixelBox> boxes, const PixelBox& frame, int size) {
+  const glm::ivec2 tiles = (frame.high - frame.low + size - 1) / size;
+  std::vector<char> reached(static_cast<std::size_t>(tiles.x) * tiles.y, 0);
+  for (const PixelBox& box : boxes) {
+    const glm::ivec2 low = (box.low - frame.low) / size;
+    const glm::ivec2 high = (box.high - frame.low + size - 1) / size;
+    for (int y = low.y; y < high.y; ++y) {
+      std::fill_n(reached.begin() + static_cast<long>(y) * tiles.x + low.x, high.x - low.x, 1);
+    }
+  }
+  std::vector<PixelBox> runs;
+  // Those of the row before, which may still run on.
+  std::vector<std::size_t> open;
+  for (int y = 0; y < tiles.y; ++y) {
+    std::vector<std::size_t> stillOpen;
+    const auto at = [&](int x) { return reached[static_cast<std::size_t>(y) * tiles.x + x] != 0; };
+    for (int x = 0; x < tiles.x;) {
+      if (!at(x)) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < tiles.x && at(end)) ++end;
+      const PixelBox run{frame.low + glm::ivec2(x, y) * size,
+                         glm::min(frame.low + glm::ivec2(end, y + 1) * size, frame.high)};
+      const auto before = std::ranges::find_if(
+          open, [&](std::size_t index) { return runs[index].low.x == run.low.x && runs[index].high.x == run.high.x; });
+      if (before != open.end()) {
+        runs[*before].high.y = run.high.y;
+        stillOpen.push_back(*before);
+      } else {
+        stillOpen.push_back(runs.size());
+        runs.push_back(run);
+      }
+      x = end;
+    }
+    open = std::move(stillOpen);
+  }
+  return runs;
+}
+
+// The marks of either frame that the other lacks; false when there are too many to tell apart.
+bool Changes(std::span<const Mark> before, std::span<const Mark> now, std::vector<int>& removed,
+             std::vector<int>& added) {
+  return GoneAndCome(before, now, removed, added) || Differences(before, now, kMostEdits, removed, added);
 }
 
 }  // namespace
@@ -86,11 +182,59 @@ PixelBox PixelBox::Intersection(const PixelBox& other) const {
   return {glm::max(low, other.low), glm::min(high, other.high)};
 }
 
+std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
+                                   int most) {
+  std::vector<int> removed;
+  std::vector<int> added;
+  if (!Changes(before, now, removed, added)) return {frame};
+  std::vector<PixelBox> boxes;
+  for (const int index : removed) boxes.push_back(before[index].box.Intersection(frame));
+  for (const int index : added) boxes.push_back(now[index].box.Intersection(frame));
+  std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
+  if (boxes.empty()) return {};
+  // Larger tiles give fewer rectangles; the last few are joined two by two, the two that grow least first, together
+  // with whatever the joined one then reaches, so that none shares a pixel with another.
+  for (int size = kSmallestTile;; size *= 2) {
+    std::vector<PixelBox> runs = TileRuns(boxes, frame, size);
+    if (std::ssize(runs) > kJoinedPerBox * std::max(most, 1)) continue;
+    while (std::ssize(runs) > std::max(most, 1)) {
+      std::pair<std::size_t, std::size_t> best{0, 1};
+      long leastGrowth = -1;
+      for (std::size_t a = 0; a < runs.size(); ++a) {
+        for (std::size_t b = a + 1; b < runs.size(); ++b) {
+          const long growth = runs[a].Union(runs[b]).Area() - runs[a].Area() - runs[b].Area();
+          if (leastGrowth < 0 || growth < leastGrowth) {
+            leastGrowth = growth;
+            best = {a, b};
+          }
+        }
+      }
+      PixelBox joined = runs[best.first].Union(runs[best.second]);
+      runs.erase(runs.begin() + static_cast<long>(best.second));
+      runs.erase(runs.begin() + static_cast<long>(best.first));
+      for (auto other = runs.begin(); other != runs.end();) {
+        if (!other->Intersection(joined).IsEmpty()) {
+          joined = joined.Union(*other);
+          runs.erase(other);
+          other = runs.begin();
+        } else {
+          ++other;
+        }
+      }
+      runs.push_back(joined);
+    }
+    long area = 0;
+    for (const PixelBox& run : runs) area += run.Area();
+    if (static_cast<double>(area) > kMostTiledShare * static_cast<double>(frame.Area())) return {frame};
+    return runs;
+  }
+}
+
 std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
                                    int most) {
   std::vector<int> removed;
   std::vector<int> added;
-  if (!Differences(before, now, kMostEdits, removed, added)) return {frame};
+  if (!Changes(before, now, removed, added)) return {frame};
   std::vector<PixelBox> boxes;
   const auto take = [&](const Mark& mark) {
     PixelBox box = mark.box.Intersection(frame);

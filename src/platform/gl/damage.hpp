@@ -36,6 +36,10 @@ struct Mark {
 std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
                                    int most);
 
+// The same in at most `most` rectangles of whole tiles, which share no pixel and cover little more than the marks do.
+std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
+                                   int most);
+
 // Mixes the bytes of `value`, which has no padding, into `key`.
 template <class T>
 void Mix(std::uint64_t& key, const T& value) {

@@ -11,8 +11,31 @@
 
 namespace platform {
 
-// In pixels of a frame of `size`. `flats` are the list's vertices as uploaded.
+// Where a pass's shadows can land, as the sun sees it: over each cell of the shadow map's square, how near to the sun
+// and how far from it lie the surfaces there that stood still. They are laid in from their triangles, which costs a
+// moment whenever one more comes to stand still. A shadow on what moves needs none of this: what moves is drawn again
+// wherever it is.
+struct ShadeFloor {
+  static constexpr int kCells = 128;
+
+  engine::Mat4 toShadow{0};
+  engine::Mat4 fromShadow{0};
+  // The groups laid in, by their mesh and where their joints stood, sorted; and those of the frame before.
+  std::vector<std::uint64_t> laid;
+  std::vector<std::uint64_t> lastStances;
+  // Row by row; where no surface is, the nearest is the highest number and the farthest the lowest.
+  std::vector<float> nearest;
+  std::vector<float> farthest;
+};
+
+// In pixels of a frame of `size`. `flats` are the list's vertices as uploaded. `floors` holds one for each pass with
+// meshes, and is kept from frame to frame.
 std::vector<Mark> FrameMarks(const engine::DrawList& list, std::span<const FlatDrawer::Vertex> flats,
-                             const AtlasTexture& atlas, MeshStore& store, glm::ivec2 size);
+                             const AtlasTexture& atlas, MeshStore& store, glm::ivec2 size,
+                             std::vector<ShadeFloor>& floors);
+
+// The pixels of a frame of `size` that a draw of `mesh` can reach; the whole frame when part of it is behind the eye.
+PixelBox ScreenBox(const DeviceMesh& mesh, const engine::MeshDraw& draw, const engine::Mat4& viewProjection,
+                   glm::ivec2 size);
 
 }  // namespace platform

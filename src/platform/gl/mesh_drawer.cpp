@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <tuple>
 
+#include "platform/gl/frame_marks.hpp"
 #include "platform/gl/shaders.hpp"
 
 namespace platform {
@@ -75,7 +76,7 @@ void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass) {
 }
 
 void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
-                      glm::ivec2 size, Color background, const PixelBox& within) {
+                      glm::ivec2 size, Color background, std::span<const PixelBox> within) {
   const View view{.viewProjection = pass.viewProjection,
                   .lighting = list.lighting,
                   .lightDirection = list.lightDirection,
@@ -85,6 +86,8 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
                   .background = background};
   // What stood the same way in the frame before goes into the kept layer, if the view is the same as well.
   const bool steady = view == _lastView;
+  // With one box, which is most often the whole frame, nothing is left out by reaching it.
+  const bool apart = within.size() > 1;
   std::vector<Stance> stances;
   std::vector<Stance> keptStances;
   std::vector<Piece> kept;
@@ -99,6 +102,9 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
     } else {
       drawn.push_back({&draw, Part::Whole});
     }
+    if (apart && !drawn.empty() && drawn.back().draw == &draw) {
+      drawn.back().box = ScreenBox(mesh, draw, pass.viewProjection, size);
+    }
   }
   _lastView = view;
   _lastStances = std::move(stances);
@@ -106,8 +112,11 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
   const std::array<float, 4> clear{background.r, background.g, background.b, background.a};
   if (kept.empty()) {
     gl::Enter(framebuffer, size);
-    glClearBufferfv(GL_COLOR, 0, clear.data());
-    glClear(GL_DEPTH_BUFFER_BIT);
+    for (const PixelBox& box : within) {
+      gl::Scissor(box);
+      glClearBufferfv(GL_COLOR, 0, clear.data());
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
   } else {
     if (!_kept || _kept->size != size) _kept.emplace(size);
     if (_kept->view != view || _kept->stances != keptStances) {
@@ -121,16 +130,15 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       glClearBufferfv(GL_COLOR, 1, kNothing.data());
       glClearBufferfv(GL_COLOR, 2, kNothing.data());
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawPieces(list, pass, atlas, kept, Kind::Kept, size);
-      gl::Scissor(within);
+      DrawPieces(list, pass, atlas, kept, Kind::Kept, size, {});
     }
     gl::Enter(framebuffer, size);
-    LayKept(list, pass);
+    LayKept(list, pass, within);
   }
-  DrawPieces(list, pass, atlas, drawn, Kind::Lit, size);
+  DrawPieces(list, pass, atlas, drawn, Kind::Lit, size, within);
 }
 
-void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass) {
+void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
   const Softness softness = list.shadows ? SoftnessFor(_kept->size) : Softness{};
   const gl::Program& program = ProgramFor({.kind = Kind::Laying, .shadowSamples = softness.samples});
   program.Use();
@@ -144,39 +152,59 @@ void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass) {
   gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
   glDisable(GL_CULL_FACE);
   glDepthFunc(GL_ALWAYS);
-  gl::DrawOverViewport();
+  for (const PixelBox& box : within) {
+    gl::Scissor(box);
+    gl::DrawOverViewport();
+  }
   glDepthFunc(GL_LESS);
   glEnable(GL_CULL_FACE);
 }
 
 void MeshDrawer::DrawPieces(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas,
-                            std::span<const Piece> pieces, Kind kind, glm::ivec2 size) {
+                            std::span<const Piece> pieces, Kind kind, glm::ivec2 size,
+                            std::span<const PixelBox> within) {
   const Softness softness = list.shadows ? SoftnessFor(size) : Softness{};
+  // Each box in turn, with what reaches it; the scissor as it stands when there are none.
+  const std::array<PixelBox, 1> asItStands{};
+  const bool boxed = !within.empty();
+  const std::span<const PixelBox> boxes = boxed ? within : std::span<const PixelBox>(asItStands);
+  const bool apart = boxes.size() > 1;
+  const auto reaches = [apart](const Piece& piece, const PixelBox& box) {
+    return !apart || !piece.box.Intersection(box).IsEmpty();
+  };
   std::size_t indices = 0;
-  for (const Piece& piece : pieces) indices += piece.draw->mesh->indices.size();
+  for (const PixelBox& box : boxes) {
+    for (const Piece& piece : pieces) {
+      if (reaches(piece, box)) indices += piece.draw->mesh->indices.size();
+    }
+  }
   std::size_t sent = 0;
   int handedOver = 0;
   const gl::Program* inUse = nullptr;
-  for (const Piece& piece : pieces) {
-    // A software rasteriser fills in only what has been flushed to it. Handing the meshes over in parts lets it draw
-    // the first ones while the later ones are still being shaded, instead of one waiting on the other.
-    if (indices > 0 && sent * kParts >= indices * (handedOver + 1)) {
-      glFlush();
-      ++handedOver;
+  for (const PixelBox& box : boxes) {
+    if (boxed) gl::Scissor(box);
+    for (const Piece& piece : pieces) {
+      if (!reaches(piece, box)) continue;
+      // A software rasteriser fills in only what has been flushed to it. Handing the meshes over in parts lets it draw
+      // the first ones while the later ones are still being shaded, instead of one waiting on the other.
+      if (indices > 0 && sent * kParts >= indices * (handedOver + 1)) {
+        glFlush();
+        ++handedOver;
+      }
+      const MeshDraw& draw = *piece.draw;
+      sent += draw.mesh->indices.size();
+      const gl::Program& program = ProgramFor({.kind = kind,
+                                               .shadowSamples = softness.samples,
+                                               .textured = static_cast<bool>(draw.material.texture),
+                                               .jointed = draw.transforms.size() > 1});
+      if (std::exchange(inUse, &program) != &program) {
+        program.Use();
+        program.Set("viewProjection", pass.viewProjection);
+        SetLight(program, list, softness);
+      }
+      SetMaterial(program, draw.material, atlas);
+      _store.Get(draw.mesh).Draw(piece.part, program, draw.transforms);
     }
-    const MeshDraw& draw = *piece.draw;
-    sent += draw.mesh->indices.size();
-    const gl::Program& program = ProgramFor({.kind = kind,
-                                             .shadowSamples = softness.samples,
-                                             .textured = static_cast<bool>(draw.material.texture),
-                                             .jointed = draw.transforms.size() > 1});
-    if (std::exchange(inUse, &program) != &program) {
-      program.Use();
-      program.Set("viewProjection", pass.viewProjection);
-      SetLight(program, list, softness);
-    }
-    SetMaterial(program, draw.material, atlas);
-    _store.Get(draw.mesh).Draw(piece.part, program, draw.transforms);
   }
 }
 

@@ -17,10 +17,10 @@ class MeshDrawer {
  public:
   // Comes before `Draw` when the list has shadows. Changes the framebuffer and the viewport.
   void CastShadows(const engine::DrawList& list, const engine::DrawPass& pass);
-  // Into `framebuffer`, which is `size` pixels and has depth, over `background`, within `within`, which is left as the
-  // scissor. Leaves the framebuffer bound.
+  // Into `framebuffer`, which is `size` pixels and has depth, over `background`, within each of `within`, which lie
+  // apart. Each mesh is drawn only in the boxes it reaches. Leaves the framebuffer bound and the scissor on.
   void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
-            glm::ivec2 size, engine::Color background, const PixelBox& within);
+            glm::ivec2 size, engine::Color background, std::span<const PixelBox> within);
   void ForgetUnusedMeshes() { _store.ForgetUnused(); }
   MeshStore& store() { return _store; }
 
@@ -70,17 +70,20 @@ class MeshDrawer {
     std::vector<Stance> stances;
   };
 
-  // The part of a draw that goes into this frame.
+  // The part of a draw that goes into this frame, and the pixels it can reach.
   struct Piece {
     const engine::MeshDraw* draw;
     DeviceMesh::Part part;
+    PixelBox box;
   };
 
-  // Into the bound framebuffer, which is `size` pixels.
+  // Into the bound framebuffer, which is `size` pixels: within each of `within` the pieces that reach it, or, with no
+  // boxes, all of them as the scissor stands.
   void DrawPieces(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas,
-                  std::span<const Piece> pieces, Kind kind, glm::ivec2 size);
-  // Into the bound framebuffer: the kept layer's colour and depth, in the shadows of what moves.
-  void LayKept(const engine::DrawList& list, const engine::DrawPass& pass);
+                  std::span<const Piece> pieces, Kind kind, glm::ivec2 size, std::span<const PixelBox> within);
+  // Into the bound framebuffer, within each of `within`: the kept layer's colour and depth, in the shadows of what
+  // moves.
+  void LayKept(const engine::DrawList& list, const engine::DrawPass& pass, std::span<const PixelBox> within);
   const gl::Program& ProgramFor(Variant variant);
 
   MeshStore _store;

@@ -49,6 +49,9 @@ struct MeshLayer {
 
 // A frame whose batches alone changed is drawn again in a few boxes; each draws all the passes again.
 constexpr int kMostBoxes = 4;
+// A frame with meshes is drawn again in more: each box lays what stood still and smooths only its own pixels, and a
+// mesh is drawn only in the boxes it reaches, so the boxes cost little beyond their pixels.
+constexpr int kMostMeshBoxes = 16;
 
 }  // namespace
 
@@ -64,7 +67,7 @@ struct Renderer::State {
     const PixelBox whole{{0, 0}, size};
     const auto meshPasses =
         std::ranges::count_if(list.passes, [](const DrawPass& pass) { return !pass.meshes.empty(); });
-    std::vector<Mark> marks = FrameMarks(list, flats.vertices(), atlas, meshes.store(), size);
+    std::vector<Mark> marks = FrameMarks(list, flats.vertices(), atlas, meshes.store(), size, floors);
     std::vector<PixelBox> boxes;
     if (!frame || frame->size != size || atlas.pages() != atlasPages || std::ssize(layers) != meshPasses) {
       frame.emplace(size, GL_RGBA8);
@@ -72,8 +75,8 @@ struct Renderer::State {
       for (int i = 0; i < meshPasses; ++i) layers.emplace_back(size, frame->texture);
       boxes = {whole};
     } else {
-      // The mesh layers are drawn again in one box, for their smoothing reaches across the edges of boxes.
-      boxes = ChangedBoxes(lastMarks, marks, whole, meshPasses > 0 ? 1 : kMostBoxes);
+      boxes = meshPasses > 0 ? ChangedTiles(lastMarks, marks, whole, kMostMeshBoxes)
+                             : ChangedBoxes(lastMarks, marks, whole, kMostBoxes);
     }
     lastMarks = std::move(marks);
     atlasPages = atlas.pages();
@@ -96,8 +99,8 @@ struct Renderer::State {
         }
       } else {
         MeshLayer& into = layers[layer++];
-        DrawLayer(list, pass, into, boxes.front());
-        ShowLayer(pass, into, boxes.front());
+        DrawLayer(list, pass, into, boxes);
+        ShowLayer(pass, into, boxes);
       }
     }
     glDisable(GL_SCISSOR_TEST);
@@ -107,7 +110,9 @@ struct Renderer::State {
     Enter(framebuffer, viewport);
   }
 
-  void DrawLayer(const DrawList& list, const DrawPass& pass, MeshLayer& layer, const PixelBox& box) {
+  // Outside `boxes` the layer keeps what it showed: the smoothing of a box reaches no further than the margin that
+  // the marks leave around what changed, and what it reads beyond the box is the same as before.
+  void DrawLayer(const DrawList& list, const DrawPass& pass, MeshLayer& layer, std::span<const PixelBox> boxes) {
     const glm::ivec2 size = layer.resolved.size;
     const Viewport whole{0, 0, size.x, size.y};
     glDisable(GL_BLEND);
@@ -117,9 +122,8 @@ struct Renderer::State {
       glDisable(GL_SCISSOR_TEST);
       meshes.CastShadows(list, pass);
     }
-    gl::Scissor(box);
     meshes.Draw(list, pass, atlas, layer.drawn.framebuffer, size,
-                pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0}, box);
+                pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0}, boxes);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 
@@ -127,24 +131,29 @@ struct Renderer::State {
     gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, layer.drawn.texture);
     smoothProgram.Use();
     smoothProgram.Set("texel", 1.0f / Vec2(size));
-    gl::DrawOverViewport();
+    for (const PixelBox& box : boxes) {
+      gl::Scissor(box);
+      gl::DrawOverViewport();
+    }
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    flats.Draw(list, pass, whole, box);
+    for (const PixelBox& box : boxes) flats.Draw(list, pass, whole, box);
     glDepthMask(GL_TRUE);
     glDisable(GL_DEPTH_TEST);
   }
 
-  // A pass that hides all before it was drawn into the frame already.
-  void ShowLayer(const DrawPass& pass, const MeshLayer& layer, const PixelBox& box) {
+  // A pass that hides all before it was drawn into the frame already. The boxes lie apart, so no pixel is laid twice.
+  void ShowLayer(const DrawPass& pass, const MeshLayer& layer, std::span<const PixelBox> boxes) {
     gl::Enter(frame->framebuffer, layer.resolved.size);
     if (pass.background) return;
-    gl::Scissor(box);
     gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, layer.resolved.texture);
     layerProgram.Use();
-    gl::DrawOverViewport();
+    for (const PixelBox& box : boxes) {
+      gl::Scissor(box);
+      gl::DrawOverViewport();
+    }
   }
 
   AtlasTexture atlas;
@@ -157,6 +166,7 @@ struct Renderer::State {
   // What the frame before showed, and the marks it left.
   std::optional<gl::Target> frame;
   std::vector<Mark> lastMarks;
+  std::vector<ShadeFloor> floors;
   int atlasPages = -1;
   std::optional<gl::Target> offscreen;
 };
