@@ -191,12 +191,13 @@ TEST_F(LevelFlow, APerkMakesTheNextStageHardForThatAttemptOnly) {
 TEST_F(LevelFlow, IntroducesAMechanicOnceAndNotTooBriefly) {
   BootAtLevel(15);
   Wait(2.6);
-  const driver::SeenButton close = FindButton("close_introduction").value();
   EXPECT_TRUE(Sees("Secret tile"));
-  TapAt(close.centre);
-  EXPECT_TRUE(CanTap("close_introduction"));
+  // The close button covers the screen, but takes no tap yet.
+  TapAt(FromScreen(screen::Size() / 2.0f));
+  EXPECT_TRUE(Sees("Secret tile"));
   Wait(0.2);
-  TapAt(close.centre);
+  Tap("close_introduction", 0);
+  EXPECT_FALSE(Sees("Secret tile"));
   EXPECT_FALSE(CanTap("close_introduction"));
 
   Relaunch();
@@ -213,7 +214,8 @@ TEST_F(LevelFlow, IntroducesOnlyTheFirstMechanicOfAStage) {
     SCOPED_TRACE(secretShown);
     Preferences().SetInt(shown + "MECHANIC_SECRET_TILE", secretShown ? 1 : 0);
     BootAtLevel(kLevel);
-    Wait(2.6);
+    // Long enough for the introduction to take the tap that closes it.
+    Wait(3);
     EXPECT_EQ(CanTap("close_introduction"), !secretShown);
     EXPECT_EQ(Sees("Secret tile"), !secretShown);
     EXPECT_FALSE(Sees("Rope"));
