@@ -229,9 +229,12 @@ TEST_F(LevelFlow, CoinsSkipBeatenStagesAndEachAttemptPaysMore) {
   BootWithTwoStagesBeaten();
   for (const auto& [first, second] : {std::pair(50, 60), std::pair(60, 70)}) {
     SetCoins(first + second);
-    Tap("skip_stage");
+    const Vec2 finger = WaitForButton("skip_stage").centre;
+    TapAt(finger);
     EXPECT_EQ(Coins(), second);
-    TapAt(FindButton("skip_stage").value().centre);
+    // The next stage's button comes up partly under the finger, and turns it away for a moment.
+    EXPECT_FALSE(CanTap("skip_stage"));
+    TapAt(finger);
     EXPECT_EQ(Coins(), second) << "a double tap buys one skip";
     Wait(1);
     Tap("skip_stage");
