@@ -21,9 +21,10 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage = "usage: tilebelt-portraits ASSETS";
 constexpr std::string_view kIndex = "art/portraits.json";
-// Drawn twice as large and halved, which smooths the outline against whatever it is shown on.
 constexpr int kSide = 256;
-constexpr int kDrawnSide = 2 * kSide;
+// Each pixel is the mean of this many a side, which smooths the outline against whatever it is shown on.
+constexpr int kSamples = 1;
+constexpr int kDrawnSide = kSamples * kSide;
 // From a little above and to the left, as the props are seen on the set.
 constexpr Vec2 kPitchAndYaw{24, -28};
 constexpr float kFieldOfView = 18;
@@ -48,14 +49,15 @@ Bitmap Unmatted(const Bitmap& onBlack, const Bitmap& onWhite) {
     for (int x = 0; x < kSide; ++x) {
       float cover = 0;
       Vec3 colour{0};
-      for (int dy = 0; dy < 2; ++dy) {
-        for (int dx = 0; dx < 2; ++dx) {
-          const std::size_t at = 4UL * ((2 * y + dy) * kDrawnSide + 2 * x + dx);
+      constexpr float kShare = 1.0f / (kSamples * kSamples);
+      for (int dy = 0; dy < kSamples; ++dy) {
+        for (int dx = 0; dx < kSamples; ++dx) {
+          const std::size_t at = 4UL * ((kSamples * y + dy) * kDrawnSide + kSamples * x + dx);
           for (int c = 0; c < 3; ++c) {
             const float black = onBlack.pixels[at + c] / 255.0f;
             const float white = onWhite.pixels[at + c] / 255.0f;
-            cover += (1 - (white - black)) / 12;
-            colour[c] += black / 4;
+            cover += (1 - (white - black)) * kShare / 3;
+            colour[c] += black * kShare;
           }
         }
       }
