@@ -34,13 +34,16 @@ TEST_P(PerksLooks, TheOfferThePeekAndThePick) {
   driver::KeepPicture(*this, "perk_flying");
 }
 
-// A member without spyglasses who presses Peek is offered a refill, which leaves that button and the cards clear.
+// A member without spyglasses who presses Peek is offered a refill, which leaves that button, the reroll and the cards
+// clear.
 TEST_P(PerksLooks, TheSpyglassRefillCoversNoneOfTheOffer) {
-  BootAtLevel(kLevel);
+  constexpr int kRerollLevel = 30;
+  BootAtLevel(kRerollLevel);
   WaitForPerkPick();
   Wait(0.8);
+  Hold(ResourceType::SpyGlass, 0);
   const std::vector<driver::SeenButton> offer = Buttons();
-  ASSERT_TRUE(CanTap("peek") && CanTap("perk_cover")) << Describe();
+  ASSERT_TRUE(CanTap("peek") && CanTap("perk_cover") && CanTap("reroll")) << Describe();
   const auto view = FindFirst<RefillSpyglassesView>();
   for (const int secondsToFreeClaim : {3 * 3600, 0}) {
     const Game& game = *Game::Instance();
