@@ -12,6 +12,7 @@
 #include "meta/characters/que_system.hpp"
 #include "meta/customization/upgrade_animated_holder.hpp"
 #include "meta/diorama/location_data.hpp"
+#include "meta/diorama/location_plan.hpp"
 #include "meta/diorama/location_set.hpp"
 #include "meta/effects.hpp"
 #include "meta/upgrades/upgrade_individual_module.hpp"
@@ -31,17 +32,21 @@ Ref<Node> AddLook(const PropLook& look) {
   return look.node;
 }
 
-void AddProp(const PropSet& set, Node& parent) {
+void AddProp(const PropSet& set, std::string_view file, Node& parent) {
   // The component has a node of its own, since the model is inactive until it is bought.
   Node& node = parent.AddChild("prop_" + std::to_string(set.id));
   node.SetPosition(set.bounds.centre());
   const auto prop = node.Add<Upgrade_Individual_Module>();
-  prop->upgrade_data = {
-      .upgrade_name = set.name, .upgrade_id = set.id, .icon = Picture(set.icon), .bounds = set.bounds};
+  prop->upgrade_data = {.upgrade_name = set.name,
+                        .upgrade_id = set.id,
+                        .picture = Picture(PropPictureName(file, set.id, 0)),
+                        .bounds = set.bounds};
   prop->model = set.root;
   prop->mesh_to_hide = AddLook(set.plain);
   for (int i = 0; i < kOptionCount; ++i) {
-    prop->Customization_Options[i] = {.mesh_to_show = AddLook(set.options[i]), .swatch = set.swatches[i]};
+    prop->Customization_Options[i] = {.mesh_to_show = AddLook(set.options[i]),
+                                      .swatch = set.swatches[i],
+                                      .picture = Picture(PropPictureName(file, set.id, i + 1))};
   }
 
   const float radius = glm::length(set.bounds.size()) / 2;
@@ -52,9 +57,9 @@ void AddProp(const PropSet& set, Node& parent) {
   theme::SparkleBurst(*prop->buy_customization_particle, radius);
 }
 
-void Populate(const LocationSet& set, Node& root) {
+void Populate(const LocationSet& set, std::string_view file, Node& root) {
   if (set.sun) set.sun->Add<Light_Controller>();
-  for (const PropSet& prop : set.props) AddProp(prop, root);
+  for (const PropSet& prop : set.props) AddProp(prop, file, root);
 
   Node& people = root.AddChild("people");
   people.Add<Char_Randomizer>();
@@ -77,7 +82,7 @@ LocationStaging SpawnLocation(const LocationData& location, Node& parent) {
   root.SetActive(false);
   try {
     const LocationSet set = BuildLocationSet(location, root);
-    Populate(set, root);
+    Populate(set, location.objAdress, root);
     root.SetActive(true);
     return set.staging;
   } catch (...) {

@@ -5,6 +5,7 @@
 #include "engine/data/json.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/scene/node.hpp"
+#include "level/mechanics/puzzle_mechanics_introduction_panel.hpp"
 #include "platform/storage/folders.hpp"
 
 namespace game {
@@ -18,11 +19,41 @@ using DriverCommands = GameTest;
 TEST_F(DriverCommands, ASlipIsAnsweredWithAnErrorAndChangesNothing) {
   Launch();
   const std::string before = driver::Answer(*this, "look");
-  for (const char* line : {"", "jump", "wait", "wait -1", "wait nan", "wait 1 2", "wait 1e99", "tap 5", "tap a b",
-                           "move 1 1", "release", "key", "look closer", "away soon"}) {
+  for (const char* line :
+       {"", "jump", "wait", "wait -1", "wait nan", "wait 1 2", "wait 1e99", "tap 5", "tap a b", "move 1 1", "release",
+        "key", "key Down", "key arrowdown", "key ctrl+v", "look closer", "away soon"}) {
     EXPECT_THAT(driver::Answer(*this, line), StartsWith(R"({"ok":false,"error":")")) << line;
   }
   EXPECT_EQ(driver::Answer(*this, "look"), before);
+}
+
+TEST_F(DriverCommands, KnowsAKeyByItsLowerCaseName) {
+  Launch();
+  for (const char* line : {"key down", "key a", "key 7", "key keypad3", "key f12", "key return", "key escape"}) {
+    EXPECT_EQ(driver::Answer(*this, line), R"({"ok":true})") << line;
+  }
+  EXPECT_EQ(Json::Parse(driver::Answer(*this, "key Down")).At("error").AsString(),
+            R"(no key is called "Down"; keys go by lower-case name)");
+}
+
+// The introduction of a new tile lies over the whole screen and turns taps away for its first moments.
+TEST_F(DriverCommands, LookListsAButtonOnlyWhileATapWouldReachIt) {
+  BootAtLevel(15);
+  WaitForText("New tile unlocked!");
+  const auto introduction = engine::FindFirst<PuzzleMechanicsIntroductionPanel>();
+  const auto listed = [this] {
+    return driver::Answer(*this, "look").find(R"("name":"close_introduction")") != std::string::npos;
+  };
+  ASSERT_FALSE(listed());
+  ASSERT_EQ(driver::Answer(*this, "tap 540 960"), R"({"ok":true})");
+  EXPECT_TRUE(introduction->node().IsActive());
+  EXPECT_TRUE(Within(PuzzleMechanicsIntroductionPanel::kClosableAfter, [&] {
+    EXPECT_EQ(listed(), introduction->IsClosable());
+    return listed();
+  }));
+  ASSERT_EQ(driver::Answer(*this, "tap 540 960"), R"({"ok":true})");
+  EXPECT_FALSE(introduction->node().IsActive());
+  EXPECT_FALSE(listed());
 }
 
 TEST_F(DriverCommands, ACancelledTouchTakesNothingAndAReleasedOneTakesItsTile) {

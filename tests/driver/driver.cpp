@@ -349,6 +349,9 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
 void Driver::Tap(std::string_view button, double seconds) { TapAt(WaitForButton(button, seconds).centre); }
 
 void Driver::Key(std::string_view name) {
+  if (!engine::input::IsKeyName(name)) {
+    throw std::invalid_argument(fmt::format("no key is called \"{}\"; keys go by lower-case name", name));
+  }
   for (const bool down : {true, false}) {
     engine::input::Push(engine::KeyChange{std::string(name), down});
     Frames();

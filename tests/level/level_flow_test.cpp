@@ -191,12 +191,13 @@ TEST_F(LevelFlow, APerkMakesTheNextStageHardForThatAttemptOnly) {
 TEST_F(LevelFlow, IntroducesAMechanicOnceAndNotTooBriefly) {
   BootAtLevel(15);
   Wait(2.6);
-  const driver::SeenButton close = FindButton("close_introduction").value();
   EXPECT_TRUE(Sees("Secret tile"));
-  TapAt(close.centre);
-  EXPECT_TRUE(CanTap("close_introduction"));
+  // The close button covers the screen, but takes no tap yet.
+  TapAt(FromScreen(screen::Size() / 2.0f));
+  EXPECT_TRUE(Sees("Secret tile"));
   Wait(0.2);
-  TapAt(close.centre);
+  Tap("close_introduction", 0);
+  EXPECT_FALSE(Sees("Secret tile"));
   EXPECT_FALSE(CanTap("close_introduction"));
 
   Relaunch();
@@ -213,7 +214,8 @@ TEST_F(LevelFlow, IntroducesOnlyTheFirstMechanicOfAStage) {
     SCOPED_TRACE(secretShown);
     Preferences().SetInt(shown + "MECHANIC_SECRET_TILE", secretShown ? 1 : 0);
     BootAtLevel(kLevel);
-    Wait(2.6);
+    // Long enough for the introduction to take the tap that closes it.
+    Wait(3);
     EXPECT_EQ(CanTap("close_introduction"), !secretShown);
     EXPECT_EQ(Sees("Secret tile"), !secretShown);
     EXPECT_FALSE(Sees("Rope"));
@@ -227,9 +229,12 @@ TEST_F(LevelFlow, CoinsSkipBeatenStagesAndEachAttemptPaysMore) {
   BootWithTwoStagesBeaten();
   for (const auto& [first, second] : {std::pair(50, 60), std::pair(60, 70)}) {
     SetCoins(first + second);
-    Tap("skip_stage");
+    const Vec2 finger = WaitForButton("skip_stage").centre;
+    TapAt(finger);
     EXPECT_EQ(Coins(), second);
-    TapAt(FindButton("skip_stage").value().centre);
+    // The next stage's button comes up partly under the finger, and turns it away for a moment.
+    EXPECT_FALSE(CanTap("skip_stage"));
+    TapAt(finger);
     EXPECT_EQ(Coins(), second) << "a double tap buys one skip";
     Wait(1);
     Tap("skip_stage");

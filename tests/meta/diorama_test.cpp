@@ -3,6 +3,7 @@
 #include "driver/decorating.hpp"
 #include "driver/fixture.hpp"
 #include "engine/motion/state_machine.hpp"
+#include "engine/render/bitmap.hpp"
 #include "meta/diorama/character_model.hpp"
 #include "meta/diorama/location_data.hpp"
 #include "meta/diorama/location_plan.hpp"
@@ -22,6 +23,31 @@ TEST_F(Diorama, EveryLookOfAPropDiffersFromTheOthersInShapeAndColour) {
           EXPECT_NE(shapeOf(prop.looks[a]), shapeOf(prop.looks[b]));
           EXPECT_NE(prop.looks[a].swatch, prop.looks[b].swatch);
         }
+      }
+    }
+  }
+}
+
+// Each look's picture shows the prop filling much of it, and no two of one prop's pictures are alike.
+TEST_F(Diorama, EveryLookOfEveryPropHasAPictureOfItsOwn) {
+  constexpr double kLeastCover = 0.03;
+  constexpr double kMostCover = 0.9;
+  for (const std::string& id : driver::AuthoredLocations()) {
+    const std::string& file = FindLocation(id)->objAdress;
+    for (const PropPlan& prop : ReadLocationPlan(file).props) {
+      std::vector<std::vector<std::uint8_t>> looks;
+      for (int look = 0; look < kLookCount; ++look) {
+        const std::string name = PropPictureName(file, prop.id, look);
+        SCOPED_TRACE(testing::Message() << id << " " << prop.name << ", look " << look);
+        ASSERT_TRUE(Picture::Exists(name));
+        const Bitmap picture = Bitmap::FromPng(Assets().Read("art/" + name + ".png"));
+        double cover = 0;
+        for (std::size_t alpha = 3; alpha < picture.pixels.size(); alpha += 4) cover += picture.pixels[alpha] / 255.0;
+        cover /= static_cast<double>(picture.width * picture.height);
+        EXPECT_GT(cover, kLeastCover);
+        EXPECT_LT(cover, kMostCover);
+        EXPECT_EQ(std::ranges::count(looks, picture.pixels), 0);
+        looks.push_back(picture.pixels);
       }
     }
   }

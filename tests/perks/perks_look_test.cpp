@@ -1,5 +1,12 @@
 // The perk offer, the backpack and the boosters, judged at every size while they are played.
+#include "core/data/data.hpp"
+#include "core/game.hpp"
+#include "core/time/time_model.hpp"
 #include "driver/looks.hpp"
+#include "economy/refills/refill_spyglasses_view.hpp"
+#include "engine/widgets/canvas.hpp"
+#include "engine/widgets/rect.hpp"
+#include "monetisation/vip/vip_data.hpp"
 #include "perks/offer/panel_reward_selection.hpp"
 #include "perks/perks_fixture.hpp"
 
@@ -9,6 +16,10 @@ namespace {
 using enum PERKS;
 
 using PerksLooks = driver::AtEachDisplay<PerksTest>;
+
+bool Overlap(const Box2& a, const Box2& b) { return !a.Intersection(b).IsEmpty(); }
+
+Box2 PixelsOf(const driver::SeenButton& button) { return Box2::Around(button.centre, button.size); }
 
 TEST_P(PerksLooks, TheOfferThePeekAndThePick) {
   BootAtLevel(kLevel);
@@ -21,6 +32,42 @@ TEST_P(PerksLooks, TheOfferThePeekAndThePick) {
   Tap("perk_card_0");
   Wait(0.9);
   driver::KeepPicture(*this, "perk_flying");
+}
+
+// A member without spyglasses who presses Peek is offered a refill, which leaves that button, the reroll and the cards
+// clear.
+TEST_P(PerksLooks, TheSpyglassRefillCoversNoneOfTheOffer) {
+  constexpr int kRerollLevel = 30;
+  BootAtLevel(kRerollLevel);
+  WaitForPerkPick();
+  Wait(0.8);
+  Hold(ResourceType::SpyGlass, 0);
+  const std::vector<driver::SeenButton> offer = Buttons();
+  ASSERT_TRUE(CanTap("peek") && CanTap("perk_cover") && CanTap("reroll")) << Describe();
+  const auto view = FindFirst<RefillSpyglassesView>();
+  for (const int secondsToFreeClaim : {3 * 3600, 0}) {
+    const Game& game = *Game::Instance();
+    game.EditableData().VIPEditable().plannedClaimTime = game.TimeModel().UnixTime() + secondsToFreeClaim;
+    view->Show();
+    view->Init();
+    Wait(1.2);
+    const Box2 area = RectOf(view->node()).box();
+    Box2 strip{FromScreen(CanvasToPixel(view->node().ToWorld(Vec3(area.min, 0)))),
+               FromScreen(CanvasToPixel(view->node().ToWorld(Vec3(area.max, 0))))};
+    strip = {glm::min(strip.min, strip.max), glm::max(strip.min, strip.max)};
+    EXPECT_EQ(strip.Intersection({Vec2(0), screen::Size()}), strip);
+    std::vector<driver::SeenButton> own;
+    std::ranges::copy_if(Buttons(), std::back_inserter(own),
+                         [&](const driver::SeenButton& button) { return strip.Contains(button.centre); });
+    EXPECT_FALSE(own.empty());
+    for (const driver::SeenButton& under : offer) {
+      EXPECT_FALSE(Overlap(strip, PixelsOf(under))) << under.name;
+      for (const driver::SeenButton& button : own)
+        EXPECT_FALSE(Overlap(PixelsOf(button), PixelsOf(under))) << under.name;
+    }
+    driver::ExpectPresentable(*this, secondsToFreeClaim > 0 ? "spyglass_refill" : "spyglass_refill_ready");
+    view->Close(true);
+  }
 }
 
 TEST_P(PerksLooks, TheBackpackAndEachBoosterInMotion) {

@@ -14,6 +14,9 @@ namespace {
 using theme::Tone;
 
 constexpr Vec2 kStripSize{1200, 420};
+constexpr float kBelowOpener = 24;
+// Between the spyglass on the left and the close button.
+constexpr float kContentX = 90;
 
 void BuildGemPile(Node& body) {
   Node& well = theme::Well(body, place::Wide(420));
@@ -34,7 +37,9 @@ Strip BuildStrip(Node& view) {
   Node& sheet = theme::Sheet(view, place::Fill());
   Node& picture = theme::Icon(sheet, "ui/spyglass", place::On(anchor::kLeft, {240, 240}, {200, 14}))->node();
   sheet.SetActive(false);
-  return {sheet, picture, theme::CloseButton(sheet, place::On(anchor::kTopRight, theme::kIconButtonSize, {-64, -14}))};
+  // Inside the corner: above it stands the peek button.
+  return {sheet, picture,
+          theme::CloseButton(sheet, place::On(anchor::kTopRight, theme::kIconButtonSize, {-100, -100}))};
 }
 
 }  // namespace
@@ -62,20 +67,24 @@ Ref<RefillGems_Panel> BuildRefillGems(Node& canvas, Ref<Hearth_Panel> buyHearts)
 }
 
 Ref<RefillSpyglassesView> BuildRefillSpyglasses(Node& parent, Node& spyglassButton) {
-  Node& root = AddRect(parent, "refill_spyglasses", place::Inside(anchor::kBottom, kStripSize, {0, 300}));
+  // Just under the peek button that opens it, so the button's sparkle shows and the cards above stay clear. The
+  // button stands low enough that this is all the room there is on the shortest screen, down to its bottom edge.
+  const float openerBottom = spyglassButton.localPosition().y - RectOf(spyglassButton).size().y / 2;
+  Node& root = AddRect(parent, "refill_spyglasses",
+                       place::Centre(kStripSize, {0, openerBottom - kBelowOpener - kStripSize.y / 2}));
 
   const Strip paid = BuildStrip(root);
   const auto amount =
       theme::Heading(*paid.picture, "",
                      {.size = theme::type::kTitle, .place = place::On(anchor::kBottomRight, {200, 110}, {-50, 20})});
-  Node& clock = AddRow(*paid.root, "clock", place::Centre({660, 80}, {110, 116}), {.spacing = 18});
+  Node& clock = AddRow(*paid.root, "clock", place::Centre({660, 80}, {kContentX, 116}), {.spacing = 18});
   const auto description = theme::Label(clock, "", {.hug = true, .color = theme::kSoftInk});
   const auto timer = theme::Label(clock, "", {.hug = true});
   const auto refill = theme::PriceButton(*paid.root, "Refill", ResourceType::Coin,
-                                         {.name = "refill_now", .place = place::Centre({660, 170}, {140, -40})});
+                                         {.name = "refill_now", .place = place::Centre({660, 170}, {kContentX, -40})});
 
   const Strip ready = BuildStrip(root);
-  Node& notice = AddRect(*ready.root, "notice", place::Centre({660, 260}, {140, 10}));
+  Node& notice = AddRect(*ready.root, "notice", place::Centre({660, 260}, {kContentX, 10}));
   const auto readyLabel = theme::Label(notice, "", {.size = theme::type::kHeading, .place = place::TopBand(110, 20)});
   theme::Label(notice, "claim it on the map", {.place = place::BottomBand(90, 30), .color = theme::kSoftInk});
 

@@ -11,14 +11,15 @@
 namespace engine {
 namespace {
 
-// For each name: the width and height in pixels, and the pixels to a unit.
+// For each name: the width and height in pixels, and the pixels to a unit. The drawings come first; the portraits,
+// drawn from the game's own models once it is built, follow when there are any.
 constexpr const char* kIndexPath = "art/pictures.json";
+constexpr const char* kPortraitsPath = "art/portraits.json";
 
 using Catalogue = std::map<std::string, PictureInfo, std::less<>>;
 
-Catalogue ReadCatalogue() {
-  const Json index = Json::Parse(services().assets.Read(kIndexPath), kIndexPath);
-  Catalogue catalogue;
+void ReadIndex(const char* path, Catalogue& catalogue) {
+  const Json index = Json::Parse(services().assets.Read(path), path);
   for (const auto& [name, entry] : index.Members()) {
     const auto fields = entry.Items();
     const glm::ivec2 pixels(fields.at(0).AsInteger(), fields.at(1).AsInteger());
@@ -26,6 +27,12 @@ Catalogue ReadCatalogue() {
     const auto decode = [path = "art/" + name + ".png"] { return Bitmap::FromPng(services().assets.Read(path)); };
     catalogue.emplace(name, PictureInfo{name, &atlas::AddCell(pixels, decode), Vec2(pixels) / scale});
   }
+}
+
+Catalogue ReadCatalogue() {
+  Catalogue catalogue;
+  ReadIndex(kIndexPath, catalogue);
+  if (services().assets.Has(kPortraitsPath)) ReadIndex(kPortraitsPath, catalogue);
   return catalogue;
 }
 

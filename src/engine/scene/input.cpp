@@ -85,6 +85,19 @@ Vec2 input::Wheel() { return state->wheel; }
 bool input::KeyPressed(std::string_view key) { return state->KeysReachGame() && detail::RawKeyPressed(key); }
 bool input::KeyHeld(std::string_view key) { return state->KeysReachGame() && detail::RawKeyHeld(key); }
 const std::string& input::TypedText() { return state->typed; }
+
+bool input::IsKeyName(std::string_view name) {
+  static const Keys named = [] {
+    Keys keys{"space",    "return",   "backspace", "delete",  "escape",   "tab",     "left",   "right", "up",
+              "down",     "home",     "end",       "pageup",  "pagedown", "insert",  "ctrl",   "shift", "leftalt",
+              "rightalt", "capslock", "keypad+",   "keypad-", "keypad*",  "keypad/", "keypad."};
+    for (int i = 1; i <= 12; ++i) keys.insert("f" + std::to_string(i));
+    for (int i = 0; i <= 9; ++i) keys.insert("keypad" + std::to_string(i));
+    return keys;
+  }();
+  constexpr std::string_view kSingles = "abcdefghijklmnopqrstuvwxyz0123456789-=[]\\;',./`";
+  return (name.size() == 1 && kSingles.find(name[0]) != std::string_view::npos) || named.contains(name);
+}
 void input::SetModal(bool modal) { state->modal = modal; }
 bool input::IsModal() { return state->modal; }
 void input::SetTyping(bool typing) { state->typing = typing; }

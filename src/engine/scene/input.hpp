@@ -20,7 +20,7 @@ struct Touch {
 };
 
 // Keys go by lower-case name: "a", "1", "keypad1", "space", "return", "backspace", "delete", "escape", "tab",
-// "left", "right", "up", "down", "home", "end", "ctrl", "shift", "f1".
+// "left", "right", "up", "down", "home", "end", "ctrl", "shift", "f1". `input::IsKeyName` knows them all.
 struct KeyChange {
   std::string key;
   bool down = true;
@@ -46,6 +46,8 @@ Vec2 Wheel();
 bool KeyPressed(std::string_view key);
 bool KeyHeld(std::string_view key);
 const std::string& TypedText();
+// Whether a keyboard could send this name.
+bool IsKeyName(std::string_view name);
 
 // While set, `Touches` and the keys read as empty and only modal canvases take the pointer: for adverts and sheets.
 void SetModal(bool modal);

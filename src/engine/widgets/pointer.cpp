@@ -52,12 +52,21 @@ const WalkedWidget* TopmostAt(const std::vector<WalkedWidget>& widgets, Vec2 pix
   return nullptr;
 }
 
-// The nearest live target at or above a widget; with `wanted`, the nearest that listens for that signal.
+bool TakesTaps(const Node& node) {
+  return std::ranges::all_of(node.components(), [](const auto& component) {
+    const auto* gate = component->template As<TapGate>();
+    return !gate || gate->TakesTaps();
+  });
+}
+
+// The nearest live target at or above a widget; with `wanted`, the nearest that listens for that signal. A tap's
+// target that turns taps away stands for none, so that nothing below answers in its place.
 Ref<PointerTarget> TargetOf(const WalkedWidget* widget, Signal wanted = nullptr) {
   if (!widget || !widget->interactable) return {};
   for (const Node* node = widget->node; node; node = node->parent()) {
     const Ref<PointerTarget> target = node->Get<PointerTarget>();
-    if (target && target->IsLive() && (!wanted || ((*target).*wanted).HasListeners())) return target;
+    if (!target || !target->IsLive() || (wanted && !((*target).*wanted).HasListeners())) continue;
+    return wanted || TakesTaps(*node) ? target : Ref<PointerTarget>();
   }
   return {};
 }
@@ -141,9 +150,6 @@ class Router {
 Global<Router> router;
 
 bool IsPressable(const PointerTarget& target) {
-  if (const Ref<Button> button = target.node().Get<Button>(); button && !(button->interactable && button->IsLive())) {
-    return false;
-  }
   return target.click.HasListeners() || target.up.HasListeners() || target.down.HasListeners();
 }
 

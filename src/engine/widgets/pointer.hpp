@@ -1,6 +1,8 @@
 // The pointer's way into the widgets: a rectangle that takes touches, and the plain button built on it.
 #pragma once
 
+#include <functional>
+
 #include "engine/widgets/rect.hpp"
 
 namespace engine {
@@ -30,13 +32,33 @@ class PointerTarget final : public Component {
   void OnAttach() override { node().GetOrAdd<Rect>(); }
 };
 
-class Button final : public Component {
+// A component beside a pointer target that may turn its taps away for a while. Then the finger reaches nothing
+// there (the touch still stops), and the button is not among the reachable ones. Asked whether enabled or not.
+class TapGate {
+ public:
+  virtual ~TapGate() = default;
+  virtual bool TakesTaps() const = 0;
+};
+
+class Button final : public Component, public TapGate {
  public:
   bool interactable = true;
   Event<> clicked;
 
+  bool TakesTaps() const override { return interactable && enabled(); }
+
  private:
   void OnAttach() override;
+};
+
+// Lets taps through only while its condition holds: a panel that waits before it may be closed, say.
+class TapCondition final : public Component, public TapGate {
+ public:
+  explicit TapCondition(std::function<bool()> holds) : _holds(std::move(holds)) {}
+  bool TakesTaps() const override { return _holds(); }
+
+ private:
+  std::function<bool()> _holds;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include "engine/widgets/pointer.hpp"
 #include "level/mechanics/puzzle_mechanics_introduction_panel.hpp"
 #include "ui/theme/theme.hpp"
 
@@ -160,6 +161,7 @@ Ref<PuzzleMechanicsIntroductionPanel> BuildMechanicsIntroduction(Node& canvas) {
   const auto panel = root.Add<PuzzleMechanicsIntroductionPanel>(
       {.images = Introductions(), .imageSpot = imageSpot, .iconSpot = iconSpot, .name = name, .rule = rule});
   close.OnPress(panel, &PuzzleMechanicsIntroductionPanel::OnCloseButtonClick);
+  close.root->Add<TapCondition>([panel] { return panel && panel->IsClosable(); });
   return panel;
 }
 

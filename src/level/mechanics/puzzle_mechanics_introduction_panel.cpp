@@ -40,8 +40,10 @@ void PuzzleMechanicsIntroductionPanel::Show(MECHANICS mechanicType) {
   GameAnalytics::TrackScreenDisplay(ScreenType::NEW_MECHANICS);
 }
 
+bool PuzzleMechanicsIntroductionPanel::IsClosable() const { return clocks::Time() > _closableAfterTime; }
+
 void PuzzleMechanicsIntroductionPanel::OnCloseButtonClick() {
-  if (clocks::Time() > _closableAfterTime) node().SetActive(false);
+  if (IsClosable()) node().SetActive(false);
 }
 
 void PuzzleMechanicsIntroductionPanelView::OnEnable() {

@@ -39,6 +39,8 @@ class PuzzleMechanicsIntroductionPanel : public Component {
 
   void Show(MECHANICS mechanicType);
   void OnCloseButtonClick();
+  // Until then its close button turns taps away.
+  bool IsClosable() const;
 
  private:
   Parts _parts;

@@ -4,6 +4,7 @@
 #include "economy/wallet/resource_type.hpp"
 #include "engine/motion/tweens.hpp"
 #include "engine/scene/clock.hpp"
+#include "engine/widgets/pointer.hpp"
 #include "monetisation/analytics/game_analytics.hpp"
 #include "perks/catalogue/i_perks_core.hpp"
 #include "ui/buttons/button_type.hpp"
@@ -103,8 +104,10 @@ void Staginator::HideSkipStageButtons() {
   for (const SkipStageButton& skip : _parts.skipButtons) skip.button->SetActive(false);
 }
 
+bool Staginator::IsSkippable() const { return _skipStageViewModel && clocks::Time() >= _skippableAfter; }
+
 void Staginator::OnSkipButtonClicked() {
-  if (!_skipStageViewModel || clocks::Time() < _skippableAfter) return;
+  if (!IsSkippable()) return;
   // The next stage's button comes up partly under the same finger: a double tap must not buy both.
   _skippableAfter = clocks::Time() + kDropTime;
   GameAnalytics::TrackButtonClick(ButtonType::SKIP_STAGE);
@@ -134,7 +137,10 @@ Ref<Staginator> BuildStageBar(Node& canvas) {
   }
 
   const auto bar = root.Add<Staginator>(std::move(parts));
-  for (const theme::ButtonView& skip : skips) skip.OnPress(bar, &Staginator::OnSkipButtonClicked);
+  for (const theme::ButtonView& skip : skips) {
+    skip.OnPress(bar, &Staginator::OnSkipButtonClicked);
+    skip.root->Add<TapCondition>([bar] { return bar && bar->IsSkippable(); });
+  }
   return bar;
 }
 

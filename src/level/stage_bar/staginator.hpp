@@ -44,6 +44,8 @@ class Staginator : public Component {
 
   void HideSkipStageButtons();
   void OnSkipButtonClicked();
+  // Not before a stage can be skipped, nor just after a skip, while the next button comes up under the finger.
+  bool IsSkippable() const;
   void SetSkipStageViewModel(Ref<ISkipStageHandlerViewModel> viewModel) { _skipStageViewModel = viewModel; }
 
  private:

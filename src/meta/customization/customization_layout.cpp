@@ -27,18 +27,21 @@ constexpr std::array<CardStyle, kOptionCount> kCardStyles{
 constexpr Vec2 kCardSize{340, 430};
 constexpr float kCardPitch = 372;
 constexpr float kPanelHeight = 860;
+constexpr float kArtSize = 200;
+// Thin enough that the prop's picture fills most of the disc.
+constexpr float kRing = 24;
 
-// The prop's icon in a ring of the option's colours.
+// The prop in this option's look, in a ring of the option's colours.
 void AddArt(Node& face, UpgradeItemView::Parts& parts) {
-  Node& art = theme::RoundBox(face, place::On(anchor::kTop, {200, 200}, {0, -120}), kWhite, 100)->node();
+  Node& art = theme::RoundBox(face, place::On(anchor::kTop, Vec2(kArtSize), {0, -120}), kWhite, 100)->node();
   for (const float share : {1.0f, 2 / 3.0f, 1 / 3.0f}) {
     const auto slice = AddImage(art, "swatch", place::Fill(Insets::All(8)), Picture("ui/disc"));
     slice->fillFrom = Image::FillFrom::Clockwise;
     slice->fill = share;
     parts.swatches.insert(parts.swatches.begin(), slice);
   }
-  theme::RoundBox(art, place::Fill(Insets::All(36)), theme::kCream, 100);
-  parts.icon = theme::Icon(art, "meta/palette", 100);
+  theme::RoundBox(art, place::Fill(Insets::All(kRing)), theme::kCream, 100);
+  parts.icon = theme::Icon(art, "meta/palette", kArtSize - 2 * kRing);
 
   Node& stars = AddRow(art, "stars", place::On(anchor::kBottom, {200, 60}, {0, 16}), {.spacing = -8});
   for (int i = 0; i <= parts.itemIndex; ++i) parts.stars.emplace_back(theme::Icon(stars, "meta/star", 60)->node());

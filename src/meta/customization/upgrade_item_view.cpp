@@ -27,7 +27,7 @@ void UpgradeItemView::OnCreate() {
 void UpgradeItemView::Init(Upgrade_Individual_Module& prop) {
   _upgradeIndividualModule = prop;
   const Customization_Class& option = prop.Customization_Options.at(_parts.itemIndex);
-  _parts.icon->picture = prop.upgrade_data.icon;
+  _parts.icon->picture = option.picture;
   for (std::size_t i = 0; i < _parts.swatches.size(); ++i) {
     if (!option.swatch.empty()) _parts.swatches[i]->color = option.swatch[i % option.swatch.size()];
   }

@@ -1,5 +1,6 @@
 #include "meta/diorama/location_plan.hpp"
 
+#include <filesystem>
 #include <fmt/format.h>
 #include <set>
 
@@ -173,10 +174,8 @@ class LocationReader {
     const Statement& line = reader.line;
     PropPlan prop{.id = static_cast<int>(reader.Number(line.Word(0))),
                   .name = reader.Text(line.Word(1)),
-                  .icon = reader.Text(line.Word(2)),
                   .position = Shift(reader)[3]};
     if (std::ranges::count(plan.props, prop.id, &PropPlan::id) > 0) line.Fail("another prop has this id");
-    if (!Picture::Exists(prop.icon)) line.Fail(fmt::format("there is no picture \"{}\"", prop.icon));
     if (!line.Find("main") || !line.Find("trim")) line.Fail("a prop needs the colours \"main\" and \"trim\"");
     prop.bounds = {prop.position, prop.position};
     for (int look = 0; look < kLookCount; ++look) prop.looks[look] = ReadLook(line, look, prop);
@@ -229,6 +228,10 @@ CameraPose PoseLookingAt(Vec3 target, Vec2 pitchAndYaw, float width, float fov) 
   const Vec3 rotation{pitchAndYaw, 0};
   const float distance = width / 2 / (std::tan(glm::radians(fov) / 2) * kAspect);
   return {target - FromEuler(rotation) * kForward * distance, rotation, fov};
+}
+
+std::string PropPictureName(std::string_view locationFile, int propId, int look) {
+  return fmt::format("props/{}/{}_{}", std::filesystem::path(locationFile).stem().string(), propId, look);
 }
 
 LocationPlan ReadLocationPlan(const std::string& assetPath) { return std::move(LocationReader(assetPath).plan); }

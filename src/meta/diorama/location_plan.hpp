@@ -26,7 +26,6 @@ struct LookPlan {
 struct PropPlan {
   int id = 0;
   std::string name;
-  std::string icon;
   Vec3 position = kZero;
   std::array<LookPlan, kLookCount> looks;
   Bounds bounds;
@@ -48,6 +47,10 @@ struct LocationPlan {
 // Throws, naming the file and the line. docs/content.md describes the file.
 LocationPlan ReadLocationPlan(const std::string& assetPath);
 LocationSet AssembleLocation(const LocationPlan& plan, Node& parent);
+
+// The picture of a prop in one look (0 plain, then the options), drawn from its own model as the game is built.
+// `locationFile` is the location's asset, such as "locations/park.txt".
+std::string PropPictureName(std::string_view locationFile, int propId, int look);
 
 // The pose from which `target` is in the middle of a 9:16 screen that is `width` across there.
 CameraPose PoseLookingAt(Vec3 target, Vec2 pitchAndYaw, float width, float fov);

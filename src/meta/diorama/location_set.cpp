@@ -31,8 +31,7 @@ PropLook AssembleLook(const LookPlan& plan, Node& node) {
 }
 
 PropSet AssembleProp(const PropPlan& plan, Node& parent) {
-  PropSet prop{
-      .id = plan.id, .name = plan.name, .icon = plan.icon, .root = parent.AddChild(plan.name), .bounds = plan.bounds};
+  PropSet prop{.id = plan.id, .name = plan.name, .root = parent.AddChild(plan.name), .bounds = plan.bounds};
   prop.root->SetLocalPosition(plan.position);
   prop.plain = AssembleLook(plan.looks.front(), prop.root->AddChild("plain"));
   for (int option = 0; option < kOptionCount; ++option) {

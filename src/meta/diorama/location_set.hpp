@@ -49,8 +49,6 @@ struct PropLook {
 struct PropSet {
   int id = 0;
   std::string name;
-  // A picture name, for the prop's row.
-  std::string icon;
   // Stands on the ground under the prop's middle, with a scale of 1; the game scales it and switches it on and off.
   Ref<Node> root;
   // Children of `root`. The game shows one at a time.

@@ -21,7 +21,8 @@ class Upgrades_Manager;
 struct Upgrade_Individual_Data {
   std::string upgrade_name;
   int upgrade_id = 0;
-  Picture icon;
+  // The prop in its plain look, for its row.
+  Picture picture;
   Bounds bounds;
   // The dot's place and the close-up are worked out from `bounds`.
   Vec2 dot_pos{0};
@@ -36,6 +37,8 @@ struct Customization_Class {
   int price = 0;
   Ref<Node> mesh_to_show;
   std::vector<Color> swatch;
+  // The prop in this option's look, for its card.
+  Picture picture;
 };
 
 class Upgrade_Individual_Module : public Component {

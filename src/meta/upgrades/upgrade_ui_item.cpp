@@ -21,7 +21,7 @@ constexpr float kPopTime = 0.45f;
 void Upgrade_UI_Item::Describe(const Upgrade_Individual_Data& prop) {
   item_id = prop.upgrade_id;
   item_name->SetText(prop.upgrade_name);
-  icon->picture = prop.icon;
+  icon->picture = prop.picture;
   button->node().name = "upgrade_" + std::to_string(item_id);
 }
 

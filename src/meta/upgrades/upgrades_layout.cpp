@@ -86,7 +86,7 @@ Node& BuildUpgradeRow(Node& parent) {
   row->move_target = well;
 
   Node& disc = theme::RoundBox(well, place::Inside(anchor::kLeft, {160, 160}, {20, 0}), kWhite, 80)->node();
-  row->icon = theme::Icon(disc, "meta/hammer", 120);
+  row->icon = theme::Icon(disc, "meta/hammer", 150);
   row->item_name = theme::Label(well, "", {.place = place::Fill({198, 16, 452, 16}), .align = Align::Start});
 
   const Place buttonPlace = place::Inside(anchor::kRight, {410, 156}, {22, 0});

@@ -99,10 +99,13 @@ Ref<Panel_RewardSelection> BuildPerkOffer(Node& safeArea) {
                                        .mechanicsIntroductionPanel = BuildMechanicsIntroduction(root),
                                        .layoutCenter = row,
                                        .flightLayer = flights});
+  const auto selectable = [panel] { return panel && panel->IsSelectable(); };
   for (int position = 0; position < kOfferSize; ++position) {
     cards[position].button.OnPress([panel, position] { panel->OnClick(position); });
+    cards[position].button.root->Add<TapCondition>(selectable);
   }
   cards[kGambleCard].coverButton.OnPress(panel, &Panel_RewardSelection::OnClick_Reveal);
+  cards[kGambleCard].coverButton.root->Add<TapCondition>(selectable);
   return panel;
 }
 

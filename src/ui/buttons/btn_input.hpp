@@ -1,6 +1,7 @@
 // Turns a press on a guarded button into a decision: asks the guards on its node, then confirms.
 #pragma once
 
+#include "engine/widgets/pointer.hpp"
 #include "ui/buttons/button_press_animation.hpp"
 
 namespace game {
@@ -8,7 +9,7 @@ namespace game {
 class Btn_Controller;
 enum class TooltipType;
 
-class Btn_Input : public Component {
+class Btn_Input : public Component, public TapGate {
  public:
   // Shows a tooltip at the button pressed last.
   static inline Callback<TooltipType> ERROR_TOOLTIP;
@@ -26,6 +27,8 @@ class Btn_Input : public Component {
   void Btn_Enter();
   void Btn_Exit();
   virtual void Confirm();
+  // A disabled one lets the touch stop on it and does nothing.
+  bool TakesTaps() const override { return enabled(); }
 
  private:
   void OnAttach() override;

@@ -1,6 +1,7 @@
 // The general button: press scale, click sounds, an anti-spam lock, a pulse, and the look of a footer tab.
 #pragma once
 
+#include "engine/widgets/pointer.hpp"
 #include "ui/buttons/button_press_animation.hpp"
 
 namespace engine {
@@ -12,7 +13,7 @@ namespace game {
 class SoundEffect;
 enum class ViewTransitionTypes;
 
-class UI_BUTTON final : public Component {
+class UI_BUTTON final : public Component, public TapGate {
  public:
   Event<> buttonPress;
   // Raised on every accepted click, also while the lock holds.
@@ -42,6 +43,7 @@ class UI_BUTTON final : public Component {
   bool toggled = false;
 
   void DoEvent();
+  bool TakesTaps() const override { return isLogicEnabled; }
   void Resize();
   void DoAction();
   void Pulse();
