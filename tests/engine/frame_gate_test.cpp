@@ -53,7 +53,16 @@ TEST_F(Gate, LetsThroughTheFirstFrameEveryChangeOfThePictureAndAskedRedraws) {
   EXPECT_TRUE(Presents());
   EXPECT_FALSE(Presents());
 
+  // The walks note what a node's components are: a component that comes or goes must still be seen at once.
+  Ref<SpriteRenderer> added;
   const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a sprite on a node that drew nothing",
+       [&] {
+         added = empty.Add<SpriteRenderer>(Picture(), Vec2(1));
+         added->solid = true;
+       }},
+      {"that sprite taken away", [&] { added->Destroy(); }},
+      {"a group fading the canvas", [&] { window.Add<CanvasGroup>()->alpha = 0.5f; }},
       {"a sprite's colour", [&] { sprite->color = kWhite.WithAlpha(0.5f); }},
       {"a sprite's place", [&] { sprite->node().SetPosition({2, 0.001f, 0}); }},
       {"a text", [&] { text->text = "13"; }},

@@ -4,9 +4,11 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/drawable.hpp"
+#include "engine/scene/global.hpp"
 #include "engine/scene/input.hpp"
 #include "engine/scene/node.hpp"
 #include "engine/widgets/canvas.hpp"
+#include "engine/widgets/frame_role.hpp"
 #include "engine/widgets/widgets.hpp"
 
 namespace engine {
@@ -20,25 +22,45 @@ struct Sights {
   const Light* light = nullptr;
 
   void Gather(const Node& node) {
-    if (!node.IsActive() || node.Get<Canvas>()) return;
-    for (const auto& component : node.components()) {
-      if (component->IsLive()) Take(*component);
+    constexpr FrameRole kSeen = FrameRole::Drawn | FrameRole::Mesh | FrameRole::Camera | FrameRole::Light;
+    if (!node.IsActive()) return;
+    const FrameRole roles = RolesOf(node);
+    // The widgets draw themselves, in their own order.
+    if (Has(roles, FrameRole::Canvas)) return;
+    if (Has(roles, kSeen)) {
+      for (const auto& component : node.components()) {
+        if (component->IsLive()) Take(*component);
+      }
     }
+    node.PrefetchChildren();
     for (const Node* child : node.children()) Gather(*child);
   }
 
   void Take(Component& component) {
-    if (auto* drawable = component.As<Drawable>()) {
-      drawables.push_back(drawable);
-    } else if (const auto* mesh = component.As<MeshRenderer>()) {
-      if (mesh->mesh) meshes.push_back(mesh);
-    } else if (const auto* camera = component.As<Camera>()) {
-      cameras.push_back(camera);
-    } else if (!light) {
-      light = component.As<Light>();
+    const FrameRole roles = RolesOf(component);
+    if (Has(roles, FrameRole::Drawn)) {
+      drawables.push_back(&AsPlaying<Drawable>(component));
+    } else if (Has(roles, FrameRole::Mesh)) {
+      const auto& mesh = AsPlaying<MeshRenderer>(component);
+      if (mesh.mesh) meshes.push_back(&mesh);
+    } else if (Has(roles, FrameRole::Camera)) {
+      cameras.push_back(&AsPlaying<Camera>(component));
+    } else if (!light && Has(roles, FrameRole::Light)) {
+      light = &AsPlaying<Light>(component);
     }
   }
+
+  // Keeps the room of the last frame's lists and none of their pointers.
+  void Clear() {
+    cameras.clear();
+    drawables.clear();
+    meshes.clear();
+    light = nullptr;
+  }
 };
+
+// Kept from frame to frame for the room of its lists alone.
+Global<Sights> keptSights;
 
 bool Sees(const Camera& camera, const Component& component) {
   return (camera.layerMask >> static_cast<unsigned>(component.node().layer) & 1U) != 0;
@@ -66,6 +88,7 @@ void AddDrawables(Painter& painter, const Camera& camera, const Sights& sights) 
     Drawable* drawable;
   };
   std::vector<Entry> entries;
+  entries.reserve(sights.drawables.size());
   // Rounding errors of the rotation must not reorder sprites that lie level with one another.
   constexpr float kSteps = 4096;
   const Vec3 forward = glm::round(camera.node().forward() * kSteps) / kSteps;
@@ -86,7 +109,8 @@ void AddDrawables(Painter& painter, const Camera& camera, const Sights& sights) 
 void DrawFrame(DrawList& list) {
   list.Clear();
   list.screenSize = screen::Size();
-  Sights sights;
+  Sights& sights = *keptSights;
+  sights.Clear();
   sights.Gather(SceneRoot());
   if (sights.light) {
     list.lighting = sights.light->lighting;
@@ -101,6 +125,7 @@ void DrawFrame(DrawList& list) {
     AddMeshes(list, *camera, sights);
     AddDrawables(painter, *camera, sights);
   }
+  sights.Clear();
   widgets::DrawCanvases(painter);
   // An insertion sort, so that equal orders stay as they were begun.
   for (auto pass = list.passes.begin(); pass != list.passes.end(); ++pass) {

@@ -19,6 +19,9 @@ class Component : public Actor {
   // Removes this component alone, at the end of the frame.
   void Destroy();
 
+  // One number for each concrete class, for tables that answer a question once per class.
+  std::size_t kind() const { return _kind; }
+
   // This component as a class or interface, or null. Remembers each answer, so tree walks stay cheap.
   template <class T>
   T* As() {

@@ -61,6 +61,7 @@ void Node::SetLayerDeep(int newLayer) {
 
 void Node::Attach(std::unique_ptr<Component> component) {
   Component& added = *_components.emplace_back(std::move(component));
+  _componentNote = 0;
   added._node = this;
   added._wholeObject = static_cast<char*>(dynamic_cast<void*>(&added));
   added._kind = KindOf(added);

@@ -1,6 +1,7 @@
 // A named place in the scene's hierarchy with a transform, children and components.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -39,6 +40,14 @@ class Node final : public Object {
   // The live list: copy it, or use `ChildRefs`, before changing the hierarchy in a loop.
   const std::vector<Node*>& children() const { return _children; }
   Refs<Node> ChildRefs() const { return {_children.begin(), _children.end()}; }
+  // Asks the memory for what a walk of the tree reads of each child, so that the children, which lie apart, arrive
+  // together rather than one after another.
+  void PrefetchChildren() const {
+    for (const Node* each : _children) {
+      __builtin_prefetch(&each->_components);
+      __builtin_prefetch(&each->_active);
+    }
+  }
   int childCount() const { return static_cast<int>(_children.size()); }
   Node& child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
   // The first descendant of that name, depth first.
@@ -129,6 +138,10 @@ class Node final : public Object {
     return {};
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return _components; }
+  // A note on the classes of the components, made by the walks of every frame so that they need not ask each
+  // component again. Zero until noted, and zero again whenever a component comes or goes.
+  std::uint16_t componentNote() const { return _componentNote; }
+  void NoteComponents(std::uint16_t note) const { _componentNote = note; }
 
   ~Node() override;
 
@@ -151,18 +164,20 @@ class Node final : public Object {
   void NotifyChildrenChanged();
   void InvalidateWorld();
 
-  Node* _parent;
-  std::vector<Node*> _children;  // Owned.
+  // What every frame's walk of the tree reads, side by side, so that a node costs it one or two lines of memory.
   std::vector<std::unique_ptr<Component>> _components;
+  std::vector<Node*> _children;  // Owned.
+  mutable std::uint16_t _componentNote = 0;
+  bool _active = true;
+  bool _activeSelf = true;
+  bool _ending = false;
+  bool _persistent = false;
+  mutable bool _worldStale = true;
+  Node* _parent;
   Vec3 _localPosition = kZero;
   Quat _localRotation = kNoRotation;
   Vec3 _localScale = kOne;
   mutable Mat4 _world{1};
-  mutable bool _worldStale = true;
-  bool _activeSelf = true;
-  bool _active = true;
-  bool _ending = false;
-  bool _persistent = false;
 };
 
 // The hidden parent of every top-level node.

@@ -137,6 +137,7 @@ void World::EndComponent(Component& component) {
   const auto place = std::ranges::find(siblings, &component, &std::unique_ptr<Component>::get);
   const std::unique_ptr<Component> owned = std::move(*place);
   siblings.erase(place);
+  component._node->_componentNote = 0;
   owned->Retire();
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/global.hpp"
 #include "engine/scene/input.hpp"
+#include "engine/widgets/frame_role.hpp"
 #include "engine/widgets/text.hpp"
 #include "engine/widgets/widget_walk.hpp"
 #include "engine/widgets/widgets.hpp"
@@ -20,6 +21,8 @@ constexpr float kOverhang = 60;
 
 Global<Refs<Canvas>> topCanvases;
 Global<widgets::LayoutCounts> counts;
+// Sizes the next walk, so that one of a screen that stays put allocates once.
+Global<std::size_t> lastWalkSize;
 
 float PixelsPerUnit() { return screen::Size().x / kCanvasWidth; }
 
@@ -37,13 +40,35 @@ void ApplyMask(const Mask& mask, Clip& clip) {
   clip.shape = {pixels, std::min({radius, pixels.size().x / 2, pixels.size().y / 2}), mask.inverted};
 }
 
+void ApplyGroupsAndMasks(const Node& node, WalkedWidget& state) {
+  for (const auto& component : node.components()) {
+    const FrameRole roles = RolesOf(*component);
+    if (!Has(roles, FrameRole::Mask | FrameRole::Group) || !component->enabled()) continue;
+    if (Has(roles, FrameRole::Mask)) ApplyMask(AsPlaying<Mask>(*component), state.clip);
+    if (Has(roles, FrameRole::Group)) {
+      const auto& group = AsPlaying<CanvasGroup>(*component);
+      state.alpha *= Clamp01(group.alpha);
+      state.groupsBlockTouch = state.groupsBlockTouch && group.blocksTouch;
+      state.interactable = state.interactable && group.interactable;
+    }
+  }
+}
+
+const Canvas* CanvasOf(const Node& node) {
+  for (const auto& component : node.components()) {
+    if (Plays(*component, FrameRole::Canvas)) return &AsPlaying<Canvas>(*component);
+  }
+  return nullptr;
+}
+
 class Walk {
  public:
   std::vector<WalkedWidget> found;
 
   void Visit(Node& node, WalkedWidget state, bool isTop) {
     state.node = &node;
-    if (const Ref<Canvas> canvas = node.Get<Canvas>()) {
+    const FrameRole roles = RolesOf(node);
+    if (const Canvas* canvas = Has(roles, FrameRole::Canvas) ? CanvasOf(node) : nullptr) {
       if (!canvas->enabled()) return;
       state.canvasTakesTouch = canvas->takesTouch;
       state.modal = state.modal || canvas->modal;
@@ -53,16 +78,9 @@ class Walk {
         state.clip = {};
       }
     }
-    for (const auto& component : node.components()) {
-      if (!component->enabled()) continue;
-      if (const auto* mask = component->As<Mask>()) ApplyMask(*mask, state.clip);
-      if (const auto* group = component->As<CanvasGroup>()) {
-        state.alpha *= Clamp01(group->alpha);
-        state.groupsBlockTouch = state.groupsBlockTouch && group->blocksTouch;
-        state.interactable = state.interactable && group->interactable;
-      }
-    }
+    if (Has(roles, FrameRole::Mask | FrameRole::Group)) ApplyGroupsAndMasks(node, state);
     found.push_back(state);
+    node.PrefetchChildren();
     for (Node* child : node.children()) {
       if (child->IsActive()) Visit(*child, state, false);
     }
@@ -115,10 +133,13 @@ void detail::FitCanvases() {
 
 std::vector<WalkedWidget> detail::WalkWidgets() {
   Walk walk;
+  walk.found.reserve(*lastWalkSize);
   for (const Ref<Canvas>& canvas : *topCanvases) {
     if (canvas && canvas->node().IsActive()) walk.Visit(canvas->node(), {}, true);
   }
-  std::ranges::stable_sort(walk.found, {}, [](const WalkedWidget& each) { return std::pair(each.order, each.pass); });
+  *lastWalkSize = walk.found.size();
+  const auto drawingOrder = [](const WalkedWidget& each) { return std::pair(each.order, each.pass); };
+  if (!std::ranges::is_sorted(walk.found, {}, drawingOrder)) std::ranges::stable_sort(walk.found, {}, drawingOrder);
   return std::move(walk.found);
 }
 
@@ -132,20 +153,23 @@ void widgets::DrawCanvases(Painter& painter) {
   const Mat4 projection = glm::orthoLH_NO(-half.x, half.x, -half.y, half.y, -kCanvasDepth, kCanvasDepth);
   int pass = 0;
   for (const WalkedWidget& widget : detail::WalkWidgets()) {
-    if (widget.alpha <= 0) continue;
+    if (widget.alpha <= 0 || !Has(RolesOf(*widget.node), FrameRole::Drawn)) continue;
     for (const auto& component : widget.node->components()) {
-      auto* drawable = component->As<Drawable>();
-      if (!drawable || !drawable->IsLive()) continue;
-      if (const auto* graphic = component->As<Graphic>()) {
-        const Box2 bounds = graphic->rect().WorldBounds();
-        if (graphic->color.a <= 0 || bounds.size() == Vec2(0)) continue;
+      const FrameRole roles = RolesOf(*component);
+      if (!Has(roles, FrameRole::Drawn) || !component->IsLive()) continue;
+      auto& drawable = AsPlaying<Drawable>(*component);
+      if (Has(roles, FrameRole::Graphic)) {
+        const auto& graphic = AsPlaying<Graphic>(*component);
+        if (graphic.color.a <= 0) continue;
+        const Box2 bounds = graphic.rect().WorldBounds();
+        if (bounds.size() == Vec2(0)) continue;
         if (detail::VisiblePixels(widget, bounds.Grown(kOverhang)).IsEmpty()) continue;
       }
       if (std::exchange(pass, widget.pass) != widget.pass) painter.BeginPass(widget.order, Mat4(1), projection);
       painter.transform = widget.node->worldMatrix();
       painter.alpha = widget.alpha;
       painter.clip = widget.clip;
-      drawable->Draw(painter);
+      drawable.Draw(painter);
     }
   }
   painter.alpha = 1;
