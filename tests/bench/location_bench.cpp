@@ -34,7 +34,10 @@ void LocationLoad(benchmark::State& state, const std::string& id) {
   }
 }
 
-void WaitForFullQueue(driver::Player& player) {
+// A finished location's home view, with every customer in the queue.
+void BootFullHome(driver::Player& player, const std::string& id) {
+  BootFinished(player, id);
+  WaitForHome(player);
   Que_System::Instance->Customization_Seq_Toggle(true);
   player.RunUntil([] { return std::ssize(Que_System::Instance->customersInQue) == kQueueLength; });
 }
@@ -44,9 +47,7 @@ void WaitForFullQueue(driver::Player& player) {
 void FinishedLocation(benchmark::State& state, const std::string& id) {
   while (state.KeepRunning()) {
     driver::Player player;
-    BootFinished(player, id);
-    WaitForHome(player);
-    WaitForFullQueue(player);
+    BootFullHome(player, id);
     bench::MeasureLogic(state, player, [&player] { player.Wait(20); });
     bench::MeasureWholeFrames(state, player);
   }
@@ -59,9 +60,7 @@ void SwipedLocation(benchmark::State& state, const std::string& id) {
   constexpr float kStep = 6;
   while (state.KeepRunning()) {
     driver::Player player;
-    BootFinished(player, id);
-    WaitForHome(player);
-    WaitForFullQueue(player);
+    BootFullHome(player, id);
     bench::MeasureWholeFrames(state, player, [&player] {
       Vec2 finger = Vec2(bench::kSmallScreen) * Vec2(0.5f, 0.55f);
       player.Press(finger);
@@ -80,9 +79,7 @@ void ZoomToProp(benchmark::State& state, const std::string& id) {
   constexpr double kSeconds = 1.5;
   while (state.KeepRunning()) {
     driver::Player player;
-    BootFinished(player, id);
-    WaitForHome(player);
-    WaitForFullQueue(player);
+    BootFullHome(player, id);
     bench::MeasureWholeFrames(state, player, [&player] {
       Camera_Controller::Instance->Upgrades_Transition_From_Panel(Upgrades_Manager::Instance->upgrades_list.front(),
                                                                   true);
