@@ -182,78 +182,28 @@ PixelBox PixelBox::Intersection(const PixelBox& other) const {
   return {glm::max(low, other.low), glm::min(high, other.high)};
 }
 
-std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
-                                   int most) {
-  std::vector<int> removed;
-  std::vector<int> added;
-  if (!Changes(before, now, removed, added)) return {frame};
-  std::vector<PixelBox> boxes;
-  for (const int index : removed) boxes.push_back(before[index].box.Intersection(frame));
-  for (const int index : added) boxes.push_back(now[index].box.Intersection(frame));
-  std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
-  if (boxes.empty()) return {};
-  // Larger tiles give fewer rectangles; the last few are joined two by two, the two that grow least first, together
-  // with whatever the joined one then reaches, so that none shares a pixel with another.
-  for (int size = kSmallestTile;; size *= 2) {
-    std::vector<PixelBox> runs = TileRuns(boxes, frame, size);
-    if (std::ssize(runs) > kJoinedPerBox * std::max(most, 1)) continue;
-    while (std::ssize(runs) > std::max(most, 1)) {
-      std::pair<std::size_t, std::size_t> best{0, 1};
-      long leastGrowth = -1;
-      for (std::size_t a = 0; a < runs.size(); ++a) {
-        for (std::size_t b = a + 1; b < runs.size(); ++b) {
-          const long growth = runs[a].Union(runs[b]).Area() - runs[a].Area() - runs[b].Area();
-          if (leastGrowth < 0 || growth < leastGrowth) {
-            leastGrowth = growth;
-            best = {a, b};
-          }
-        }
-      }
-      PixelBox joined = runs[best.first].Union(runs[best.second]);
-      runs.erase(runs.begin() + static_cast<long>(best.second));
-      runs.erase(runs.begin() + static_cast<long>(best.first));
-      for (auto other = runs.begin(); other != runs.end();) {
-        if (!other->Intersection(joined).IsEmpty()) {
-          joined = joined.Union(*other);
-          runs.erase(other);
-          other = runs.begin();
-        } else {
-          ++other;
-        }
-      }
-      runs.push_back(joined);
+namespace {
+
+bool Overlap(const PixelBox& a, const PixelBox& b) { return !a.Intersection(b).IsEmpty(); }
+
+// Adds the box joined with every one it reaches, so that it stands apart from all the others.
+template <class Reaches>
+void AddApart(std::vector<PixelBox>& boxes, PixelBox box, Reaches reaches) {
+  for (auto other = boxes.begin(); other != boxes.end();) {
+    if (reaches(*other, box)) {
+      box = box.Union(*other);
+      boxes.erase(other);
+      other = boxes.begin();
+    } else {
+      ++other;
     }
-    long area = 0;
-    for (const PixelBox& run : runs) area += run.Area();
-    if (static_cast<double>(area) > kMostTiledShare * static_cast<double>(frame.Area())) return {frame};
-    return runs;
   }
+  boxes.push_back(box);
 }
 
-std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
-                                   int most) {
-  std::vector<int> removed;
-  std::vector<int> added;
-  if (!Changes(before, now, removed, added)) return {frame};
-  std::vector<PixelBox> boxes;
-  const auto take = [&](const Mark& mark) {
-    PixelBox box = mark.box.Intersection(frame);
-    if (box.IsEmpty()) return;
-    // Whatever the new box now reaches joins it, until it is apart from all the others.
-    for (auto other = boxes.begin(); other != boxes.end();) {
-      if (Near(*other, box)) {
-        box = box.Union(*other);
-        boxes.erase(other);
-        other = boxes.begin();
-      } else {
-        ++other;
-      }
-    }
-    boxes.push_back(box);
-  };
-  for (const int index : removed) take(before[index]);
-  for (const int index : added) take(now[index]);
-  // The two that grow least by being joined are joined, until there are few enough.
+// Joins the two that grow least by being joined, until there are few enough; joining can make one reach another.
+template <class Reaches>
+void JoinDownTo(std::vector<PixelBox>& boxes, int most, Reaches reaches) {
   while (std::ssize(boxes) > std::max(most, 1)) {
     std::pair<std::size_t, std::size_t> best{0, 1};
     long leastGrowth = -1;
@@ -269,13 +219,53 @@ std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const
     const PixelBox joined = boxes[best.first].Union(boxes[best.second]);
     boxes.erase(boxes.begin() + static_cast<long>(best.second));
     boxes.erase(boxes.begin() + static_cast<long>(best.first));
-    // Joining can make it reach another.
-    take({.box = joined});
+    AddApart(boxes, joined, reaches);
   }
+}
+
+// Boxes that together cover more than this share of the frame are not worth drawing one by one.
+std::vector<PixelBox> OrWholeFrame(std::vector<PixelBox> boxes, const PixelBox& frame, double share) {
   long area = 0;
   for (const PixelBox& box : boxes) area += box.Area();
-  if (static_cast<double>(area) > kMostShare * static_cast<double>(frame.Area())) return {frame};
+  if (static_cast<double>(area) > share * static_cast<double>(frame.Area())) return {frame};
   return boxes;
+}
+
+}  // namespace
+
+std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
+                                   int most) {
+  std::vector<int> removed;
+  std::vector<int> added;
+  if (!Changes(before, now, removed, added)) return {frame};
+  std::vector<PixelBox> boxes;
+  for (const int index : removed) boxes.push_back(before[index].box.Intersection(frame));
+  for (const int index : added) boxes.push_back(now[index].box.Intersection(frame));
+  std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
+  if (boxes.empty()) return {};
+  // Larger tiles give fewer rectangles; the last few are joined two by two, so that none shares a pixel with another.
+  for (int size = kSmallestTile;; size *= 2) {
+    std::vector<PixelBox> runs = TileRuns(boxes, frame, size);
+    if (std::ssize(runs) > kJoinedPerBox * std::max(most, 1)) continue;
+    JoinDownTo(runs, most, Overlap);
+    return OrWholeFrame(std::move(runs), frame, kMostTiledShare);
+  }
+}
+
+std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
+                                   int most) {
+  std::vector<int> removed;
+  std::vector<int> added;
+  if (!Changes(before, now, removed, added)) return {frame};
+  std::vector<PixelBox> boxes;
+  const auto take = [&](const Mark& mark) {
+    const PixelBox box = mark.box.Intersection(frame);
+    if (!box.IsEmpty()) AddApart(boxes, box, Near);
+  };
+  for (const int index : removed) take(before[index]);
+  for (const int index : added) take(now[index]);
+  JoinDownTo(boxes, most, Near);
+  return OrWholeFrame(std::move(boxes), frame, kMostShare);
 }
 
 }  // namespace platform
