@@ -239,16 +239,26 @@ std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const
   std::vector<int> added;
   if (!Changes(before, now, removed, added)) return {frame};
   std::vector<PixelBox> boxes;
-  for (const int index : removed) boxes.push_back(before[index].box.Intersection(frame));
-  for (const int index : added) boxes.push_back(now[index].box.Intersection(frame));
-  std::erase_if(boxes, [](const PixelBox& box) { return box.IsEmpty(); });
+  boxes.reserve(removed.size() + added.size());
+  for (const int index : removed) boxes.push_back(before[index].box);
+  for (const int index : added) boxes.push_back(now[index].box);
   if (boxes.empty()) return {};
+  return OrWholeFrame(CoveringTiles(boxes, frame, most), frame, kMostTiledShare);
+}
+
+std::vector<PixelBox> CoveringTiles(std::span<const PixelBox> boxes, const PixelBox& frame, int most) {
+  std::vector<PixelBox> within;
+  within.reserve(boxes.size());
+  for (const PixelBox& box : boxes) {
+    if (const PixelBox part = box.Intersection(frame); !part.IsEmpty()) within.push_back(part);
+  }
+  if (within.empty()) return {};
   // Larger tiles give fewer rectangles; the last few are joined two by two, so that none shares a pixel with another.
   for (int size = kSmallestTile;; size *= 2) {
-    std::vector<PixelBox> runs = TileRuns(boxes, frame, size);
+    std::vector<PixelBox> runs = TileRuns(within, frame, size);
     if (std::ssize(runs) > kJoinedPerBox * std::max(most, 1)) continue;
     JoinDownTo(runs, most, Overlap);
-    return OrWholeFrame(std::move(runs), frame, kMostTiledShare);
+    return runs;
   }
 }
 

@@ -40,6 +40,9 @@ std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const
 std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
                                    int most);
 
+// At most `most` rectangles of whole tiles of `frame`, which share no pixel, that cover all of `boxes`.
+std::vector<PixelBox> CoveringTiles(std::span<const PixelBox> boxes, const PixelBox& frame, int most);
+
 // Mixes the bytes of `value`, which has no padding, into `key`.
 template <class T>
 void Mix(std::uint64_t& key, const T& value) {

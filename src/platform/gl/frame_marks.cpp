@@ -1,6 +1,9 @@
 #include "platform/gl/frame_marks.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <optional>
 
@@ -15,9 +18,13 @@ using namespace engine;
 constexpr int kFlatMargin = 1;
 // How far past its triangles a mesh can change pixels: the smoothing blends neighbours two pixels away.
 constexpr int kMeshMargin = 3;
-// In the shadow map's clip space: how far a shadow can reach past its caster, with the soft edge and the lift of
-// surfaces off themselves. Eight texels.
-constexpr float kShadowReach = 16.0f / ShadowMap::kSize;
+// In the shadow map's clip space, across the sun: how far a shadow can reach past its caster. A surface is lifted off
+// itself by 1.6 texels, its soft edge samples a texel away and each sample blends the texels around: five texels.
+constexpr float kShadowReach = 10.0f / ShadowMap::kSize;
+// Toward the sun, in the same space: how far that lift can take a surface nearer the sun, some 0.001, with room to
+// spare.
+constexpr float kLiftReach = 0.004f;
+static_assert(ShadeFloor::kCells == ShadowMap::kLitCells);
 
 // Salts for the kinds of marks, so that one kind never matches another.
 enum class Kind : std::uint8_t { Frame, Pass, Triangle, Mesh, Shadow };
@@ -97,8 +104,32 @@ struct StillGroup {
   std::uint64_t stance;
 };
 
-// Lays the triangles of a group that stands still into the floor. Over a cell a triangle lies between its plane's
-// nearest and farthest corners of the part of the cell within the triangle's box, and within its own corners.
+// A convex polygon in the map's clip space: a triangle cut by the four sides of a cell has seven corners at most.
+struct Polygon {
+  std::array<Vec3, 8> corners;
+  int count = 0;
+};
+
+// What of `polygon` lies on the side of the line `axis` = `edge` that `sign` points to.
+Polygon Cut(const Polygon& polygon, int axis, float edge, float sign) {
+  Polygon kept;
+  for (int i = 0; i < polygon.count; ++i) {
+    const Vec3& corner = polygon.corners[i];
+    const Vec3& next = polygon.corners[(i + 1) % polygon.count];
+    const float here = sign * (corner[axis] - edge);
+    const float there = sign * (next[axis] - edge);
+    if (here >= 0) kept.corners[kept.count++] = corner;
+    if ((here >= 0) != (there >= 0)) kept.corners[kept.count++] = corner + (next - corner) * (here / (here - there));
+  }
+  return kept;
+}
+Polygon Within(const Polygon& polygon, int axis, float low, float high) {
+  return Cut(Cut(polygon, axis, low, 1), axis, high, -1);
+}
+
+// Lays the triangles of a group that stands still into the floor: over each cell, the part of each triangle within
+// the cell, which leaves out the cells that a long thin triangle's box reaches and the triangle does not. What lies
+// past the map's edge is left out too: no shadow falls there.
 void LayInto(ShadeFloor& floor, const StillGroup& group) {
   const MeshDraw& draw = *group.draw;
   const bool rigid = group.joints.empty();
@@ -113,44 +144,30 @@ void LayInto(ShadeFloor& floor, const StillGroup& group) {
   };
   const auto place = [&](const MeshVertex& vertex) { return Vec3(toMap[jointOf(vertex)] * Vec4(vertex.position, 1)); };
   const std::vector<std::uint32_t>& indices = draw.mesh->indices;
-  constexpr int kLast = ShadeFloor::kCells - 1;
   for (std::size_t first = 0; first + 3 <= indices.size(); first += 3) {
     if (!carried(vertices[indices[first]])) continue;
-    const Vec3 a = place(vertices[indices[first]]);
-    const Vec3 b = place(vertices[indices[first + 1]]);
-    const Vec3 c = place(vertices[indices[first + 2]]);
-    const Vec3 low = glm::min(a, glm::min(b, c));
-    const Vec3 high = glm::max(a, glm::max(b, c));
-    const Vec3 normal = glm::cross(b - a, c - a);
-    // A triangle seen edge on by the sun, or reaching past the map, counts at its farthest over all its cells.
-    const bool flat = std::abs(normal.z) > 1e-3f * glm::length(normal);
-    const int x0 = CellOf(low.x);
-    const int x1 = CellOf(high.x);
-    const int y0 = CellOf(low.y);
-    const int y1 = CellOf(high.y);
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        float nearest = low.z;
-        float farthest = high.z;
-        if (flat && x > 0 && x < kLast && y > 0 && y < kLast) {
-          float nearCorner = std::numeric_limits<float>::max();
-          float farCorner = std::numeric_limits<float>::lowest();
-          for (const int dx : {0, 1}) {
-            for (const int dy : {0, 1}) {
-              // The corners of the part of the cell that the triangle's box covers.
-              const Vec2 point(dx == 0 ? std::max(CellEdge(x), low.x) : std::min(CellEdge(x + 1), high.x),
-                               dy == 0 ? std::max(CellEdge(y), low.y) : std::min(CellEdge(y + 1), high.y));
-              const float depth = a.z - (normal.x * (point.x - a.x) + normal.y * (point.y - a.y)) / normal.z;
-              nearCorner = std::min(nearCorner, depth);
-              farCorner = std::max(farCorner, depth);
-            }
-          }
-          nearest = std::max(nearest, nearCorner);
-          farthest = std::min(farthest, farCorner);
-        }
+    Polygon triangle{
+        {place(vertices[indices[first]]), place(vertices[indices[first + 1]]), place(vertices[indices[first + 2]])}, 3};
+    const Vec3 low = glm::min(triangle.corners[0], glm::min(triangle.corners[1], triangle.corners[2]));
+    const Vec3 high = glm::max(triangle.corners[0], glm::max(triangle.corners[1], triangle.corners[2]));
+    if (high.x < -1 || low.x > 1 || high.y < -1 || low.y > 1) continue;
+    for (int y = CellOf(low.y); y <= CellOf(high.y); ++y) {
+      const Polygon row = Within(triangle, 1, CellEdge(y), CellEdge(y + 1));
+      if (row.count == 0) continue;
+      float rowLow = std::numeric_limits<float>::max();
+      float rowHigh = std::numeric_limits<float>::lowest();
+      for (int i = 0; i < row.count; ++i) {
+        rowLow = std::min(rowLow, row.corners[i].x);
+        rowHigh = std::max(rowHigh, row.corners[i].x);
+      }
+      for (int x = CellOf(rowLow); x <= CellOf(rowHigh); ++x) {
+        const Polygon part = Within(row, 0, CellEdge(x), CellEdge(x + 1));
+        if (part.count == 0) continue;
         const std::size_t cell = static_cast<std::size_t>(y) * ShadeFloor::kCells + x;
-        floor.nearest[cell] = std::min(floor.nearest[cell], nearest);
-        floor.farthest[cell] = std::max(floor.farthest[cell], farthest);
+        for (int i = 0; i < part.count; ++i) {
+          floor.nearest[cell] = std::min(floor.nearest[cell], part.corners[i].z);
+          floor.farthest[cell] = std::max(floor.farthest[cell], part.corners[i].z);
+        }
       }
     }
   }
@@ -158,11 +175,12 @@ void LayInto(ShadeFloor& floor, const StillGroup& group) {
 
 // The pixels where a shadow cast over the square from `low` to `high` of the map, from `nearest` on, can land on what
 // stood still: row by row of cells, the part of each surface that lies behind `nearest`.
-PixelBox ShadeOver(const ShadeFloor& floor, const Mat4& viewProjection, glm::ivec2 size, Vec2 low, Vec2 high,
-                   float nearest) {
+PixelBox ShadeOver(const ShadeFloor& floor, std::span<const float> farthestLit, const Mat4& viewProjection,
+                   glm::ivec2 size, Vec2 low, Vec2 high, float nearest) {
   PixelBox shade;
   const int x0 = CellOf(low.x);
   const int x1 = CellOf(high.x);
+  const Mat4 toScreen = viewProjection * floor.fromShadow;
   for (int y = CellOf(low.y); y <= CellOf(high.y); ++y) {
     float from = std::numeric_limits<float>::max();
     float to = std::numeric_limits<float>::lowest();
@@ -170,14 +188,17 @@ PixelBox ShadeOver(const ShadeFloor& floor, const Mat4& viewProjection, glm::ive
     int last = x0 - 1;
     for (int x = x0; x <= x1; ++x) {
       const std::size_t cell = static_cast<std::size_t>(y) * ShadeFloor::kCells + x;
-      if (floor.farthest[cell] < nearest) continue;
-      from = std::min(from, std::max(nearest, floor.nearest[cell]));
-      to = std::max(to, floor.farthest[cell]);
+      const float farthest =
+          farthestLit.empty() ? floor.farthest[cell] : std::min(floor.farthest[cell], farthestLit[cell] + kLiftReach);
+      const float nearestThere = std::max(nearest, floor.nearest[cell]);
+      if (farthest < nearestThere) continue;
+      from = std::min(from, nearestThere);
+      to = std::max(to, farthest);
       first = std::min(first, x);
       last = std::max(last, x);
     }
     if (last < first) continue;
-    Extent extent(viewProjection * floor.fromShadow, size);
+    Extent extent(toScreen, size);
     extent.AddBox(Mat4(1), Vec3(std::max(low.x, CellEdge(first)), std::max(low.y, CellEdge(y)), from),
                   Vec3(std::min(high.x, CellEdge(last + 1)), std::min(high.y, CellEdge(y + 1)), to));
     shade = shade.Union(extent.Box(kMeshMargin));
@@ -280,7 +301,9 @@ void MarkTriangles(std::vector<Mark>& marks, const DrawList& list, const DrawPas
 }
 
 void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas,
-                MeshStore& store, std::uint64_t passKey, glm::ivec2 size, ShadeFloor& floor) {
+                MeshStore& store, std::uint64_t passKey, glm::ivec2 size, ShadeFloor& floor, const CastShade* cast,
+                std::vector<ShadeColumn>* movingColumns) {
+  const std::span<const float> farthestLit = cast != nullptr ? cast->farthestLit : std::span<const float>();
   const Mat4 toShadow = ShadowMap::Projection(list);
   // Each group of joints leaves marks of its own, so that a moving part changes no more than its own place and shade.
   struct Group {
@@ -290,6 +313,8 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
     Vec3 low{std::numeric_limits<float>::max()};
     Vec3 high{std::numeric_limits<float>::lowest()};
     bool castsShadow;
+    // Whether it goes into the map of what moves.
+    bool castsMovingShadow;
   };
   std::vector<Group> groups;
   std::vector<StillGroup> stances;
@@ -303,6 +328,11 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
     ForEachGroup(mesh, draw, [&](const auto& parts, std::span<const int> joints) {
       Group& group = groups.emplace_back(meshKey, Extent(pass.viewProjection, size));
       group.castsShadow = draw.castsShadow;
+      // All of a mesh whose base moved, and the limbs of one whose base stood still.
+      const bool baseStill = cast != nullptr && cast->baseStandsStill[&draw - pass.meshes.data()] != 0;
+      group.castsMovingShadow =
+          !baseStill || (joints.empty() ? mesh.Has(DeviceMesh::Part::Limbs)
+                                        : std::ranges::any_of(joints, [](int joint) { return joint != 0; }));
       for (const auto& [transform, bounds] : parts) {
         Mix(group.key, *transform);
         group.extent.AddBox(*transform, bounds->low, bounds->high);
@@ -326,6 +356,27 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
   const std::vector<bool> still =
       list.shadows ? UpdateFloor(floor, stances, toShadow) : std::vector<bool>(groups.size(), false);
   const Mat4 fromShadow = glm::inverse(toShadow);
+  // Where the kept layer takes the sun bounds where moving shadows land on it. What stood still and is not in it (the
+  // limbs of what stands, and the parts of what moved that did not) is marked tile by tile, and a shadow over one of
+  // those tiles counts all of it.
+  const SunlitTiles* sunlit =
+      cast != nullptr && cast->sunlit != nullptr && cast->sunlit->Fit(size, pass.viewProjection, toShadow)
+          ? cast->sunlit
+          : nullptr;
+  std::vector<char> notKept;
+  if (sunlit != nullptr) {
+    notKept.assign(static_cast<std::size_t>(sunlit->count.x) * sunlit->count.y, 0);
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+      if (!still[i] || !groups[i].castsMovingShadow) continue;
+      const PixelBox box = groups[i].extent.Box(kMeshMargin).Intersection({{0, 0}, size});
+      if (box.IsEmpty()) continue;
+      const glm::ivec2 first = box.low / SunlitTiles::kSide;
+      const glm::ivec2 last = (box.high - 1) / SunlitTiles::kSide;
+      for (int y = first.y; y <= last.y; ++y) {
+        std::fill_n(notKept.begin() + static_cast<long>(y) * sunlit->count.x + first.x, last.x - first.x + 1, 1);
+      }
+    }
+  }
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const Group& group = groups[i];
     // A group that has just come to stand still is drawn again once more: in the frame before it was not yet among
@@ -343,12 +394,20 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
     Extent shade(pass.viewProjection, size);
     const Vec2 columnLow = Vec2(group.low) - kShadowReach;
     const Vec2 columnHigh = Vec2(group.high) + kShadowReach;
-    const float nearest = group.low.z - kShadowReach;
-    if (nearest <= farthest + kShadowReach) {
-      shade.AddBox(fromShadow, Vec3(columnLow, nearest), Vec3(columnHigh, farthest + kShadowReach));
+    const float nearest = group.low.z - kLiftReach;
+    if (nearest <= farthest + kLiftReach) {
+      shade.AddBox(fromShadow, Vec3(columnLow, nearest), Vec3(columnHigh, farthest + kLiftReach));
     }
-    const PixelBox landing = ShadeOver(floor, pass.viewProjection, size, columnLow, columnHigh, nearest)
-                                 .Intersection(shade.Box(kMeshMargin));
+    PixelBox landing = ShadeOver(floor, farthestLit, pass.viewProjection, size, columnLow, columnHigh, nearest)
+                           .Intersection(shade.Box(kMeshMargin));
+    // In the map's texture space.
+    const ShadeColumn column{columnLow * 0.5f + 0.5f, columnHigh * 0.5f + 0.5f, nearest * 0.5f + 0.5f};
+    // A shadow in the map of what stands still darkens what the kept layer shows as out of the sun: that bound holds
+    // only for the shadows of what moves.
+    if (group.castsMovingShadow) {
+      if (sunlit != nullptr) landing = ShadeWithin(*sunlit, column, landing, notKept);
+      if (movingColumns != nullptr) movingColumns->push_back(column);
+    }
     marks.push_back({shadowKey, landing});
   }
 }
@@ -356,8 +415,10 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
 }  // namespace
 
 std::vector<Mark> FrameMarks(const DrawList& list, std::span<const FlatDrawer::Vertex> flats, const AtlasTexture& atlas,
-                             MeshStore& store, glm::ivec2 size, std::vector<ShadeFloor>& floors) {
+                             MeshStore& store, glm::ivec2 size, std::vector<ShadeFloor>& floors, const CastShade* cast,
+                             std::vector<ShadeColumn>& movingColumns) {
   const PixelBox whole{{0, 0}, size};
+  movingColumns.clear();
   std::vector<Mark> marks;
   std::uint64_t frameKey = kFirstKey;
   Mix(frameKey, Kind::Frame);
@@ -384,7 +445,10 @@ std::vector<Mark> FrameMarks(const DrawList& list, std::span<const FlatDrawer::V
     marks.push_back({key, pass.background ? whole : PixelBox{}});
     if (!pass.meshes.empty()) {
       if (std::ssize(floors) <= meshPasses) floors.resize(meshPasses + 1);
-      MarkMeshes(marks, list, pass, atlas, store, passKey, size, floors[meshPasses++]);
+      const bool first = meshPasses == 0;
+      MarkMeshes(marks, list, pass, atlas, store, passKey, size, floors[meshPasses], first ? cast : nullptr,
+                 first && cast != nullptr ? &movingColumns : nullptr);
+      ++meshPasses;
     }
     MarkTriangles(marks, list, pass, flats, passKey, size);
   }

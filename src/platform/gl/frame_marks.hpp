@@ -8,6 +8,7 @@
 #include "platform/gl/damage.hpp"
 #include "platform/gl/flat_drawer.hpp"
 #include "platform/gl/mesh_store.hpp"
+#include "platform/gl/sunlit_tiles.hpp"
 
 namespace platform {
 
@@ -28,11 +29,21 @@ struct ShadeFloor {
   std::vector<float> farthest;
 };
 
+// What is known of a frame once the shadows of its first pass with meshes are cast: the shadow map's figures, and
+// where the kept layer of the frame before takes the sun.
+struct CastShade {
+  std::span<const float> farthestLit;
+  std::span<const std::uint8_t> baseStandsStill;
+  const SunlitTiles* sunlit = nullptr;
+};
+
 // In pixels of a frame of `size`. `flats` are the list's vertices as uploaded. `floors` holds one for each pass with
-// meshes, and is kept from frame to frame.
+// meshes, and is kept from frame to frame. With `cast`, `movingColumns` becomes where the shadows of what moves fall
+// in the first pass with meshes.
 std::vector<Mark> FrameMarks(const engine::DrawList& list, std::span<const FlatDrawer::Vertex> flats,
                              const AtlasTexture& atlas, MeshStore& store, glm::ivec2 size,
-                             std::vector<ShadeFloor>& floors);
+                             std::vector<ShadeFloor>& floors, const CastShade* cast,
+                             std::vector<ShadeColumn>& movingColumns);
 
 // The pixels of a frame of `size` that a draw of `mesh` can reach; the whole frame when part of it is behind the eye.
 PixelBox ScreenBox(const DeviceMesh& mesh, const engine::MeshDraw& draw, const engine::Mat4& viewProjection,

@@ -52,7 +52,14 @@ void SetMaterial(const gl::Program& program, const Material& material, const Atl
   program.Set("uvOffset", material.textureOffset);
 }
 
+// The shadows of what moves are laid over the kept layer in at most this many boxes for each box drawn again.
+constexpr int kMostShadedBoxes = 32;
+
 }  // namespace
+
+MeshDrawer::MeshDrawer()
+    : _sunlitProgram(shaders::kLayerVertex, shaders::kSunlitTilesFragment,
+                     fmt::format("#define SIDE {}", SunlitTiles::kSide)) {}
 
 MeshDrawer::KeptLayer::KeptLayer(glm::ivec2 pixels) : size(pixels) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -72,11 +79,14 @@ MeshDrawer::KeptLayer::KeptLayer(glm::ivec2 pixels) : size(pixels) {
 
 void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass) {
   if (!_shadowMap) _shadowMap.emplace();
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
   _shadowMap->Draw(list, pass, _store);
 }
 
-void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
-                      glm::ivec2 size, Color background, std::span<const PixelBox> within) {
+bool MeshDrawer::Plan(const DrawList& list, const DrawPass& pass, glm::ivec2 size, Color background) {
   const View view{.viewProjection = pass.viewProjection,
                   .lighting = list.lighting,
                   .lightDirection = list.lightDirection,
@@ -86,31 +96,35 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
                   .background = background};
   // What stood the same way in the frame before goes into the kept layer, if the view is the same as well.
   const bool steady = view == _lastView;
-  // With one box, which is most often the whole frame, nothing is left out by reaching it.
-  const bool apart = within.size() > 1;
   std::vector<Stance> stances;
-  std::vector<Stance> keptStances;
-  std::vector<Piece> kept;
-  std::vector<Piece> drawn;
+  _plan = {.view = view, .keptStances = {}, .kept = {}, .drawn = {}};
   for (const MeshDraw& draw : pass.meshes) {
     const DeviceMesh& mesh = _store.Get(draw.mesh);
     const Stance& stance = stances.emplace_back(mesh.id(), draw.transforms.front(), draw.material);
     if (steady && mesh.Has(Part::Base) && std::ranges::find(_lastStances, stance) != _lastStances.end()) {
-      keptStances.push_back(stance);
-      kept.push_back({&draw, Part::Base});
-      if (mesh.Has(Part::Limbs)) drawn.push_back({&draw, Part::Limbs});
+      _plan.keptStances.push_back(stance);
+      _plan.kept.push_back({&draw, Part::Base});
+      if (mesh.Has(Part::Limbs)) _plan.drawn.push_back({&draw, Part::Limbs});
     } else {
-      drawn.push_back({&draw, Part::Whole});
-    }
-    if (apart && !drawn.empty() && drawn.back().draw == &draw) {
-      drawn.back().box = ScreenBox(mesh, draw, pass.viewProjection, size);
+      _plan.drawn.push_back({&draw, Part::Whole});
     }
   }
   _lastView = view;
   _lastStances = std::move(stances);
+  return !_plan.kept.empty() && _kept && _kept->size == size && _kept->view == view &&
+         _kept->stances == _plan.keptStances;
+}
 
+void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
+                      glm::ivec2 size, Color background, std::span<const PixelBox> within,
+                      const std::vector<ShadeColumn>* movingColumns) {
+  // With one box, which is most often the whole frame, nothing is left out by reaching it.
+  if (within.size() > 1) {
+    for (Piece& piece : _plan.drawn)
+      piece.box = ScreenBox(_store.Get(piece.draw->mesh), *piece.draw, pass.viewProjection, size);
+  }
   const std::array<float, 4> clear{background.r, background.g, background.b, background.a};
-  if (kept.empty()) {
+  if (_plan.kept.empty()) {
     gl::Enter(framebuffer, size);
     for (const PixelBox& box : within) {
       gl::Scissor(box);
@@ -119,9 +133,9 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
     }
   } else {
     if (!_kept || _kept->size != size) _kept.emplace(size);
-    if (_kept->view != view || _kept->stances != keptStances) {
-      _kept->view = view;
-      _kept->stances = std::move(keptStances);
+    if (_kept->view != _plan.view || _kept->stances != _plan.keptStances) {
+      _kept->view = _plan.view;
+      _kept->stances = std::move(_plan.keptStances);
       // The layer is kept whole, whatever part of the frame changed.
       glDisable(GL_SCISSOR_TEST);
       gl::Enter(_kept->framebuffer, size);
@@ -130,25 +144,91 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       glClearBufferfv(GL_COLOR, 1, kNothing.data());
       glClearBufferfv(GL_COLOR, 2, kNothing.data());
       glClear(GL_DEPTH_BUFFER_BIT);
-      DrawPieces(list, pass, atlas, kept, Kind::Kept, size, {});
+      DrawPieces(list, pass, atlas, _plan.kept, Kind::Kept, size, {});
+      FindSunlitTiles(list, pass);
     }
     gl::Enter(framebuffer, size);
-    LayKept(list, pass, within);
+    LayKept(within);
+    if (list.shadows) {
+      // Only where the shadows of what moves can reach what the sun lights of the kept layer.
+      std::vector<PixelBox> shaded;
+      if (movingColumns == nullptr || !_sunlit.Fit(size, pass.viewProjection, ShadowMap::Projection(list))) {
+        shaded.assign(within.begin(), within.end());
+      } else {
+        const PixelBox whole{{0, 0}, size};
+        for (const PixelBox& cover : CoveringTiles(ShadedTiles(_sunlit, *movingColumns), whole, kMostShadedBoxes)) {
+          for (const PixelBox& box : within) {
+            if (const PixelBox part = cover.Intersection(box); !part.IsEmpty()) shaded.push_back(part);
+          }
+        }
+      }
+      gl::Enter(framebuffer, size);
+      ShadeKept(list, pass, shaded);
+    }
   }
-  DrawPieces(list, pass, atlas, drawn, Kind::Lit, size, within);
+  DrawPieces(list, pass, atlas, _plan.drawn, Kind::Lit, size, within);
 }
 
-void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
-  const Softness softness = list.shadows ? SoftnessFor(_kept->size) : Softness{};
-  const gl::Program& program = ProgramFor({.kind = Kind::Laying, .shadowSamples = softness.samples});
-  program.Use();
-  if (softness.samples > 0) {
-    SetLight(program, list, softness);
-    program.Set("screenToWorld", glm::inverse(pass.viewProjection));
-  }
-  gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, _kept->colour);
+void MeshDrawer::FindSunlitTiles(const DrawList& list, const DrawPass& pass) {
+  _sunlit = {};
+  if (!list.shadows) return;
+  const glm::ivec2 count = (_kept->size + SunlitTiles::kSide - 1) / SunlitTiles::kSide;
+  if (!_tiles || _tiles->count != count) _tiles.emplace(count);
+  const Softness softness = SoftnessFor(_kept->size);
+  _sunlitProgram.Use();
+  SetLight(_sunlitProgram, list, softness);
+  _sunlitProgram.Set("screenToWorld", glm::inverse(pass.viewProjection));
   gl::Bind(gl::Unit::KeptSunlit, GL_TEXTURE_2D, _kept->sunlit);
   gl::Bind(gl::Unit::KeptFacing, GL_TEXTURE_2D, _kept->facing);
+  gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
+  const bool culled = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
+  const bool tested = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  gl::Enter(_tiles->framebuffer, count);
+  gl::DrawOverViewport();
+  const std::size_t tiles = static_cast<std::size_t>(count.x) * count.y;
+  std::array<std::vector<std::uint8_t>, 3> bytes;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    bytes[i].resize(4 * tiles);
+    glReadBuffer(GL_COLOR_ATTACHMENT0 + static_cast<GLenum>(i));
+    glReadPixels(0, 0, count.x, count.y, GL_RGBA, GL_UNSIGNED_BYTE, bytes[i].data());
+  }
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  if (culled) glEnable(GL_CULL_FACE);
+  if (tested) glEnable(GL_DEPTH_TEST);
+  const auto at = [&bytes](std::size_t which, std::size_t tile, int pair) {
+    const std::uint8_t* word = &bytes[which][4 * tile + 2 * pair];
+    return static_cast<float>(word[0] << 8 | word[1]) / 65535.0f;
+  };
+  _sunlit.count = count;
+  _sunlit.screen = _kept->size;
+  _sunlit.viewProjection = pass.viewProjection;
+  _sunlit.toShadow = ShadowMap::Projection(list);
+  _sunlit.low.resize(tiles);
+  _sunlit.high.resize(tiles);
+  for (std::size_t tile = 0; tile < tiles; ++tile) {
+    _sunlit.low[tile] = {at(0, tile, 0), at(0, tile, 1), 0};
+    _sunlit.high[tile] = {at(1, tile, 0), at(1, tile, 1), at(2, tile, 0)};
+  }
+}
+
+MeshDrawer::TileTargets::TileTargets(glm::ivec2 tiles) : count(tiles) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  for (std::size_t i = 0; i < textures.size(); ++i) {
+    gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, textures[i]);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, count.x, count.y);
+    gl::SetFilters(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + static_cast<GLenum>(i), GL_TEXTURE_2D, textures[i],
+                           0);
+  }
+  constexpr std::array<GLenum, 3> kBuffers{GL_COLOR_ATTACHMENT0, GL_COLOR_ATTACHMENT1, GL_COLOR_ATTACHMENT2};
+  glDrawBuffers(kBuffers.size(), kBuffers.data());
+}
+
+void MeshDrawer::LayKept(std::span<const PixelBox> within) {
+  ProgramFor({.kind = Kind::Laying}).Use();
+  gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, _kept->colour);
   gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
   glDisable(GL_CULL_FACE);
   glDepthFunc(GL_ALWAYS);
@@ -160,51 +240,77 @@ void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass, std::span<c
   glEnable(GL_CULL_FACE);
 }
 
+void MeshDrawer::ShadeKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
+  if (within.empty()) return;
+  const Softness softness = SoftnessFor(_kept->size);
+  const gl::Program& program = ProgramFor({.kind = Kind::Shading, .shadowSamples = softness.samples});
+  program.Use();
+  SetLight(program, list, softness);
+  program.Set("screenToWorld", glm::inverse(pass.viewProjection));
+  gl::Bind(gl::Unit::KeptSunlit, GL_TEXTURE_2D, _kept->sunlit);
+  gl::Bind(gl::Unit::KeptFacing, GL_TEXTURE_2D, _kept->facing);
+  gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
+  glBlendFunc(GL_ONE, GL_ONE);
+  for (const PixelBox& box : within) {
+    gl::Scissor(box);
+    gl::DrawOverViewport();
+  }
+  glBlendEquation(GL_FUNC_ADD);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDisable(GL_BLEND);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+}
+
 void MeshDrawer::DrawPieces(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas,
                             std::span<const Piece> pieces, Kind kind, glm::ivec2 size,
                             std::span<const PixelBox> within) {
   const Softness softness = list.shadows ? SoftnessFor(size) : Softness{};
-  // Each box in turn, with what reaches it; the scissor as it stands when there are none.
-  const std::array<PixelBox, 1> asItStands{};
-  const bool boxed = !within.empty();
-  const std::span<const PixelBox> boxes = boxed ? within : std::span<const PixelBox>(asItStands);
-  const bool apart = boxes.size() > 1;
-  const auto reaches = [apart](const Piece& piece, const PixelBox& box) {
-    return !apart || !piece.box.Intersection(box).IsEmpty();
-  };
+  // Each piece once, scissored to where it reaches the boxes; the scissor as it stands when there are none. Between the
+  // boxes the layer shows what the frame before did, and a piece that reaches there is one that did not change, so
+  // drawing it there again changes nothing: its vertices are not worked through again for every box it reaches.
+  std::vector<std::pair<const Piece*, PixelBox>> reaching;
+  reaching.reserve(pieces.size());
   std::size_t indices = 0;
-  for (const PixelBox& box : boxes) {
-    for (const Piece& piece : pieces) {
-      if (reaches(piece, box)) indices += piece.draw->mesh->indices.size();
+  for (const Piece& piece : pieces) {
+    PixelBox scissor;
+    if (within.size() > 1) {
+      for (const PixelBox& box : within) scissor = scissor.Union(piece.box.Intersection(box));
+      if (scissor.IsEmpty()) continue;
+    } else if (!within.empty()) {
+      scissor = within.front();
     }
+    reaching.emplace_back(&piece, scissor);
+    indices += piece.draw->mesh->indices.size();
   }
   std::size_t sent = 0;
   int handedOver = 0;
   const gl::Program* inUse = nullptr;
-  for (const PixelBox& box : boxes) {
-    if (boxed) gl::Scissor(box);
-    for (const Piece& piece : pieces) {
-      if (!reaches(piece, box)) continue;
-      // A software rasteriser fills in only what has been flushed to it. Handing the meshes over in parts lets it draw
-      // the first ones while the later ones are still being shaded, instead of one waiting on the other.
-      if (indices > 0 && sent * kParts >= indices * (handedOver + 1)) {
-        glFlush();
-        ++handedOver;
-      }
-      const MeshDraw& draw = *piece.draw;
-      sent += draw.mesh->indices.size();
-      const gl::Program& program = ProgramFor({.kind = kind,
-                                               .shadowSamples = softness.samples,
-                                               .textured = static_cast<bool>(draw.material.texture),
-                                               .jointed = draw.transforms.size() > 1});
-      if (std::exchange(inUse, &program) != &program) {
-        program.Use();
-        program.Set("viewProjection", pass.viewProjection);
-        SetLight(program, list, softness);
-      }
-      SetMaterial(program, draw.material, atlas);
-      _store.Get(draw.mesh).Draw(piece.part, program, draw.transforms);
+  for (const auto& [piece, scissor] : reaching) {
+    // A software rasteriser fills in only what has been flushed to it. Handing the meshes over in parts lets it draw
+    // the first ones while the later ones are still being shaded, instead of one waiting on the other.
+    if (indices > 0 && sent * kParts >= indices * (handedOver + 1)) {
+      glFlush();
+      ++handedOver;
     }
+    if (!within.empty()) gl::Scissor(scissor);
+    const MeshDraw& draw = *piece->draw;
+    sent += draw.mesh->indices.size();
+    const gl::Program& program = ProgramFor({.kind = kind,
+                                             .shadowSamples = softness.samples,
+                                             .textured = static_cast<bool>(draw.material.texture),
+                                             .jointed = draw.transforms.size() > 1});
+    if (std::exchange(inUse, &program) != &program) {
+      program.Use();
+      program.Set("viewProjection", pass.viewProjection);
+      SetLight(program, list, softness);
+    }
+    SetMaterial(program, draw.material, atlas);
+    _store.Get(draw.mesh).Draw(piece->part, program, draw.transforms);
   }
 }
 
@@ -214,7 +320,7 @@ const gl::Program& MeshDrawer::ProgramFor(Variant variant) {
       fmt::format("{}\n#define SHADOW_SAMPLES {}\n{}\n{}", variant.jointed ? shaders::kJointed : shaders::kRigid,
                   variant.shadowSamples, variant.textured ? "#define TEXTURED" : "",
                   variant.kind == Kind::Kept ? "#define KEPT" : "");
-  const bool laying = variant.kind == Kind::Laying;
+  const bool laying = variant.kind == Kind::Laying || variant.kind == Kind::Shading;
   const std::string fragment =
       fmt::format("{}\n{}", shaders::kShadowSampling, laying ? shaders::kKeptFragment : shaders::kMeshFragment);
   return _programs.try_emplace(variant, laying ? shaders::kLayerVertex : shaders::kMeshVertex, fragment, defines)

@@ -3,6 +3,7 @@
 // rasteriser more than its pixels.
 #pragma once
 
+#include <array>
 #include <map>
 #include <optional>
 
@@ -10,22 +11,39 @@
 #include "platform/gl/atlas_texture.hpp"
 #include "platform/gl/mesh_store.hpp"
 #include "platform/gl/shadow_map.hpp"
+#include "platform/gl/sunlit_tiles.hpp"
 
 namespace platform {
 
 class MeshDrawer {
  public:
-  // Comes before `Draw` when the list has shadows. Changes the framebuffer and the viewport.
+  MeshDrawer();
+  // Comes before `Draw` when the list has shadows. Changes the framebuffer, the viewport and what is tested and
+  // blended.
   void CastShadows(const engine::DrawList& list, const engine::DrawPass& pass);
+  // Those of the last shadows cast, as the shadow map gives them; none before.
+  std::span<const float> farthestLit() const {
+    return _shadowMap ? _shadowMap->farthestLit() : std::span<const float>();
+  }
+  std::span<const std::uint8_t> baseStandsStill() const {
+    return _shadowMap ? _shadowMap->baseStandsStill() : std::span<const std::uint8_t>();
+  }
+  // Comes once a frame before `Draw`, and after `CastShadows`: finds what of the pass stood still and is drawn from
+  // the kept layer. Tells whether the kept layer stays as it was, and with it `sunlitTiles`.
+  bool Plan(const engine::DrawList& list, const engine::DrawPass& pass, glm::ivec2 size, engine::Color background);
   // Into `framebuffer`, which is `size` pixels and has depth, over `background`, within each of `within`, which lie
-  // apart. Each mesh is drawn only in the boxes it reaches. Leaves the framebuffer bound and the scissor on.
+  // apart, as planned. Each mesh is drawn only in the boxes it reaches. The shadows of what moves fall only within
+  // `movingColumns` of the shadow map's square, when it is given. Leaves the framebuffer bound and the scissor on.
   void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
-            glm::ivec2 size, engine::Color background, std::span<const PixelBox> within);
+            glm::ivec2 size, engine::Color background, std::span<const PixelBox> within,
+            const std::vector<ShadeColumn>* movingColumns);
+  // Where the kept layer takes the sun, as it was last drawn.
+  const SunlitTiles& sunlitTiles() const { return _sunlit; }
   void ForgetUnusedMeshes() { _store.ForgetUnused(); }
   MeshStore& store() { return _store; }
 
  private:
-  enum class Kind { Lit, Kept, Laying };
+  enum class Kind { Lit, Kept, Laying, Shading };
   struct Variant {
     Kind kind = Kind::Lit;
     int shadowSamples = 0;
@@ -54,6 +72,30 @@ class MeshDrawer {
     bool operator==(const Stance&) const = default;
   };
 
+  // The part of a draw that goes into this frame, and the pixels it can reach.
+  struct Piece {
+    const engine::MeshDraw* draw;
+    DeviceMesh::Part part;
+    PixelBox box;
+  };
+
+  // What a frame's plan found.
+  struct FramePlan {
+    View view;
+    std::vector<Stance> keptStances;
+    std::vector<Piece> kept;
+    std::vector<Piece> drawn;
+  };
+
+  // Where the tiles of the kept layer are found, a texture for each of the three parts of their figures.
+  struct TileTargets {
+    explicit TileTargets(glm::ivec2 tiles);
+
+    glm::ivec2 count;
+    std::array<gl::Texture, 3> textures;
+    gl::Framebuffer framebuffer;
+  };
+
   struct KeptLayer {
     explicit KeptLayer(glm::ivec2 size);
 
@@ -70,26 +112,26 @@ class MeshDrawer {
     std::vector<Stance> stances;
   };
 
-  // The part of a draw that goes into this frame, and the pixels it can reach.
-  struct Piece {
-    const engine::MeshDraw* draw;
-    DeviceMesh::Part part;
-    PixelBox box;
-  };
-
-  // Into the bound framebuffer, which is `size` pixels: within each of `within` the pieces that reach it, or, with no
-  // boxes, all of them as the scissor stands.
+  // Into the bound framebuffer, which is `size` pixels: each piece that reaches `within` once, within the box around
+  // the parts of it that it reaches, or, with no boxes, all of them as the scissor stands.
   void DrawPieces(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas,
                   std::span<const Piece> pieces, Kind kind, glm::ivec2 size, std::span<const PixelBox> within);
-  // Into the bound framebuffer, within each of `within`: the kept layer's colour and depth, in the shadows of what
-  // moves.
-  void LayKept(const engine::DrawList& list, const engine::DrawPass& pass, std::span<const PixelBox> within);
+  // Into the bound framebuffer, within each of `within`: the kept layer's colour and depth.
+  void LayKept(std::span<const PixelBox> within);
+  // From the kept layer once it is drawn, for the list's light; read back a tile a pixel, which is little to wait for.
+  void FindSunlitTiles(const engine::DrawList& list, const engine::DrawPass& pass);
+  // Over what `LayKept` laid, within each of `within`: the shadows of what moves.
+  void ShadeKept(const engine::DrawList& list, const engine::DrawPass& pass, std::span<const PixelBox> within);
   const gl::Program& ProgramFor(Variant variant);
 
   MeshStore _store;
   std::optional<ShadowMap> _shadowMap;
   std::map<Variant, gl::Program> _programs;
   std::optional<KeptLayer> _kept;
+  FramePlan _plan;
+  SunlitTiles _sunlit;
+  std::optional<TileTargets> _tiles;
+  gl::Program _sunlitProgram;
   // The frame before.
   View _lastView;
   std::vector<Stance> _lastStances;

@@ -47,6 +47,11 @@ struct MeshLayer {
   gl::Framebuffer onFrame;
 };
 
+// What the meshes of a pass are drawn over.
+Color LayerBackground(const DrawPass& pass) {
+  return pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0};
+}
+
 // A frame whose batches alone changed is drawn again in a few boxes; each draws all the passes again.
 constexpr int kMostBoxes = 4;
 // A frame with meshes is drawn again in more: each box lays what stood still and smooths only its own pixels, and a
@@ -67,7 +72,19 @@ struct Renderer::State {
     const PixelBox whole{{0, 0}, size};
     const auto meshPasses =
         std::ranges::count_if(list.passes, [](const DrawPass& pass) { return !pass.meshes.empty(); });
-    std::vector<Mark> marks = FrameMarks(list, flats.vertices(), atlas, meshes.store(), size, floors);
+    // With one pass of meshes, its shadows are cast first: what they show bounds where the shadows of what moves land.
+    const auto firstMeshPass =
+        std::ranges::find_if(list.passes, [](const DrawPass& pass) { return !pass.meshes.empty(); });
+    const bool castFirst = list.shadows && meshPasses == 1;
+    std::optional<CastShade> cast;
+    if (castFirst) {
+      meshes.CastShadows(list, *firstMeshPass);
+      const bool keptHolds = meshes.Plan(list, *firstMeshPass, size, LayerBackground(*firstMeshPass));
+      cast = CastShade{meshes.farthestLit(), meshes.baseStandsStill(), keptHolds ? &meshes.sunlitTiles() : nullptr};
+    }
+    std::vector<ShadeColumn> movingColumns;
+    std::vector<Mark> marks =
+        FrameMarks(list, flats.vertices(), atlas, meshes.store(), size, floors, cast ? &*cast : nullptr, movingColumns);
     std::vector<PixelBox> boxes;
     if (!frame || frame->size != size || atlas.pages() != atlasPages || std::ssize(layers) != meshPasses) {
       frame.emplace(size, GL_RGBA8);
@@ -99,7 +116,9 @@ struct Renderer::State {
         }
       } else {
         MeshLayer& into = layers[layer++];
-        DrawLayer(list, pass, into, boxes);
+        // Only the first pass with meshes can be told where the shadows of what moves fall.
+        const bool first = &into == &layers.front();
+        DrawLayer(list, pass, into, boxes, first && cast ? &movingColumns : nullptr, first && castFirst);
         ShowLayer(pass, into, boxes);
       }
     }
@@ -111,19 +130,21 @@ struct Renderer::State {
   }
 
   // Outside `boxes` the layer keeps what it showed: the smoothing of a box reaches no further than the margin that
-  // the marks leave around what changed, and what it reads beyond the box is the same as before.
-  void DrawLayer(const DrawList& list, const DrawPass& pass, MeshLayer& layer, std::span<const PixelBox> boxes) {
+  // the marks leave around what changed, and what it reads beyond the box is the same as before. What stood still
+  // takes the shadows of what moves within `movingColumns` of the shadow map alone, when they are given. A pass
+  // that is `planned` had its shadows cast and its kept layer planned before its marks were made.
+  void DrawLayer(const DrawList& list, const DrawPass& pass, MeshLayer& layer, std::span<const PixelBox> boxes,
+                 const std::vector<ShadeColumn>* movingColumns, bool planned) {
     const glm::ivec2 size = layer.resolved.size;
     const Viewport whole{0, 0, size.x, size.y};
+    if (!planned) {
+      if (list.shadows) meshes.CastShadows(list, pass);
+      meshes.Plan(list, pass, size, LayerBackground(pass));
+    }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    if (list.shadows) {
-      glDisable(GL_SCISSOR_TEST);
-      meshes.CastShadows(list, pass);
-    }
-    meshes.Draw(list, pass, atlas, layer.drawn.framebuffer, size,
-                pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0}, boxes);
+    meshes.Draw(list, pass, atlas, layer.drawn.framebuffer, size, LayerBackground(pass), boxes, movingColumns);
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
 

@@ -137,8 +137,9 @@ void main() {
 #endif
 })";
 
-// Lays the kept layer, colour and depth, into the one drawn this frame, in the moving shadows. The kept depth gives
-// each pixel's place in the world, which is lifted off its surface as the meshes' own shadows are.
+// Lays the kept layer, colour and depth, into the one drawn this frame. With SHADOW_SAMPLES it gives instead how much
+// of the kept colour the moving shadows take away there, for blending to subtract: the kept depth gives each pixel's
+// place in the world, which is lifted off its surface as the meshes' own shadows are.
 inline constexpr std::string_view kKeptFragment = R"(
 uniform sampler2D layer, keptSunlit, keptFacing, keptDepth;
 uniform sampler2DShadow movingShadowMap;
@@ -149,15 +150,58 @@ out vec4 pixel;
 void main() {
   ivec2 at = ivec2(gl_FragCoord.xy);
   float depth = texelFetch(keptDepth, at, 0).r;
-  gl_FragDepth = depth;
-  pixel = texelFetch(layer, at, 0);
 #if SHADOW_SAMPLES > 0
   vec4 world = screenToWorld * vec4(vec3(vUv, depth) * 2.0 - 1.0, 1.0);
   vec3 n = texelFetch(keptFacing, at, 0).xyz * 2.0 - 1.0;
   vec3 inMap = (toShadow * vec4(world.xyz / world.w + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
   float lit = Faded(Lit(movingShadowMap, inMap), inMap);
-  pixel.rgb -= texelFetch(keptSunlit, at, 0).rgb * (1.0 - lit);
+  pixel = vec4(texelFetch(keptSunlit, at, 0).rgb * (1.0 - lit), 0.0);
+#else
+  gl_FragDepth = depth;
+  pixel = texelFetch(layer, at, 0);
 #endif
+})";
+
+// Over each tile of SIDE pixels square of the kept layer, from the pixels that the sun lights: the least and the most
+// of their places in the shadow map, found as the moving shadows are looked up, each to 16 bits in two bytes, the
+// least rounded down and the most up. A tile without them gets its least above its most.
+inline constexpr std::string_view kSunlitTilesFragment = R"(
+uniform sampler2D keptSunlit, keptFacing, keptDepth;
+uniform mat4 screenToWorld, toShadow;
+uniform float normalBias;
+layout(location = 0) out vec4 least;
+layout(location = 1) out vec4 most;
+layout(location = 2) out vec4 farthest;
+vec2 Bytes(uint steps) { return vec2(float(steps >> 8u), float(steps & 255u)) / 255.0; }
+uint Down(float at) { return uint(floor(clamp(at, 0.0, 1.0) * 65535.0)); }
+uint Up(float at) { return uint(ceil(clamp(at, 0.0, 1.0) * 65535.0)); }
+void main() {
+  ivec2 size = textureSize(keptDepth, 0);
+  ivec2 first = ivec2(gl_FragCoord.xy) * SIDE;
+  vec3 low = vec3(2.0);
+  vec3 high = vec3(-1.0);
+  for (int y = 0; y < SIDE; ++y) {
+    for (int x = 0; x < SIDE; ++x) {
+      ivec2 at = min(first + ivec2(x, y), size - 1);
+      if (dot(texelFetch(keptSunlit, at, 0).rgb, vec3(1.0)) <= 0.0) continue;
+      float depth = texelFetch(keptDepth, at, 0).r;
+      vec2 uv = (vec2(at) + 0.5) / vec2(size);
+      vec4 world = screenToWorld * vec4(vec3(uv, depth) * 2.0 - 1.0, 1.0);
+      vec3 n = texelFetch(keptFacing, at, 0).xyz * 2.0 - 1.0;
+      vec3 inMap = (toShadow * vec4(world.xyz / world.w + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
+      low = min(low, inMap);
+      high = max(high, inMap);
+    }
+  }
+  if (high.x < low.x) {
+    least = vec4(1.0);
+    most = vec4(0.0);
+    farthest = vec4(0.0);
+    return;
+  }
+  least = vec4(Bytes(Down(low.x)), Bytes(Down(low.y)));
+  most = vec4(Bytes(Up(high.x)), Bytes(Up(high.y)));
+  farthest = vec4(Bytes(Up(high.z)), 0.0, 0.0);
 })";
 
 inline constexpr std::string_view kDepthVertex = R"(
@@ -167,6 +211,21 @@ uniform mat4 models[JOINTS], toShadow;
 void main() { gl_Position = toShadow * (models[JOINTS > 1 ? int(joint) : 0] * vec4(position, 1.0)); })";
 
 inline constexpr std::string_view kDepthFragment = "void main() {}";
+
+// Over each cell of CELL texels square of the map of what stands still, read without comparing, the farthest depth
+// drawn there, rounded up to a whole step of the map's 16 bits and written as two bytes.
+inline constexpr std::string_view kFarthestFragment = R"(
+uniform sampler2D layer;
+out vec4 pixel;
+void main() {
+  ivec2 first = ivec2(gl_FragCoord.xy) * CELL;
+  float farthest = 0.0;
+  for (int y = 0; y < CELL; ++y) {
+    for (int x = 0; x < CELL; ++x) farthest = max(farthest, texelFetch(layer, first + ivec2(x, y), 0).r);
+  }
+  uint steps = uint(ceil(farthest * 65535.0));
+  pixel = vec4(float(steps >> 8u), float(steps & 255u), 0.0, 0.0) / 255.0;
+})";
 
 // One triangle over the whole viewport.
 inline constexpr std::string_view kLayerVertex = R"(

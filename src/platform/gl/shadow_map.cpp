@@ -1,6 +1,7 @@
 #include "platform/gl/shadow_map.hpp"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/gl/shaders.hpp"
@@ -20,7 +21,10 @@ Mat4 ShadowMap::Projection(const DrawList& list) {
 
 ShadowMap::ShadowMap()
     : _rigidProgram(shaders::kDepthVertex, shaders::kDepthFragment, shaders::kRigid),
-      _jointedProgram(shaders::kDepthVertex, shaders::kDepthFragment, shaders::kJointed) {
+      _jointedProgram(shaders::kDepthVertex, shaders::kDepthFragment, shaders::kJointed),
+      _farthestProgram(shaders::kLayerVertex, shaders::kFarthestFragment,
+                       fmt::format("#define CELL {}", kSize / kLitCells)) {
+  static_assert(kSize % kLitCells == 0);
   for (const gl::Target* map : {&_still, &_moving}) {
     gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, map->texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -36,12 +40,15 @@ void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& stor
   std::vector<Caster> casters;
   std::vector<Stance> stances;
   std::vector<Stance> still;
-  for (const MeshDraw& draw : pass.meshes) {
+  _baseStandsStill.assign(pass.meshes.size(), 0);
+  for (std::size_t i = 0; i < pass.meshes.size(); ++i) {
+    const MeshDraw& draw = pass.meshes[i];
     if (!draw.castsShadow) continue;
     const DeviceMesh& mesh = store.Get(draw.mesh);
     const Stance& stance = stances.emplace_back(mesh.id(), draw.transforms.front());
     const bool standsStill = mesh.Has(Part::Base) && std::ranges::find(_lastFrame, stance) != _lastFrame.end();
     if (standsStill) still.push_back(stance);
+    _baseStandsStill[i] = standsStill ? 1 : 0;
     casters.push_back({mesh, draw.transforms, standsStill});
   }
   _lastFrame = std::move(stances);
@@ -60,6 +67,10 @@ void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& stor
     for (const Caster& caster : casters) {
       if (caster.standsStill) DrawPart(caster.mesh, Part::Base, caster.transforms.first(1));
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    FindFarthestLit();
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glViewport(0, 0, kSize, kSize);
   }
   // A map of what moves that would come out the same is not drawn again.
   std::vector<std::pair<int, std::vector<Mat4>>> moved;
@@ -81,6 +92,36 @@ void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& stor
   // Bound each frame, since another renderer may have bound its own.
   gl::Bind(gl::Unit::Shadow, GL_TEXTURE_2D, _still.texture);
   gl::Bind(gl::Unit::MovingShadow, GL_TEXTURE_2D, _moving.texture);
+}
+
+void ShadowMap::FindFarthestLit() {
+  const bool culled = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
+  glDisable(GL_CULL_FACE);
+  gl::Enter(_farthest.framebuffer, _farthest.size);
+  gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, _still.texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_NONE);
+  _farthestProgram.Use();
+  gl::DrawOverViewport();
+  std::vector<std::uint8_t> bytes(4UL * kLitCells * kLitCells);
+  glReadPixels(0, 0, kLitCells, kLitCells, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  if (culled) glEnable(GL_CULL_FACE);
+  // From the depth of the map to its clip space.
+  std::vector<float> farthest(bytes.size() / 4);
+  for (std::size_t cell = 0; cell < farthest.size(); ++cell) {
+    farthest[cell] = static_cast<float>(bytes[4 * cell] << 8 | bytes[4 * cell + 1]) / 65535.0f * 2 - 1;
+  }
+  _farthestLit.assign(farthest.size(), -1);
+  for (int y = 0; y < kLitCells; ++y) {
+    for (int x = 0; x < kLitCells; ++x) {
+      float& lit = _farthestLit[static_cast<std::size_t>(y) * kLitCells + x];
+      for (int dy = std::max(y - 1, 0); dy <= std::min(y + 1, kLitCells - 1); ++dy) {
+        for (int dx = std::max(x - 1, 0); dx <= std::min(x + 1, kLitCells - 1); ++dx) {
+          lit = std::max(lit, farthest[static_cast<std::size_t>(dy) * kLitCells + dx]);
+        }
+      }
+    }
+  }
 }
 
 void ShadowMap::DrawPart(const DeviceMesh& mesh, Part part, std::span<const Mat4> transforms) const {

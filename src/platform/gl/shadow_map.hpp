@@ -12,6 +12,8 @@ namespace platform {
 class ShadowMap {
  public:
   static constexpr int kSize = 1024;
+  // How many cells a side of the map is told in, where it says how far a surface that stands still can be lit.
+  static constexpr int kLitCells = 128;
   // From the world to the map's clip space.
   static engine::Mat4 Projection(const engine::DrawList& list);
 
@@ -20,6 +22,13 @@ class ShadowMap {
   void Draw(const engine::DrawList& list, const engine::DrawPass& pass, MeshStore& store);
   // Changes whenever the map of what stands still is drawn again.
   int stillVersion() const { return _stillVersion; }
+  // Over each of `kLitCells` squared cells of the map, row by row, in its clip space: the farthest from the sun that a
+  // surface can be and still catch its light past what stands still, over the cell and those beside it, which the
+  // soft edges reach. What lies farther is in the shade of what stands still, and what moves changes nothing there.
+  std::span<const float> farthestLit() const { return _farthestLit; }
+  // For each mesh of the pass last drawn, in order: whether its base went into the map of what stands still, leaving
+  // only its limbs to the map of what moves.
+  std::span<const std::uint8_t> baseStandsStill() const { return _baseStandsStill; }
 
  private:
   // Where the base of a mesh stands.
@@ -30,11 +39,17 @@ class ShadowMap {
   };
 
   void DrawPart(const DeviceMesh& mesh, DeviceMesh::Part part, std::span<const engine::Mat4> transforms) const;
+  // From the map of what stands still, once it is drawn: read back a cell a pixel, which is little to wait for.
+  void FindFarthestLit();
 
   gl::Program _rigidProgram;
   gl::Program _jointedProgram;
   gl::Target _still{glm::ivec2(kSize), GL_DEPTH_COMPONENT16};
   gl::Target _moving{glm::ivec2(kSize), GL_DEPTH_COMPONENT16};
+  gl::Program _farthestProgram;
+  gl::Target _farthest{glm::ivec2(kLitCells), GL_RGBA8};
+  std::vector<float> _farthestLit;
+  std::vector<std::uint8_t> _baseStandsStill;
   int _stillVersion = 0;
   std::vector<Stance> _lastFrame;
   // What `_still` shows, and how.
