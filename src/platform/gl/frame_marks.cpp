@@ -21,6 +21,10 @@ constexpr int kMeshMargin = 3;
 // In the shadow map's clip space, across the sun: how far a shadow can reach past its caster. A surface is lifted off
 // itself by 1.6 texels, its soft edge samples a texel away and each sample blends the texels around: five texels.
 constexpr float kShadowReach = 10.0f / ShadowMap::kSize;
+// In the map's texture space: how far past its caster a shadow can reach a place found as the sunlit tiles' are,
+// which are lifted already. The soft edge samples some 0.7 texels away on a small screen and 1 on a large one, and each
+// sample blends the texels around it.
+constexpr float kSampleReach = 2.2f / ShadowMap::kSize;
 // Toward the sun, in the same space: how far that lift can take a surface nearer the sun, some 0.001, with room to
 // spare.
 constexpr float kLiftReach = 0.004f;
@@ -400,8 +404,9 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
     }
     PixelBox landing = ShadeOver(floor, farthestLit, pass.viewProjection, size, columnLow, columnHigh, nearest)
                            .Intersection(shade.Box(kMeshMargin));
-    // In the map's texture space.
-    const ShadeColumn column{columnLow * 0.5f + 0.5f, columnHigh * 0.5f + 0.5f, nearest * 0.5f + 0.5f};
+    // In the map's texture space, around the caster alone: the sunlit tiles' places are lifted already.
+    const ShadeColumn column{Vec2(group.low) * 0.5f + 0.5f - kSampleReach,
+                             Vec2(group.high) * 0.5f + 0.5f + kSampleReach, nearest * 0.5f + 0.5f};
     // A shadow in the map of what stands still darkens what the kept layer shows as out of the sun: that bound holds
     // only for the shadows of what moves.
     if (group.castsMovingShadow) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <fmt/format.h>
 #include <tuple>
 
@@ -148,7 +150,14 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       FindSunlitTiles(list, pass);
     }
     gl::Enter(framebuffer, size);
+    // What the kept layer lays is marked in the stencil, and what is drawn over it unmarked: the shadows of what moves
+    // are then laid only on what of the kept layer shows.
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_ALWAYS, 1, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     LayKept(within);
+    glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    DrawPieces(list, pass, atlas, _plan.drawn, Kind::Lit, size, within);
     if (list.shadows) {
       // Only where the shadows of what moves can reach what the sun lights of the kept layer.
       std::vector<PixelBox> shaded;
@@ -162,9 +171,12 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
           }
         }
       }
-      gl::Enter(framebuffer, size);
+      glStencilFunc(GL_EQUAL, 1, 0xFF);
+      glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
       ShadeKept(list, pass, shaded);
     }
+    glDisable(GL_STENCIL_TEST);
+    return;
   }
   DrawPieces(list, pass, atlas, _plan.drawn, Kind::Lit, size, within);
 }

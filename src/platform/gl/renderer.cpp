@@ -33,10 +33,10 @@ void Enter(GLuint framebuffer, const Viewport& viewport) {
 struct MeshLayer {
   MeshLayer(glm::ivec2 size, GLuint frame) : drawn(size, GL_RGBA8), resolved(size, GL_RGBA8) {
     glBindRenderbuffer(GL_RENDERBUFFER, depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
     for (const GLuint framebuffer : {GLuint{drawn.framebuffer}, GLuint{resolved.framebuffer}, GLuint{onFrame}}) {
       glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth);
     }
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, frame, 0);
   }

@@ -12,7 +12,7 @@ using namespace engine;
 // tile then looks up only the cells its pixels span.
 class NearestCasters {
  public:
-  static constexpr int kCells = 128;
+  static constexpr int kCells = 512;
 
   explicit NearestCasters(std::span<const ShadeColumn> columns)
       : _nearest(static_cast<std::size_t>(kCells) * kCells, std::numeric_limits<float>::max()) {

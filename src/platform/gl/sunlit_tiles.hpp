@@ -20,7 +20,7 @@ struct ShadeColumn {
 };
 
 struct SunlitTiles {
-  static constexpr int kSide = 16;
+  static constexpr int kSide = 8;
 
   // Over the sunlit pixels of each tile, row by row from the bottom left, the least and the most of their places in
   // the shadow map's texture space; a tile with none has its least above its most.
