@@ -69,7 +69,7 @@ MeshDrawer::KeptLayer::KeptLayer(glm::ivec2 pixels) : size(pixels) {
        {std::tuple(gl::Unit::Layer, &colour, GL_RGBA8, GL_COLOR_ATTACHMENT0),
         {gl::Unit::KeptSunlit, &sunlit, GL_RGBA8, GL_COLOR_ATTACHMENT1},
         {gl::Unit::KeptFacing, &facing, GL_RGBA8, GL_COLOR_ATTACHMENT2},
-        {gl::Unit::KeptDepth, &depth, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT}}) {
+        {gl::Unit::KeptDepth, &depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}}) {
     gl::Bind(unit, GL_TEXTURE_2D, *texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     gl::SetFilters(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST);
@@ -145,18 +145,18 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       glClearBufferfv(GL_COLOR, 0, clear.data());
       glClearBufferfv(GL_COLOR, 1, kNothing.data());
       glClearBufferfv(GL_COLOR, 2, kNothing.data());
-      glClear(GL_DEPTH_BUFFER_BIT);
+      // Its stencil marks every pixel as the kept layer's, for the copies of it to carry.
+      glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 1);
       DrawPieces(list, pass, atlas, _plan.kept, Kind::Kept, size, {});
       FindSunlitTiles(list, pass);
     }
-    gl::Enter(framebuffer, size);
     // What the kept layer lays is marked in the stencil, and what is drawn over it unmarked: the shadows of what moves
     // are then laid only on what of the kept layer shows.
+    LayKept(framebuffer, within);
+    gl::Enter(framebuffer, size);
     glEnable(GL_STENCIL_TEST);
-    glStencilFunc(GL_ALWAYS, 1, 0xFF);
-    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
-    LayKept(within);
     glStencilFunc(GL_ALWAYS, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
     DrawPieces(list, pass, atlas, _plan.drawn, Kind::Lit, size, within);
     if (list.shadows) {
       // Only where the shadows of what moves can reach what the sun lights of the kept layer.
@@ -238,18 +238,16 @@ MeshDrawer::TileTargets::TileTargets(glm::ivec2 tiles) : count(tiles) {
   glDrawBuffers(kBuffers.size(), kBuffers.data());
 }
 
-void MeshDrawer::LayKept(std::span<const PixelBox> within) {
-  ProgramFor({.kind = Kind::Laying}).Use();
-  gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, _kept->colour);
-  gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
-  glDisable(GL_CULL_FACE);
-  glDepthFunc(GL_ALWAYS);
+void MeshDrawer::LayKept(GLuint framebuffer, std::span<const PixelBox> within) {
+  // Copied as they stand, which a software rasteriser does by copying memory; a scissor would keep it from that.
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _kept->framebuffer);
+  glReadBuffer(GL_COLOR_ATTACHMENT0);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
   for (const PixelBox& box : within) {
-    gl::Scissor(box);
-    gl::DrawOverViewport();
+    glBlitFramebuffer(box.low.x, box.low.y, box.high.x, box.high.y, box.low.x, box.low.y, box.high.x, box.high.y,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT, GL_NEAREST);
   }
-  glDepthFunc(GL_LESS);
-  glEnable(GL_CULL_FACE);
 }
 
 void MeshDrawer::ShadeKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
@@ -332,7 +330,7 @@ const gl::Program& MeshDrawer::ProgramFor(Variant variant) {
       fmt::format("{}\n#define SHADOW_SAMPLES {}\n{}\n{}", variant.jointed ? shaders::kJointed : shaders::kRigid,
                   variant.shadowSamples, variant.textured ? "#define TEXTURED" : "",
                   variant.kind == Kind::Kept ? "#define KEPT" : "");
-  const bool laying = variant.kind == Kind::Laying || variant.kind == Kind::Shading;
+  const bool laying = variant.kind == Kind::Shading;
   const std::string fragment =
       fmt::format("{}\n{}", shaders::kShadowSampling, laying ? shaders::kKeptFragment : shaders::kMeshFragment);
   return _programs.try_emplace(variant, laying ? shaders::kLayerVertex : shaders::kMeshVertex, fragment, defines)

@@ -43,7 +43,7 @@ class MeshDrawer {
   MeshStore& store() { return _store; }
 
  private:
-  enum class Kind { Lit, Kept, Laying, Shading };
+  enum class Kind { Lit, Kept, Shading };
   struct Variant {
     Kind kind = Kind::Lit;
     int shadowSamples = 0;
@@ -116,8 +116,9 @@ class MeshDrawer {
   // the parts of it that it reaches, or, with no boxes, all of them as the scissor stands.
   void DrawPieces(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas,
                   std::span<const Piece> pieces, Kind kind, glm::ivec2 size, std::span<const PixelBox> within);
-  // Into the bound framebuffer, within each of `within`: the kept layer's colour and depth.
-  void LayKept(std::span<const PixelBox> within);
+  // Into `framebuffer`, within each of `within`: the kept layer's colour, depth and stencil. Changes the
+  // framebuffers bound and leaves the scissor off.
+  void LayKept(GLuint framebuffer, std::span<const PixelBox> within);
   // From the kept layer once it is drawn, for the list's light; read back a tile a pixel, which is little to wait for.
   void FindSunlitTiles(const engine::DrawList& list, const engine::DrawPass& pass);
   // Over what `LayKept` laid, within each of `within`: the shadows of what moves.

@@ -137,11 +137,10 @@ void main() {
 #endif
 })";
 
-// Lays the kept layer, colour and depth, into the one drawn this frame. With SHADOW_SAMPLES it gives instead how much
-// of the kept colour the moving shadows take away there, for blending to subtract: the kept depth gives each pixel's
-// place in the world, which is lifted off its surface as the meshes' own shadows are.
+// How much of the kept layer's colour the moving shadows take away, for blending to subtract. The kept depth gives
+// each pixel's place in the world, which is lifted off its surface as the meshes' own shadows are.
 inline constexpr std::string_view kKeptFragment = R"(
-uniform sampler2D layer, keptSunlit, keptFacing, keptDepth;
+uniform sampler2D keptSunlit, keptFacing, keptDepth;
 uniform sampler2DShadow movingShadowMap;
 uniform mat4 screenToWorld, toShadow;
 uniform float normalBias;
@@ -150,16 +149,11 @@ out vec4 pixel;
 void main() {
   ivec2 at = ivec2(gl_FragCoord.xy);
   float depth = texelFetch(keptDepth, at, 0).r;
-#if SHADOW_SAMPLES > 0
   vec4 world = screenToWorld * vec4(vec3(vUv, depth) * 2.0 - 1.0, 1.0);
   vec3 n = texelFetch(keptFacing, at, 0).xyz * 2.0 - 1.0;
   vec3 inMap = (toShadow * vec4(world.xyz / world.w + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
   float lit = Faded(Lit(movingShadowMap, inMap), inMap);
   pixel = vec4(texelFetch(keptSunlit, at, 0).rgb * (1.0 - lit), 0.0);
-#else
-  gl_FragDepth = depth;
-  pixel = texelFetch(layer, at, 0);
-#endif
 })";
 
 // Over each tile of SIDE pixels square of the kept layer, from the pixels that the sun lights: the least and the most
