@@ -319,6 +319,8 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
     bool castsShadow;
     // Whether it goes into the map of what moves.
     bool castsMovingShadow;
+    // Whether all of it is drawn from the kept layer, when it stands still.
+    bool kept;
   };
   std::vector<Group> groups;
   std::vector<StillGroup> stances;
@@ -334,9 +336,10 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
       group.castsShadow = draw.castsShadow;
       // All of a mesh whose base moved, and the limbs of one whose base stood still.
       const bool baseStill = cast != nullptr && cast->baseStandsStill[&draw - pass.meshes.data()] != 0;
-      group.castsMovingShadow =
-          !baseStill || (joints.empty() ? mesh.Has(DeviceMesh::Part::Limbs)
-                                        : std::ranges::any_of(joints, [](int joint) { return joint != 0; }));
+      const bool limbs = joints.empty() ? mesh.Has(DeviceMesh::Part::Limbs)
+                                        : std::ranges::any_of(joints, [](int joint) { return joint != 0; });
+      group.castsMovingShadow = !baseStill || limbs;
+      group.kept = cast != nullptr && cast->keptBases[&draw - pass.meshes.data()] != 0 && !limbs;
       for (const auto& [transform, bounds] : parts) {
         Mix(group.key, *transform);
         group.extent.AddBox(*transform, bounds->low, bounds->high);
@@ -371,7 +374,7 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
   if (sunlit != nullptr) {
     notKept.assign(static_cast<std::size_t>(sunlit->count.x) * sunlit->count.y, 0);
     for (std::size_t i = 0; i < groups.size(); ++i) {
-      if (!still[i] || !groups[i].castsMovingShadow) continue;
+      if (!still[i] || groups[i].kept) continue;
       const PixelBox box = groups[i].extent.Box(kMeshMargin).Intersection({{0, 0}, size});
       if (box.IsEmpty()) continue;
       const glm::ivec2 first = box.low / SunlitTiles::kSide;

@@ -34,6 +34,8 @@ struct ShadeFloor {
 struct CastShade {
   std::span<const float> farthestLit;
   std::span<const std::uint8_t> baseStandsStill;
+  // With the kept layer that `sunlit` tells of: for each mesh of the pass, whether its base is in it.
+  std::span<const std::uint8_t> keptBases;
   const SunlitTiles* sunlit = nullptr;
 };
 

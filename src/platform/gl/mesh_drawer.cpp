@@ -99,11 +99,13 @@ bool MeshDrawer::Plan(const DrawList& list, const DrawPass& pass, glm::ivec2 siz
   // What stood the same way in the frame before goes into the kept layer, if the view is the same as well.
   const bool steady = view == _lastView;
   std::vector<Stance> stances;
-  _plan = {.view = view, .keptStances = {}, .kept = {}, .drawn = {}};
+  _plan = {.view = view, .keptStances = {}, .kept = {}, .drawn = {}, .keptBases = {}};
+  _plan.keptBases.assign(pass.meshes.size(), 0);
   for (const MeshDraw& draw : pass.meshes) {
     const DeviceMesh& mesh = _store.Get(draw.mesh);
     const Stance& stance = stances.emplace_back(mesh.id(), draw.transforms.front(), draw.material);
     if (steady && mesh.Has(Part::Base) && std::ranges::find(_lastStances, stance) != _lastStances.end()) {
+      _plan.keptBases[&draw - pass.meshes.data()] = 1;
       _plan.keptStances.push_back(stance);
       _plan.kept.push_back({&draw, Part::Base});
       if (mesh.Has(Part::Limbs)) _plan.drawn.push_back({&draw, Part::Limbs});

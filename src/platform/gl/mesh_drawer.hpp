@@ -39,6 +39,8 @@ class MeshDrawer {
             const std::vector<ShadeColumn>* movingColumns);
   // Where the kept layer takes the sun, as it was last drawn.
   const SunlitTiles& sunlitTiles() const { return _sunlit; }
+  // For each mesh of the pass last planned, whether its base is drawn from the kept layer.
+  std::span<const std::uint8_t> keptBases() const { return _plan.keptBases; }
   void ForgetUnusedMeshes() { _store.ForgetUnused(); }
   MeshStore& store() { return _store; }
 
@@ -85,6 +87,8 @@ class MeshDrawer {
     std::vector<Stance> keptStances;
     std::vector<Piece> kept;
     std::vector<Piece> drawn;
+    // For each mesh of the pass, whether its base is drawn from the kept layer.
+    std::vector<std::uint8_t> keptBases;
   };
 
   // Where the tiles of the kept layer are found, a texture for each of the three parts of their figures.

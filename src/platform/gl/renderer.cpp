@@ -80,7 +80,8 @@ struct Renderer::State {
     if (castFirst) {
       meshes.CastShadows(list, *firstMeshPass);
       const bool keptHolds = meshes.Plan(list, *firstMeshPass, size, LayerBackground(*firstMeshPass));
-      cast = CastShade{meshes.farthestLit(), meshes.baseStandsStill(), keptHolds ? &meshes.sunlitTiles() : nullptr};
+      cast = CastShade{meshes.farthestLit(), meshes.baseStandsStill(), meshes.keptBases(),
+                       keptHolds ? &meshes.sunlitTiles() : nullptr};
     }
     std::vector<ShadeColumn> movingColumns;
     std::vector<Mark> marks =
