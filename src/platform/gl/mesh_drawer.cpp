@@ -167,7 +167,8 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
         shaded.assign(within.begin(), within.end());
       } else {
         const PixelBox whole{{0, 0}, size};
-        for (const PixelBox& cover : CoveringTiles(ShadedTiles(_sunlit, *movingColumns), whole, kMostShadedBoxes)) {
+        for (const PixelBox& cover :
+             CoveringTiles(ShadedTiles(_sunlit, *movingColumns, within), whole, kMostShadedBoxes)) {
           for (const PixelBox& box : within) {
             if (const PixelBox part = cover.Intersection(box); !part.IsEmpty()) shaded.push_back(part);
           }

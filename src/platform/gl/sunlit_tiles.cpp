@@ -12,7 +12,7 @@ using namespace engine;
 // tile then looks up only the cells its pixels span.
 class NearestCasters {
  public:
-  static constexpr int kCells = 512;
+  static constexpr int kCells = 256;
 
   explicit NearestCasters(std::span<const ShadeColumn> columns)
       : _nearest(static_cast<std::size_t>(kCells) * kCells, std::numeric_limits<float>::max()) {
@@ -57,17 +57,22 @@ bool SunlitTiles::Reaches(glm::ivec2 tile, const ShadeColumn& column) const {
          column.nearest <= most.z;
 }
 
-std::vector<PixelBox> ShadedTiles(const SunlitTiles& tiles, std::span<const ShadeColumn> columns) {
+std::vector<PixelBox> ShadedTiles(const SunlitTiles& tiles, std::span<const ShadeColumn> columns,
+                                  std::span<const PixelBox> within) {
   std::vector<PixelBox> shaded;
   if (columns.empty()) return shaded;
   const NearestCasters casters(columns);
-  for (int y = 0; y < tiles.count.y; ++y) {
-    for (int x = 0; x < tiles.count.x; ++x) {
-      const std::size_t at = static_cast<std::size_t>(y) * tiles.count.x + x;
-      const Vec3& least = tiles.low[at];
-      const Vec3& most = tiles.high[at];
-      if (least.x > most.x) continue;
-      if (casters.Over(Vec2(least), Vec2(most)) <= most.z) shaded.push_back(tiles.Box({x, y}));
+  for (const PixelBox& box : within) {
+    const glm::ivec2 first = glm::max(box.low, 0) / SunlitTiles::kSide;
+    const glm::ivec2 last = glm::min((box.high + SunlitTiles::kSide - 1) / SunlitTiles::kSide, tiles.count);
+    for (int y = first.y; y < last.y; ++y) {
+      for (int x = first.x; x < last.x; ++x) {
+        const std::size_t at = static_cast<std::size_t>(y) * tiles.count.x + x;
+        const Vec3& least = tiles.low[at];
+        const Vec3& most = tiles.high[at];
+        if (least.x > most.x) continue;
+        if (casters.Over(Vec2(least), Vec2(most)) <= most.z) shaded.push_back(tiles.Box({x, y}).Intersection(box));
+      }
     }
   }
   return shaded;

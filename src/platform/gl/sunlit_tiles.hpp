@@ -40,8 +40,9 @@ struct SunlitTiles {
   bool Reaches(glm::ivec2 tile, const ShadeColumn& column) const;
 };
 
-// The tiles that the shadows of `columns` can reach, each as its box of pixels.
-std::vector<PixelBox> ShadedTiles(const SunlitTiles& tiles, std::span<const ShadeColumn> columns);
+// The parts of the tiles within `within` that the shadows of `columns` can reach, as boxes of pixels.
+std::vector<PixelBox> ShadedTiles(const SunlitTiles& tiles, std::span<const ShadeColumn> columns,
+                                  std::span<const PixelBox> within);
 
 // Within `around`, the box around the tiles that the shadow over `column` can reach, and those marked in `also`, a
 // flag for each tile.
