@@ -345,6 +345,43 @@ TEST_F(Pixels, ManyMovingCastersApartAreDrawnAgainInTheirOwnBoxesWithTheirShadow
   ExpectAsIfDrawnWhole(Frame());
 }
 
+// While the view moves nothing can be kept: every mesh on screen is drawn lit, nearest first, and what the view has
+// left is not drawn at all. The frames must look as a renderer that has kept nothing draws them, with every piece that
+// reaches into them, and the frame the view comes to rest on has its shadows' full softness again.
+TEST_F(Pixels, WhileTheViewMovesEachFrameShowsAllThatReachesItInItsPlace) {
+  camera->orthographic = false;
+  camera->node().SetLocalEuler({90, 0, 0});
+  Node::Create("sun").Add<Light>()->node().SetLocalEuler({45, 0, 0});
+  Block({40, 1, 16}, -kUp);
+  // Pillars of many heights and colours in a row, some standing on a plinth that is listed first and hides less.
+  for (int i = 0; i < 9; ++i) {
+    const auto x = static_cast<float>(i * 3 - 12);
+    if (i % 3 == 0) Block({2.5f, 0.5f, 2.5f}, {x, 0, 1}).material.color = kGreen;
+    Block({1, static_cast<float>(1 + i % 4), 1}, {x, 0, 1}).material.color = i % 2 == 0 ? kRed : kBlue;
+  }
+  const auto slide = [&](float x) {
+    camera->node().SetPosition({x, 12, 0});
+    return Frame();
+  };
+  quality::SetShadows(ShadowQuality::None);
+  slide(-6);
+  for (float x = -5.5f; x <= 6; x += 0.7f) {
+    SCOPED_TRACE(x);
+    ExpectAsIfDrawnWhole(slide(x));
+  }
+
+  quality::SetShadows(ShadowQuality::All);
+  const float sunny = At({5, 0, -5}).r;
+  for (float x = 6; x >= 0; x -= 0.5f) slide(x);
+  // A pillar shades the floor beyond it while the view passes.
+  const Bitmap moving = slide(0.4f);
+  const Vec2 behind = camera->WorldToScreen({3, -0.5f, 2.3f});
+  const auto* shade = &moving.pixels[4UL * ((moving.height - 1 - static_cast<int>(behind.y)) * moving.width +
+                                            static_cast<int>(behind.x))];
+  EXPECT_LT(shade[0] / 255.0f, sunny - 0.15f);
+  ExpectAsIfDrawnWhole(slide(0.4f));
+}
+
 // A frame of pictures alone is drawn again only where its batches changed, over the one kept from before. It must look
 // as a renderer that has kept nothing draws it, whatever moved, changed, went, came or swapped places.
 TEST_F(Pixels, OnlyWhereThePicturesChangedIsDrawnAgainAndTheFrameStillShowsThemAll) {

@@ -27,10 +27,27 @@ struct Softness {
 };
 
 // Sampling shadows is half of a software rasteriser's work. On a small screen a texel is little more than a pixel, and
-// one pair looks as smooth as two.
-Softness SoftnessFor(glm::ivec2 screen) {
+// one pair looks as smooth as two. While the view moves, every mesh is drawn lit each frame and the edges of shadows
+// slide under the eye: half the samples look the same there, and the frame the view comes to rest on has them all.
+Softness SoftnessFor(glm::ivec2 screen, bool viewMoves) {
   constexpr int kWidestSmallScreen = 750;
-  return screen.x <= kWidestSmallScreen ? Softness{2, {0.55f, 0.45f}} : Softness{4, {0.9f, 0.35f}};
+  const Softness softness = screen.x <= kWidestSmallScreen ? Softness{2, {0.55f, 0.45f}} : Softness{4, {0.9f, 0.35f}};
+  return viewMoves ? Softness{softness.samples / 2, softness.offset} : softness;
+}
+
+// How far from the eye a mesh stands, by the middle of each part its joints carry.
+float Distance(const DeviceMesh& mesh, const MeshDraw& draw, const Mat4& viewProjection) {
+  float sum = 0;
+  int parts = 0;
+  const auto bounds = mesh.jointBounds();
+  const bool own = draw.transforms.size() > 1;
+  for (std::size_t joint = 0; joint < bounds.size() && (!own || joint < draw.transforms.size()); ++joint) {
+    if (bounds[joint].IsEmpty()) continue;
+    const Vec3 middle = (bounds[joint].low + bounds[joint].high) * 0.5f;
+    sum += (viewProjection * draw.transforms[own ? joint : 0] * Vec4(middle, 1)).w;
+    ++parts;
+  }
+  return parts > 0 ? sum / static_cast<float>(parts) : 0;
 }
 
 void SetLight(const gl::Program& program, const DrawList& list, const Softness& softness) {
@@ -86,8 +103,14 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
                   .background = background};
   // What stood the same way in the frame before goes into the kept layer, if the view is the same as well.
   const bool steady = view == _lastView;
+  // A pass's first frame, or the first at a new size, is drawn as a still one would be.
+  const auto lastView = _lastViews.find(pass.order);
+  _viewMoves = !steady && lastView != _lastViews.end() && lastView->second.size == size &&
+               lastView->second.viewProjection != view.viewProjection;
+  _lastViews.insert_or_assign(pass.order, view);
   // With one box, which is most often the whole frame, nothing is left out by reaching it.
   const bool apart = within.size() > 1;
+  const PixelBox screen{{0, 0}, size};
   std::vector<Stance> stances;
   std::vector<Stance> keptStances;
   std::vector<Piece> kept;
@@ -102,12 +125,25 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
     } else {
       drawn.push_back({&draw, Part::Whole});
     }
-    if (apart && !drawn.empty() && drawn.back().draw == &draw) {
+    if ((apart || _viewMoves) && !drawn.empty() && drawn.back().draw == &draw) {
       drawn.back().box = ScreenBox(mesh, draw, pass.viewProjection, size);
+      // While the view moves, what it has left or not yet reached would cost its vertices and show nothing.
+      if (_viewMoves && drawn.back().box.Intersection(screen).IsEmpty()) drawn.pop_back();
     }
   }
   _lastView = view;
   _lastStances = std::move(stances);
+  if (_viewMoves) {
+    // Nearest first, so that what they hide fails the depth test before it is shaded. The picture is the same in any
+    // order.
+    std::vector<std::pair<float, Piece>> byDistance;
+    byDistance.reserve(drawn.size());
+    for (const Piece& piece : drawn) {
+      byDistance.emplace_back(Distance(_store.Get(piece.draw->mesh), *piece.draw, pass.viewProjection), piece);
+    }
+    std::ranges::stable_sort(byDistance, {}, &std::pair<float, Piece>::first);
+    std::ranges::transform(byDistance, drawn.begin(), &std::pair<float, Piece>::second);
+  }
 
   const std::array<float, 4> clear{background.r, background.g, background.b, background.a};
   if (kept.empty()) {
@@ -139,7 +175,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
 }
 
 void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
-  const Softness softness = list.shadows ? SoftnessFor(_kept->size) : Softness{};
+  const Softness softness = list.shadows ? SoftnessFor(_kept->size, false) : Softness{};
   const gl::Program& program = ProgramFor({.kind = Kind::Laying, .shadowSamples = softness.samples});
   program.Use();
   if (softness.samples > 0) {
@@ -163,7 +199,7 @@ void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass, std::span<c
 void MeshDrawer::DrawPieces(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas,
                             std::span<const Piece> pieces, Kind kind, glm::ivec2 size,
                             std::span<const PixelBox> within) {
-  const Softness softness = list.shadows ? SoftnessFor(size) : Softness{};
+  const Softness softness = list.shadows ? SoftnessFor(size, _viewMoves) : Softness{};
   // Each box in turn, with what reaches it; the scissor as it stands when there are none.
   const std::array<PixelBox, 1> asItStands{};
   const bool boxed = !within.empty();

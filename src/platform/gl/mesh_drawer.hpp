@@ -93,6 +93,9 @@ class MeshDrawer {
   // The frame before.
   View _lastView;
   std::vector<Stance> _lastStances;
+  // Each pass's view in the frame before it, by its order, and whether this frame's differs.
+  std::map<int, View> _lastViews;
+  bool _viewMoves = false;
 };
 
 }  // namespace platform
