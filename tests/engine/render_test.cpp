@@ -347,7 +347,7 @@ TEST_F(Pixels, ManyMovingCastersApartAreDrawnAgainInTheirOwnBoxesWithTheirShadow
 
 // While the view moves nothing can be kept: every mesh on screen is drawn lit, nearest first, and what the view has
 // left is not drawn at all. The frames must look as a renderer that has kept nothing draws them, with every piece that
-// reaches into them, and the frame the view comes to rest on has its shadows' full softness again.
+// reaches into them. The renderer owes the screen a frame once the view rests, which has its shadows' full softness.
 TEST_F(Pixels, WhileTheViewMovesEachFrameShowsAllThatReachesItInItsPlace) {
   camera->orthographic = false;
   camera->node().SetLocalEuler({90, 0, 0});
@@ -379,7 +379,9 @@ TEST_F(Pixels, WhileTheViewMovesEachFrameShowsAllThatReachesItInItsPlace) {
   const auto* shade = &moving.pixels[4UL * ((moving.height - 1 - static_cast<int>(behind.y)) * moving.width +
                                             static_cast<int>(behind.x))];
   EXPECT_LT(shade[0] / 255.0f, sunny - 0.15f);
+  EXPECT_TRUE(driver::OffscreenRenderer().OwesStillFrame());
   ExpectAsIfDrawnWhole(slide(0.4f));
+  EXPECT_FALSE(driver::OffscreenRenderer().OwesStillFrame());
 }
 
 // A frame of pictures alone is drawn again only where its batches changed, over the one kept from before. It must look

@@ -28,7 +28,7 @@ struct Softness {
 
 // Sampling shadows is half of a software rasteriser's work. On a small screen a texel is little more than a pixel, and
 // one pair looks as smooth as two. While the view moves, every mesh is drawn lit each frame and the edges of shadows
-// slide under the eye: half the samples look the same there, and the frame the view comes to rest on has them all.
+// slide under the eye: half the samples look the same there, and the view at rest is drawn again with them all.
 Softness SoftnessFor(glm::ivec2 screen, bool viewMoves) {
   constexpr int kWidestSmallScreen = 750;
   const Softness softness = screen.x <= kWidestSmallScreen ? Softness{2, {0.55f, 0.45f}} : Softness{4, {0.9f, 0.35f}};
@@ -108,6 +108,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
   _viewMoves = !steady && lastView != _lastViews.end() && lastView->second.size == size &&
                lastView->second.viewProjection != view.viewProjection;
   _lastViews.insert_or_assign(pass.order, view);
+  _drewMoving |= _viewMoves;
   // With one box, which is most often the whole frame, nothing is left out by reaching it.
   const bool apart = within.size() > 1;
   const PixelBox screen{{0, 0}, size};

@@ -22,6 +22,10 @@ class MeshDrawer {
   void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
             glm::ivec2 size, engine::Color background, std::span<const PixelBox> within);
   void ForgetUnusedMeshes() { _store.ForgetUnused(); }
+  // Before the passes of each frame.
+  void StartFrame() { _drewMoving = false; }
+  // Whether a pass of this frame was drawn while its view moved, in the lighter way that motion hides.
+  bool drewMoving() const { return _drewMoving; }
   MeshStore& store() { return _store; }
 
  private:
@@ -96,6 +100,7 @@ class MeshDrawer {
   // Each pass's view in the frame before it, by its order, and whether this frame's differs.
   std::map<int, View> _lastViews;
   bool _viewMoves = false;
+  bool _drewMoving = false;
 };
 
 }  // namespace platform

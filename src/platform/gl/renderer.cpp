@@ -174,15 +174,21 @@ struct Renderer::State {
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& list, const Viewport& viewport) { _state->Draw(list, 0, viewport); }
+void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
+  _state->meshes.StartFrame();
+  _state->Draw(list, 0, viewport);
+}
 
 void Renderer::DrawOffscreen(const DrawList& list) {
+  _state->meshes.StartFrame();
   const glm::ivec2 size = list.screenSize;
   auto& target = _state->offscreen;
   if (!target || target->size != size) target.emplace(size, GL_RGBA8);
   _state->Draw(list, target->framebuffer, {0, 0, size.x, size.y});
   glFinish();
 }
+
+bool Renderer::OwesStillFrame() const { return _state->meshes.drewMoving(); }
 
 Bitmap Renderer::Capture(const DrawList& list) {
   DrawOffscreen(list);
