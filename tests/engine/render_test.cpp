@@ -371,14 +371,35 @@ TEST_F(Pixels, WhileTheViewMovesEachFrameShowsAllThatReachesItInItsPlace) {
   }
 
   quality::SetShadows(ShadowQuality::All);
+  // A cube held up on a joint, which runs ahead of the view.
+  Mesh cube = modelling::RoundedBox(Vec3(0.8f), 0, 1, kWhite);
+  for (MeshVertex& vertex : cube.vertices) {
+    vertex.position.y += 1;
+    vertex.joint = 1;
+  }
+  Node& holder = Node::Create("holder");
+  holder.SetPosition({-2, 0, -4});
+  Node& joint = holder.AddChild("joint");
+  holder.Add<MeshRenderer>(std::make_shared<Mesh>(cube))->joints = {holder, joint};
   const float sunny = At({5, 0, -5}).r;
-  for (float x = 6; x >= 0; x -= 0.5f) slide(x);
-  // A pillar shades the floor beyond it while the view passes.
+  const auto shaded = [&](const Bitmap& bitmap, Vec3 point) {
+    const Vec2 pixel = camera->WorldToScreen(point);
+    return bitmap.pixels[4UL *
+                         ((bitmap.height - 1 - static_cast<int>(pixel.y)) * bitmap.width + static_cast<int>(pixel.x))] /
+               255.0f <
+           sunny - 0.15f;
+  };
+  for (float x = 6; x >= 0.9f; x -= 0.5f) {
+    joint.SetLocalPosition({(x - 0.4f) * 3, 0, 0});
+    slide(x);
+  }
+  joint.SetLocalPosition({0, 0, 0});
   const Bitmap moving = slide(0.4f);
-  const Vec2 behind = camera->WorldToScreen({3, -0.5f, 2.3f});
-  const auto* shade = &moving.pixels[4UL * ((moving.height - 1 - static_cast<int>(behind.y)) * moving.width +
-                                            static_cast<int>(behind.x))];
-  EXPECT_LT(shade[0] / 255.0f, sunny - 0.15f);
+  // While the view passes, a pillar that stands still shades the floor beyond it, and so does the cube where it is
+  // now, and not where it was.
+  EXPECT_TRUE(shaded(moving, {3, -0.5f, 2.3f}));
+  EXPECT_TRUE(shaded(moving, {-2, -0.5f, -2.5f}));
+  EXPECT_FALSE(shaded(moving, {-0.5f, -0.5f, -2.5f}));
   EXPECT_TRUE(driver::OffscreenRenderer().OwesStillFrame());
   ExpectAsIfDrawnWhole(slide(0.4f));
   EXPECT_FALSE(driver::OffscreenRenderer().OwesStillFrame());

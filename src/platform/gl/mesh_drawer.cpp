@@ -87,9 +87,15 @@ MeshDrawer::KeptLayer::KeptLayer(glm::ivec2 pixels) : size(pixels) {
   glDrawBuffers(kBuffers.size(), kBuffers.data());
 }
 
-void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass) {
+void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass, glm::ivec2 size) {
   if (!_shadowMap) _shadowMap.emplace();
-  _shadowMap->Draw(list, pass, _store);
+  _shadowMap->Draw(list, pass, _store, ViewMoves(pass, size));
+}
+
+bool MeshDrawer::ViewMoves(const DrawPass& pass, glm::ivec2 size) const {
+  // A pass's first frame, or the first at a new size, is drawn as a still one would be.
+  const auto last = _lastViews.find(pass.order);
+  return last != _lastViews.end() && last->second.size == size && last->second.viewProjection != pass.viewProjection;
 }
 
 void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
@@ -101,14 +107,11 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
                   .stillShadows = list.shadows && _shadowMap ? _shadowMap->stillVersion() : 0,
                   .size = size,
                   .background = background};
-  // What stood the same way in the frame before goes into the kept layer, if the view is the same as well.
-  const bool steady = view == _lastView;
-  // A pass's first frame, or the first at a new size, is drawn as a still one would be.
-  const auto lastView = _lastViews.find(pass.order);
-  _viewMoves = !steady && lastView != _lastViews.end() && lastView->second.size == size &&
-               lastView->second.viewProjection != view.viewProjection;
-  _lastViews.insert_or_assign(pass.order, view);
+  _viewMoves = ViewMoves(pass, size);
   _drewMoving |= _viewMoves;
+  _lastViews.insert_or_assign(pass.order, view);
+  // What stood the same way in the frame before goes into the kept layer, if the view is the same as well.
+  const bool steady = !_viewMoves && view == _lastView;
   // With one box, which is most often the whole frame, nothing is left out by reaching it.
   const bool apart = within.size() > 1;
   const PixelBox screen{{0, 0}, size};
@@ -172,7 +175,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
     gl::Enter(framebuffer, size);
     LayKept(list, pass, within);
   }
-  DrawPieces(list, pass, atlas, drawn, Kind::Lit, size, within);
+  DrawPieces(list, pass, atlas, drawn, _viewMoves ? Kind::Moving : Kind::Lit, size, within);
 }
 
 void MeshDrawer::LayKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
@@ -250,7 +253,9 @@ const gl::Program& MeshDrawer::ProgramFor(Variant variant) {
   const std::string defines =
       fmt::format("{}\n#define SHADOW_SAMPLES {}\n{}\n{}", variant.jointed ? shaders::kJointed : shaders::kRigid,
                   variant.shadowSamples, variant.textured ? "#define TEXTURED" : "",
-                  variant.kind == Kind::Kept ? "#define KEPT" : "");
+                  variant.kind == Kind::Kept     ? "#define KEPT"
+                  : variant.kind == Kind::Moving ? "#define ONE_MAP"
+                                                 : "");
   const bool laying = variant.kind == Kind::Laying;
   const std::string fragment =
       fmt::format("{}\n{}", shaders::kShadowSampling, laying ? shaders::kKeptFragment : shaders::kMeshFragment);

@@ -15,8 +15,8 @@ namespace platform {
 
 class MeshDrawer {
  public:
-  // Comes before `Draw` when the list has shadows. Changes the framebuffer and the viewport.
-  void CastShadows(const engine::DrawList& list, const engine::DrawPass& pass);
+  // Comes before `Draw` when the list has shadows, with the same size. Changes the framebuffer and the viewport.
+  void CastShadows(const engine::DrawList& list, const engine::DrawPass& pass, glm::ivec2 size);
   // Into `framebuffer`, which is `size` pixels and has depth, over `background`, within each of `within`, which lie
   // apart. Each mesh is drawn only in the boxes it reaches. Leaves the framebuffer bound and the scissor on.
   void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
@@ -29,7 +29,8 @@ class MeshDrawer {
   MeshStore& store() { return _store; }
 
  private:
-  enum class Kind { Lit, Kept, Laying };
+  // `Moving` is lit as the view moves, with one map for all shadows.
+  enum class Kind { Lit, Moving, Kept, Laying };
   struct Variant {
     Kind kind = Kind::Lit;
     int shadowSamples = 0;
@@ -89,6 +90,8 @@ class MeshDrawer {
   // moves.
   void LayKept(const engine::DrawList& list, const engine::DrawPass& pass, std::span<const PixelBox> within);
   const gl::Program& ProgramFor(Variant variant);
+  // Whether the pass's view differs from its own in the frame before, at the same size.
+  bool ViewMoves(const engine::DrawPass& pass, glm::ivec2 size) const;
 
   MeshStore _store;
   std::optional<ShadowMap> _shadowMap;

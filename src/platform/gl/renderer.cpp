@@ -120,7 +120,7 @@ struct Renderer::State {
     glEnable(GL_CULL_FACE);
     if (list.shadows) {
       glDisable(GL_SCISSOR_TEST);
-      meshes.CastShadows(list, pass);
+      meshes.CastShadows(list, pass, size);
     }
     meshes.Draw(list, pass, atlas, layer.drawn.framebuffer, size,
                 pass.background ? pass.background->WithAlpha(1) : Color{0, 0, 0, 0}, boxes);

@@ -82,9 +82,9 @@ void main() {
 })";
 
 // SHADOW_SAMPLES is 0, 1, 2 or 4: one sample lies on the pixel, more lie around it. Shadows fade out toward the edge of
-// their map. What stands still casts into one map
-// and what moves into another. KEPT draws into the kept layer: it leaves out the moving shadows, and gives the sunlit
-// part of the colour, for the moving shadows to take away each frame, and the way the surface faces.
+// their map. What stands still casts into one map and what moves into another; with ONE_MAP, while the view moves,
+// the first holds both. KEPT draws into the kept layer: it leaves out the moving shadows, and gives the sunlit part of
+// the colour, for the moving shadows to take away each frame, and the way the surface faces.
 inline constexpr std::string_view kShadowSampling = R"(
 #if SHADOW_SAMPLES > 0
 uniform vec2 softness;
@@ -124,7 +124,7 @@ void main() {
   float lit = 1.0;
 #if SHADOW_SAMPLES > 0
   lit = Lit(shadowMap, vShadow);
-#ifndef KEPT
+#if !defined(KEPT) && !defined(ONE_MAP)
   lit *= Lit(movingShadowMap, vShadow);
 #endif
   lit = Faded(lit, vShadow);
