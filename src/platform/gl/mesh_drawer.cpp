@@ -139,7 +139,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
   _lastStances = std::move(stances);
   if (_viewMoves) {
     // Nearest first, so that what they hide fails the depth test before it is shaded. The picture is the same in any
-    // order.
+    // order, but where two surfaces lie at one depth.
     std::vector<std::pair<float, Piece>> byDistance;
     byDistance.reserve(drawn.size());
     for (const Piece& piece : drawn) {
