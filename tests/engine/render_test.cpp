@@ -345,6 +345,66 @@ TEST_F(Pixels, ManyMovingCastersApartAreDrawnAgainInTheirOwnBoxesWithTheirShadow
   ExpectAsIfDrawnWhole(Frame());
 }
 
+// While the view moves nothing can be kept: every mesh on screen is drawn lit, nearest first, and what the view has
+// left is not drawn at all. The frames must look as a renderer that has kept nothing draws them, with every piece that
+// reaches into them. The renderer owes the screen a frame once the view rests, which has its shadows' full softness.
+TEST_F(Pixels, WhileTheViewMovesEachFrameShowsAllThatReachesItInItsPlace) {
+  camera->orthographic = false;
+  camera->node().SetLocalEuler({90, 0, 0});
+  Node::Create("sun").Add<Light>()->node().SetLocalEuler({45, 0, 0});
+  Block({40, 1, 16}, -kUp);
+  // Pillars of many heights and colours in a row, some standing on a plinth that is listed first and hides less.
+  for (int i = 0; i < 9; ++i) {
+    const auto x = static_cast<float>(i * 3 - 12);
+    if (i % 3 == 0) Block({2.5f, 0.5f, 2.5f}, {x, 0, 1}).material.color = kGreen;
+    Block({1, static_cast<float>(1 + i % 4), 1}, {x, 0, 1}).material.color = i % 2 == 0 ? kRed : kBlue;
+  }
+  const auto slide = [&](float x) {
+    camera->node().SetPosition({x, 12, 0});
+    return Frame();
+  };
+  quality::SetShadows(ShadowQuality::None);
+  slide(-6);
+  for (float x = -5.5f; x <= 6; x += 0.7f) {
+    SCOPED_TRACE(x);
+    ExpectAsIfDrawnWhole(slide(x));
+  }
+
+  quality::SetShadows(ShadowQuality::All);
+  // A cube held up on a joint, which runs ahead of the view.
+  Mesh cube = modelling::RoundedBox(Vec3(0.8f), 0, 1, kWhite);
+  for (MeshVertex& vertex : cube.vertices) {
+    vertex.position.y += 1;
+    vertex.joint = 1;
+  }
+  Node& holder = Node::Create("holder");
+  holder.SetPosition({-2, 0, -4});
+  Node& joint = holder.AddChild("joint");
+  holder.Add<MeshRenderer>(std::make_shared<Mesh>(cube))->joints = {holder, joint};
+  const float sunny = At({5, 0, -5}).r;
+  const auto shaded = [&](const Bitmap& bitmap, Vec3 point) {
+    const Vec2 pixel = camera->WorldToScreen(point);
+    return bitmap.pixels[4UL *
+                         ((bitmap.height - 1 - static_cast<int>(pixel.y)) * bitmap.width + static_cast<int>(pixel.x))] /
+               255.0f <
+           sunny - 0.15f;
+  };
+  for (float x = 6; x >= 0.9f; x -= 0.5f) {
+    joint.SetLocalPosition({(x - 0.4f) * 3, 0, 0});
+    slide(x);
+  }
+  joint.SetLocalPosition({0, 0, 0});
+  const Bitmap moving = slide(0.4f);
+  // While the view passes, a pillar that stands still shades the floor beyond it, and so does the cube where it is
+  // now, and not where it was.
+  EXPECT_TRUE(shaded(moving, {3, -0.5f, 2.3f}));
+  EXPECT_TRUE(shaded(moving, {-2, -0.5f, -2.5f}));
+  EXPECT_FALSE(shaded(moving, {-0.5f, -0.5f, -2.5f}));
+  EXPECT_TRUE(driver::OffscreenRenderer().OwesStillFrame());
+  ExpectAsIfDrawnWhole(slide(0.4f));
+  EXPECT_FALSE(driver::OffscreenRenderer().OwesStillFrame());
+}
+
 // A frame of pictures alone is drawn again only where its batches changed, over the one kept from before. It must look
 // as a renderer that has kept nothing draws it, whatever moved, changed, went, came or swapped places.
 TEST_F(Pixels, OnlyWhereThePicturesChangedIsDrawnAgainAndTheFrameStillShowsThemAll) {

@@ -29,10 +29,27 @@ struct Softness {
 };
 
 // Sampling shadows is half of a software rasteriser's work. On a small screen a texel is little more than a pixel, and
-// one pair looks as smooth as two.
-Softness SoftnessFor(glm::ivec2 screen) {
+// one pair looks as smooth as two. While the view moves, every mesh is drawn lit each frame and the edges of shadows
+// slide under the eye: half the samples look the same there, and the view at rest is drawn again with them all.
+Softness SoftnessFor(glm::ivec2 screen, bool viewMoves) {
   constexpr int kWidestSmallScreen = 750;
-  return screen.x <= kWidestSmallScreen ? Softness{2, {0.55f, 0.45f}} : Softness{4, {0.9f, 0.35f}};
+  const Softness softness = screen.x <= kWidestSmallScreen ? Softness{2, {0.55f, 0.45f}} : Softness{4, {0.9f, 0.35f}};
+  return viewMoves ? Softness{softness.samples / 2, softness.offset} : softness;
+}
+
+// How far from the eye a mesh stands, by the middle of each part its joints carry.
+float Distance(const DeviceMesh& mesh, const MeshDraw& draw, const Mat4& viewProjection) {
+  float sum = 0;
+  int parts = 0;
+  const auto bounds = mesh.jointBounds();
+  const bool own = draw.transforms.size() > 1;
+  for (std::size_t joint = 0; joint < bounds.size() && (!own || joint < draw.transforms.size()); ++joint) {
+    if (bounds[joint].IsEmpty()) continue;
+    const Vec3 middle = (bounds[joint].low + bounds[joint].high) * 0.5f;
+    sum += (viewProjection * draw.transforms[own ? joint : 0] * Vec4(middle, 1)).w;
+    ++parts;
+  }
+  return parts > 0 ? sum / static_cast<float>(parts) : 0;
 }
 
 void SetLight(const gl::Program& program, const DrawList& list, const Softness& softness) {
@@ -79,13 +96,19 @@ MeshDrawer::KeptLayer::KeptLayer(glm::ivec2 pixels) : size(pixels) {
   glDrawBuffers(kBuffers.size(), kBuffers.data());
 }
 
-void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass) {
+void MeshDrawer::CastShadows(const DrawList& list, const DrawPass& pass, glm::ivec2 size) {
   if (!_shadowMap) _shadowMap.emplace();
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
-  _shadowMap->Draw(list, pass, _store);
+  _shadowMap->Draw(list, pass, _store, ViewMoves(pass, size));
+}
+
+bool MeshDrawer::ViewMoves(const DrawPass& pass, glm::ivec2 size) const {
+  // A pass's first frame, or the first at a new size, is drawn as a still one would be.
+  const auto last = _lastViews.find(pass.order);
+  return last != _lastViews.end() && last->second.size == size && last->second.viewProjection != pass.viewProjection;
 }
 
 bool MeshDrawer::Plan(const DrawList& list, const DrawPass& pass, glm::ivec2 size, Color background) {
@@ -96,8 +119,12 @@ bool MeshDrawer::Plan(const DrawList& list, const DrawPass& pass, glm::ivec2 siz
                   .stillShadows = list.shadows && _shadowMap ? _shadowMap->stillVersion() : 0,
                   .size = size,
                   .background = background};
+  _viewMoves = ViewMoves(pass, size);
+  _drewMoving |= _viewMoves;
+  _lastViews.insert_or_assign(pass.order, view);
   // What stood the same way in the frame before goes into the kept layer, if the view is the same as well.
-  const bool steady = view == _lastView;
+  const bool steady = !_viewMoves && view == _lastView;
+  const PixelBox screen{{0, 0}, size};
   std::vector<Stance> stances;
   _plan = {.view = view, .keptStances = {}, .kept = {}, .drawn = {}, .keptBases = {}};
   _plan.keptBases.assign(pass.meshes.size(), 0);
@@ -112,9 +139,25 @@ bool MeshDrawer::Plan(const DrawList& list, const DrawPass& pass, glm::ivec2 siz
     } else {
       _plan.drawn.push_back({&draw, Part::Whole});
     }
+    if (_viewMoves && !_plan.drawn.empty() && _plan.drawn.back().draw == &draw) {
+      _plan.drawn.back().box = ScreenBox(mesh, draw, pass.viewProjection, size);
+      // While the view moves, what it has left or not yet reached would cost its vertices and show nothing.
+      if (_plan.drawn.back().box.Intersection(screen).IsEmpty()) _plan.drawn.pop_back();
+    }
   }
   _lastView = view;
   _lastStances = std::move(stances);
+  if (_viewMoves) {
+    // Nearest first, so that what they hide fails the depth test before it is shaded. The picture is the same in any
+    // order, but where two surfaces lie at one depth.
+    std::vector<std::pair<float, Piece>> byDistance;
+    byDistance.reserve(_plan.drawn.size());
+    for (const Piece& piece : _plan.drawn) {
+      byDistance.emplace_back(Distance(_store.Get(piece.draw->mesh), *piece.draw, pass.viewProjection), piece);
+    }
+    std::ranges::stable_sort(byDistance, {}, &std::pair<float, Piece>::first);
+    std::ranges::transform(byDistance, _plan.drawn.begin(), &std::pair<float, Piece>::second);
+  }
   return !_plan.kept.empty() && _kept && _kept->size == size && _kept->view == view &&
          _kept->stances == _plan.keptStances;
 }
@@ -181,7 +224,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
     glDisable(GL_STENCIL_TEST);
     return;
   }
-  DrawPieces(list, pass, atlas, _plan.drawn, Kind::Lit, size, within);
+  DrawPieces(list, pass, atlas, _plan.drawn, _viewMoves ? Kind::Moving : Kind::Lit, size, within);
 }
 
 void MeshDrawer::FindSunlitTiles(const DrawList& list, const DrawPass& pass) {
@@ -189,7 +232,7 @@ void MeshDrawer::FindSunlitTiles(const DrawList& list, const DrawPass& pass) {
   if (!list.shadows) return;
   const glm::ivec2 count = (_kept->size + SunlitTiles::kSide - 1) / SunlitTiles::kSide;
   if (!_tiles || _tiles->count != count) _tiles.emplace(count);
-  const Softness softness = SoftnessFor(_kept->size);
+  const Softness softness = SoftnessFor(_kept->size, false);
   _sunlitProgram.Use();
   SetLight(_sunlitProgram, list, softness);
   _sunlitProgram.Set("screenToWorld", glm::inverse(pass.viewProjection));
@@ -255,7 +298,7 @@ void MeshDrawer::LayKept(GLuint framebuffer, std::span<const PixelBox> within) {
 
 void MeshDrawer::ShadeKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
   if (within.empty()) return;
-  const Softness softness = SoftnessFor(_kept->size);
+  const Softness softness = SoftnessFor(_kept->size, false);
   const gl::Program& program = ProgramFor({.kind = Kind::Shading, .shadowSamples = softness.samples});
   program.Use();
   SetLight(program, list, softness);
@@ -282,7 +325,7 @@ void MeshDrawer::ShadeKept(const DrawList& list, const DrawPass& pass, std::span
 void MeshDrawer::DrawPieces(const DrawList& list, const DrawPass& pass, const AtlasTexture& atlas,
                             std::span<const Piece> pieces, Kind kind, glm::ivec2 size,
                             std::span<const PixelBox> within) {
-  const Softness softness = list.shadows ? SoftnessFor(size) : Softness{};
+  const Softness softness = list.shadows ? SoftnessFor(size, _viewMoves) : Softness{};
   // Each piece once, scissored to where it reaches the boxes; the scissor as it stands when there are none. Between the
   // boxes the layer shows what the frame before did, and a piece that reaches there is one that did not change, so
   // drawing it there again changes nothing: its vertices are not worked through again for every box it reaches.
@@ -332,7 +375,9 @@ const gl::Program& MeshDrawer::ProgramFor(Variant variant) {
   const std::string defines =
       fmt::format("{}\n#define SHADOW_SAMPLES {}\n{}\n{}", variant.jointed ? shaders::kJointed : shaders::kRigid,
                   variant.shadowSamples, variant.textured ? "#define TEXTURED" : "",
-                  variant.kind == Kind::Kept ? "#define KEPT" : "");
+                  variant.kind == Kind::Kept     ? "#define KEPT"
+                  : variant.kind == Kind::Moving ? "#define ONE_MAP"
+                                                 : "");
   const bool laying = variant.kind == Kind::Shading;
   const std::string fragment =
       fmt::format("{}\n{}", shaders::kShadowSampling, laying ? shaders::kKeptFragment : shaders::kMeshFragment);

@@ -18,9 +18,9 @@ namespace platform {
 class MeshDrawer {
  public:
   MeshDrawer();
-  // Comes before `Draw` when the list has shadows. Changes the framebuffer, the viewport and what is tested and
-  // blended.
-  void CastShadows(const engine::DrawList& list, const engine::DrawPass& pass);
+  // Comes before `Draw` when the list has shadows, with the same size. Changes the framebuffer, the viewport and what
+  // is tested and blended.
+  void CastShadows(const engine::DrawList& list, const engine::DrawPass& pass, glm::ivec2 size);
   // Those of the last shadows cast, as the shadow map gives them; none before.
   std::span<const float> farthestLit() const {
     return _shadowMap ? _shadowMap->farthestLit() : std::span<const float>();
@@ -42,10 +42,17 @@ class MeshDrawer {
   // For each mesh of the pass last planned, whether its base is drawn from the kept layer.
   std::span<const std::uint8_t> keptBases() const { return _plan.keptBases; }
   void ForgetUnusedMeshes() { _store.ForgetUnused(); }
+  // Whether the pass's view differs from its own in the frame before, at the same size; until it is planned.
+  bool ViewMoves(const engine::DrawPass& pass, glm::ivec2 size) const;
+  // Before the passes of each frame.
+  void StartFrame() { _drewMoving = false; }
+  // Whether a pass of this frame was drawn while its view moved, in the lighter way that motion hides.
+  bool drewMoving() const { return _drewMoving; }
   MeshStore& store() { return _store; }
 
  private:
-  enum class Kind { Lit, Kept, Shading };
+  // `Moving` is lit as the view moves, with one map for all shadows.
+  enum class Kind { Lit, Moving, Kept, Shading };
   struct Variant {
     Kind kind = Kind::Lit;
     int shadowSamples = 0;
@@ -140,6 +147,10 @@ class MeshDrawer {
   // The frame before.
   View _lastView;
   std::vector<Stance> _lastStances;
+  // Each pass's view in the frame before it, by its order, and whether this frame's differs.
+  std::map<int, View> _lastViews;
+  bool _viewMoves = false;
+  bool _drewMoving = false;
 };
 
 }  // namespace platform

@@ -76,9 +76,13 @@ struct Renderer::State {
     const auto firstMeshPass =
         std::ranges::find_if(list.passes, [](const DrawPass& pass) { return !pass.meshes.empty(); });
     const bool castFirst = list.shadows && meshPasses == 1;
+    // The first frame at rest after the view moved is drawn whole: the frames drawn as it moved were lighter.
+    const bool viewMoves = std::ranges::any_of(
+        list.passes, [&](const DrawPass& pass) { return !pass.meshes.empty() && meshes.ViewMoves(pass, size); });
+    const bool cameToRest = std::exchange(viewMoved, viewMoves) && !viewMoves;
     std::optional<CastShade> cast;
     if (castFirst) {
-      meshes.CastShadows(list, *firstMeshPass);
+      meshes.CastShadows(list, *firstMeshPass, size);
       const bool keptHolds = meshes.Plan(list, *firstMeshPass, size, LayerBackground(*firstMeshPass));
       cast = CastShade{meshes.farthestLit(), meshes.baseStandsStill(), meshes.keptBases(),
                        keptHolds ? &meshes.sunlitTiles() : nullptr};
@@ -91,6 +95,8 @@ struct Renderer::State {
       frame.emplace(size, GL_RGBA8);
       layers.clear();
       for (int i = 0; i < meshPasses; ++i) layers.emplace_back(size, frame->texture);
+      boxes = {whole};
+    } else if (cameToRest) {
       boxes = {whole};
     } else {
       boxes = meshPasses > 0 ? ChangedTiles(lastMarks, marks, whole, kMostMeshBoxes)
@@ -139,7 +145,7 @@ struct Renderer::State {
     const glm::ivec2 size = layer.resolved.size;
     const Viewport whole{0, 0, size.x, size.y};
     if (!planned) {
-      if (list.shadows) meshes.CastShadows(list, pass);
+      if (list.shadows) meshes.CastShadows(list, pass, size);
       meshes.Plan(list, pass, size, LayerBackground(pass));
     }
     glDisable(GL_BLEND);
@@ -190,21 +196,28 @@ struct Renderer::State {
   std::vector<Mark> lastMarks;
   std::vector<ShadeFloor> floors;
   int atlasPages = -1;
+  bool viewMoved = false;
   std::optional<gl::Target> offscreen;
 };
 
 Renderer::Renderer() : _state(std::make_unique<State>()) {}
 Renderer::~Renderer() = default;
 
-void Renderer::Draw(const DrawList& list, const Viewport& viewport) { _state->Draw(list, 0, viewport); }
+void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
+  _state->meshes.StartFrame();
+  _state->Draw(list, 0, viewport);
+}
 
 void Renderer::DrawOffscreen(const DrawList& list) {
+  _state->meshes.StartFrame();
   const glm::ivec2 size = list.screenSize;
   auto& target = _state->offscreen;
   if (!target || target->size != size) target.emplace(size, GL_RGBA8);
   _state->Draw(list, target->framebuffer, {0, 0, size.x, size.y});
   glFinish();
 }
+
+bool Renderer::OwesStillFrame() const { return _state->meshes.drewMoving(); }
 
 Bitmap Renderer::Capture(const DrawList& list) {
   DrawOffscreen(list);

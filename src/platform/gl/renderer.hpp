@@ -34,6 +34,9 @@ class Renderer {
   engine::Bitmap Capture(const engine::DrawList& list);
   // The same without reading the pixels back; returns once the drawing is done. For benchmarks.
   void DrawOffscreen(const engine::DrawList& list);
+  // Whether the last frame was drawn while its view moved, in the lighter way that motion hides. The same list drawn
+  // again then shows the still picture, which the screen should be given once the view rests.
+  bool OwesStillFrame() const;
 
  private:
   struct State;

@@ -81,13 +81,17 @@ void main() {
 #endif
 })";
 
-// SHADOW_SAMPLES is 0, 2 or 4. Shadows fade out toward the edge of their map. What stands still casts into one map
-// and what moves into another. KEPT draws into the kept layer: it leaves out the moving shadows, and gives the sunlit
-// part of the colour, for the moving shadows to take away each frame, and the way the surface faces.
+// SHADOW_SAMPLES is 0, 1, 2 or 4: one sample lies on the pixel, more lie around it. Shadows fade out toward the edge of
+// their map. What stands still casts into one map and what moves into another; with ONE_MAP, while the view moves,
+// the first holds both. KEPT draws into the kept layer: it leaves out the moving shadows, and gives the sunlit part of
+// the colour, for the moving shadows to take away each frame, and the way the surface faces.
 inline constexpr std::string_view kShadowSampling = R"(
 #if SHADOW_SAMPLES > 0
 uniform vec2 softness;
 float Lit(sampler2DShadow map, vec3 at) {
+#if SHADOW_SAMPLES == 1
+  return texture(map, at);
+#else
   vec3 a = vec3(softness, 0.0);
   float lit = texture(map, at + a) + texture(map, at - a);
 #if SHADOW_SAMPLES > 2
@@ -95,6 +99,7 @@ float Lit(sampler2DShadow map, vec3 at) {
   lit += texture(map, at + b) + texture(map, at - b);
 #endif
   return lit / float(SHADOW_SAMPLES);
+#endif
 }
 float Faded(float lit, vec3 at) {
   vec2 fromCentre = abs(at.xy - 0.5);
@@ -119,7 +124,7 @@ void main() {
   float lit = 1.0;
 #if SHADOW_SAMPLES > 0
   lit = Lit(shadowMap, vShadow);
-#ifndef KEPT
+#if !defined(KEPT) && !defined(ONE_MAP)
   lit *= Lit(movingShadowMap, vShadow);
 #endif
   lit = Faded(lit, vShadow);

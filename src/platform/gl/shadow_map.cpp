@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
+#include <utility>
 
 #include "platform/gl/shaders.hpp"
 
@@ -25,13 +26,13 @@ ShadowMap::ShadowMap()
       _farthestProgram(shaders::kLayerVertex, shaders::kFarthestFragment,
                        fmt::format("#define CELL {}", kSize / kLitCells)) {
   static_assert(kSize % kLitCells == 0);
-  for (const gl::Target* map : {&_still, &_moving}) {
+  for (const gl::Target* map : {&_still, &_moving, &_both}) {
     gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, map->texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   }
 }
 
-void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& store) {
+void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& store, bool viewMoves) {
   struct Caster {
     const DeviceMesh& mesh;
     std::span<const Mat4> transforms;
@@ -80,17 +81,26 @@ void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& stor
     moved.emplace_back(caster.mesh.id() * 2 + (caster.standsStill ? 1 : 0),
                        std::vector(caster.transforms.begin(), caster.transforms.end()));
   }
-  if (redrawnStill || moved != _moved) {
-    _moved = std::move(moved);
-    glBindFramebuffer(GL_FRAMEBUFFER, _moving.framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
+  const auto drawMoving = [&] {
     for (const Caster& caster : casters) {
       DrawPart(caster.mesh, caster.standsStill ? Part::Limbs : Part::Whole, caster.transforms);
     }
+  };
+  if (viewMoves) {
+    // What `_moving` shows no longer fits a map of what stands still that was drawn again.
+    _movingStale |= redrawnStill;
+    gl::Copy(_still.framebuffer, _both.framebuffer, _still.size, GL_DEPTH_BUFFER_BIT);
+    glBindFramebuffer(GL_FRAMEBUFFER, _both.framebuffer);
+    drawMoving();
+  } else if (std::exchange(_movingStale, false) || redrawnStill || moved != _moved) {
+    _moved = std::move(moved);
+    glBindFramebuffer(GL_FRAMEBUFFER, _moving.framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    drawMoving();
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
   // Bound each frame, since another renderer may have bound its own.
-  gl::Bind(gl::Unit::Shadow, GL_TEXTURE_2D, _still.texture);
+  gl::Bind(gl::Unit::Shadow, GL_TEXTURE_2D, viewMoves ? _both.texture : _still.texture);
   gl::Bind(gl::Unit::MovingShadow, GL_TEXTURE_2D, _moving.texture);
 }
 

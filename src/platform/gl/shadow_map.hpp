@@ -18,8 +18,10 @@ class ShadowMap {
   static engine::Mat4 Projection(const engine::DrawList& list);
 
   ShadowMap();
-  // Changes the framebuffer and the viewport, and binds the maps to `Unit::Shadow` and `Unit::MovingShadow`.
-  void Draw(const engine::DrawList& list, const engine::DrawPass& pass, MeshStore& store);
+  // Changes the framebuffer and the viewport, and binds the maps to `Unit::Shadow` and `Unit::MovingShadow`. While the
+  // view moves, what moves is drawn over a copy of what stands still instead, into one map bound to `Unit::Shadow`:
+  // a surface then looks up one map, not two, and the map of what moves is left as it was.
+  void Draw(const engine::DrawList& list, const engine::DrawPass& pass, MeshStore& store, bool viewMoves);
   // Changes whenever the map of what stands still is drawn again.
   int stillVersion() const { return _stillVersion; }
   // Over each of `kLitCells` squared cells of the map, row by row, in its clip space: the farthest from the sun that a
@@ -50,12 +52,14 @@ class ShadowMap {
   gl::Target _farthest{glm::ivec2(kLitCells), GL_RGBA8};
   std::vector<float> _farthestLit;
   std::vector<std::uint8_t> _baseStandsStill;
+  gl::Target _both{glm::ivec2(kSize), GL_DEPTH_COMPONENT16};
   int _stillVersion = 0;
   std::vector<Stance> _lastFrame;
   // What `_still` shows, and how.
   std::vector<Stance> _kept;
   // What `_moving` shows: each caster's mesh and the transforms of the parts drawn into it.
   std::vector<std::pair<int, std::vector<engine::Mat4>>> _moved;
+  bool _movingStale = false;
   engine::Mat4 _projection{0};
 };
 

@@ -104,6 +104,8 @@ class Desktop {
   void Present() {
     _renderer.Draw(_frames.shown(), _view.viewport());
     _window.Present();
+    // A view that came to rest on a picture drawn as it moved is shown whole on the next frame, though nothing changed.
+    if (_renderer.OwesStillFrame()) _frames.Redraw();
   }
 
   void SaveCaptures() {
