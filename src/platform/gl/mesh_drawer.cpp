@@ -227,18 +227,21 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
   DrawPieces(list, pass, atlas, _plan.drawn, _viewMoves ? Kind::Moving : Kind::Lit, size, within);
 }
 
+void MeshDrawer::UseOnKeptLayer(const gl::Program& program, const DrawList& list, const DrawPass& pass) const {
+  program.Use();
+  SetLight(program, list, SoftnessFor(_kept->size, false));
+  program.Set("screenToWorld", glm::inverse(pass.viewProjection));
+  gl::Bind(gl::Unit::KeptSunlit, GL_TEXTURE_2D, _kept->sunlit);
+  gl::Bind(gl::Unit::KeptFacing, GL_TEXTURE_2D, _kept->facing);
+  gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
+}
+
 void MeshDrawer::FindSunlitTiles(const DrawList& list, const DrawPass& pass) {
   _sunlit = {};
   if (!list.shadows) return;
   const glm::ivec2 count = (_kept->size + SunlitTiles::kSide - 1) / SunlitTiles::kSide;
   if (!_tiles || _tiles->count != count) _tiles.emplace(count);
-  const Softness softness = SoftnessFor(_kept->size, false);
-  _sunlitProgram.Use();
-  SetLight(_sunlitProgram, list, softness);
-  _sunlitProgram.Set("screenToWorld", glm::inverse(pass.viewProjection));
-  gl::Bind(gl::Unit::KeptSunlit, GL_TEXTURE_2D, _kept->sunlit);
-  gl::Bind(gl::Unit::KeptFacing, GL_TEXTURE_2D, _kept->facing);
-  gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
+  UseOnKeptLayer(_sunlitProgram, list, pass);
   const bool culled = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
   const bool tested = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
   glDisable(GL_CULL_FACE);
@@ -298,14 +301,8 @@ void MeshDrawer::LayKept(GLuint framebuffer, std::span<const PixelBox> within) {
 
 void MeshDrawer::ShadeKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
   if (within.empty()) return;
-  const Softness softness = SoftnessFor(_kept->size, false);
-  const gl::Program& program = ProgramFor({.kind = Kind::Shading, .shadowSamples = softness.samples});
-  program.Use();
-  SetLight(program, list, softness);
-  program.Set("screenToWorld", glm::inverse(pass.viewProjection));
-  gl::Bind(gl::Unit::KeptSunlit, GL_TEXTURE_2D, _kept->sunlit);
-  gl::Bind(gl::Unit::KeptFacing, GL_TEXTURE_2D, _kept->facing);
-  gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
+  UseOnKeptLayer(ProgramFor({.kind = Kind::Shading, .shadowSamples = SoftnessFor(_kept->size, false).samples}), list,
+                 pass);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);

@@ -130,6 +130,8 @@ class MeshDrawer {
   // Into `framebuffer`, within each of `within`: the kept layer's colour, depth and stencil. Changes the
   // framebuffers bound and leaves the scissor off.
   void LayKept(GLuint framebuffer, std::span<const PixelBox> within);
+  // Puts `program` in use over the kept layer, which it reads with the list's light and the pass's place in the world.
+  void UseOnKeptLayer(const gl::Program& program, const engine::DrawList& list, const engine::DrawPass& pass) const;
   // From the kept layer once it is drawn, for the list's light; read back a tile a pixel, which is little to wait for.
   void FindSunlitTiles(const engine::DrawList& list, const engine::DrawPass& pass);
   // Over what `LayKept` laid, within each of `within`: the shadows of what moves.
