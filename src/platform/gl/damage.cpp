@@ -1,6 +1,7 @@
 #include "platform/gl/damage.hpp"
 
 #include <algorithm>
+#include <optional>
 
 namespace platform {
 namespace {
@@ -231,19 +232,26 @@ std::vector<PixelBox> OrWholeFrame(std::vector<PixelBox> boxes, const PixelBox& 
   return boxes;
 }
 
-}  // namespace
-
-std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
-                                   int most) {
+// The boxes of the marks of either frame that the other lacks; nothing when there are too many to tell apart.
+std::optional<std::vector<PixelBox>> ChangedMarks(std::span<const Mark> before, std::span<const Mark> now) {
   std::vector<int> removed;
   std::vector<int> added;
-  if (!Changes(before, now, removed, added)) return {frame};
+  if (!Changes(before, now, removed, added)) return std::nullopt;
   std::vector<PixelBox> boxes;
   boxes.reserve(removed.size() + added.size());
   for (const int index : removed) boxes.push_back(before[index].box);
   for (const int index : added) boxes.push_back(now[index].box);
-  if (boxes.empty()) return {};
-  return OrWholeFrame(CoveringTiles(boxes, frame, most), frame, kMostTiledShare);
+  return boxes;
+}
+
+}  // namespace
+
+std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
+                                   int most) {
+  const std::optional<std::vector<PixelBox>> boxes = ChangedMarks(before, now);
+  if (!boxes) return {frame};
+  if (boxes->empty()) return {};
+  return OrWholeFrame(CoveringTiles(*boxes, frame, most), frame, kMostTiledShare);
 }
 
 std::vector<PixelBox> CoveringTiles(std::span<const PixelBox> boxes, const PixelBox& frame, int most) {
@@ -264,16 +272,13 @@ std::vector<PixelBox> CoveringTiles(std::span<const PixelBox> boxes, const Pixel
 
 std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
                                    int most) {
-  std::vector<int> removed;
-  std::vector<int> added;
-  if (!Changes(before, now, removed, added)) return {frame};
+  const std::optional<std::vector<PixelBox>> changed = ChangedMarks(before, now);
+  if (!changed) return {frame};
   std::vector<PixelBox> boxes;
-  const auto take = [&](const Mark& mark) {
-    const PixelBox box = mark.box.Intersection(frame);
+  for (const PixelBox& mark : *changed) {
+    const PixelBox box = mark.Intersection(frame);
     if (!box.IsEmpty()) AddApart(boxes, box, Near);
-  };
-  for (const int index : removed) take(before[index]);
-  for (const int index : added) take(now[index]);
+  }
   JoinDownTo(boxes, most, Near);
   return OrWholeFrame(std::move(boxes), frame, kMostShare);
 }
