@@ -150,5 +150,26 @@ TEST(ChangedTiles, AreFewAndApartAndCoverEveryChangeAndLittleElse) {
             std::vector{kFrame});
 }
 
+TEST(JoinedBoxes, CoverTheSamePixelsInFewerBoxesThatShareNone) {
+  // Tiles of 8 pixels as the shadows reach them: a run of three beside a lone one, a block of two rows, and an edge
+  // tile cut short.
+  const auto tile = [](int x, int y, int width = 8) { return PixelBox{{x * 8, y * 8}, {x * 8 + width, y * 8 + 8}}; };
+  const std::vector<PixelBox> tiles{tile(2, 0), tile(0, 0), tile(1, 0), tile(5, 0), tile(0, 3), tile(1, 3),
+                                    tile(0, 4), tile(1, 4), tile(7, 4, 4)};
+  const std::vector<PixelBox> joined = JoinedBoxes(tiles);
+  EXPECT_EQ(joined.size(), 4U);
+  long area = 0;
+  for (const PixelBox& box : joined) area += box.Area();
+  long tilesArea = 0;
+  for (const PixelBox& box : tiles) tilesArea += box.Area();
+  EXPECT_EQ(area, tilesArea);
+  for (const PixelBox& box : tiles) EXPECT_TRUE(Covered(joined, box));
+  for (std::size_t a = 0; a < joined.size(); ++a) {
+    for (std::size_t b = a + 1; b < joined.size(); ++b) EXPECT_TRUE(joined[a].Intersection(joined[b]).IsEmpty());
+  }
+  EXPECT_TRUE(Covered(joined, {{0, 24}, {16, 40}}));
+  EXPECT_TRUE(JoinedBoxes({}).empty());
+}
+
 }  // namespace
 }  // namespace platform

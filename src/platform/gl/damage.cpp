@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace platform {
 namespace {
@@ -281,6 +282,31 @@ std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const
   }
   JoinDownTo(boxes, most, Near);
   return OrWholeFrame(std::move(boxes), frame, kMostShare);
+}
+
+std::vector<PixelBox> JoinedBoxes(std::vector<PixelBox> boxes) {
+  const auto join = [&boxes](auto across, auto along) {
+    std::ranges::sort(boxes, {}, [&](const PixelBox& box) {
+      return std::tuple(across(box.low), across(box.high), along(box.low));
+    });
+    std::vector<PixelBox> joined;
+    for (const PixelBox& box : boxes) {
+      if (box.IsEmpty()) continue;
+      PixelBox* last = joined.empty() ? nullptr : &joined.back();
+      if (last != nullptr && across(last->low) == across(box.low) && across(last->high) == across(box.high) &&
+          along(last->high) == along(box.low)) {
+        *last = last->Union(box);
+      } else {
+        joined.push_back(box);
+      }
+    }
+    boxes = std::move(joined);
+  };
+  const auto x = [](glm::ivec2 at) { return at.x; };
+  const auto y = [](glm::ivec2 at) { return at.y; };
+  join(y, x);
+  join(x, y);
+  return boxes;
 }
 
 }  // namespace platform

@@ -43,6 +43,10 @@ std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const
 // At most `most` rectangles of whole tiles of `frame`, which share no pixel, that cover all of `boxes`.
 std::vector<PixelBox> CoveringTiles(std::span<const PixelBox> boxes, const PixelBox& frame, int most);
 
+// The pixels of `boxes`, which share none, in fewer boxes: those of a row that have the same height and touch are
+// joined, and so are those of the rows above that then have the same width and touch.
+std::vector<PixelBox> JoinedBoxes(std::vector<PixelBox> boxes);
+
 // Mixes the bytes of `value`, which has no padding, into `key`.
 template <class T>
 void Mix(std::uint64_t& key, const T& value) {

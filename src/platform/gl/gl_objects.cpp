@@ -1,10 +1,12 @@
 #include "platform/gl/gl_objects.hpp"
 
 #include <algorithm>
+#include <cstdint>
 #include <array>
 #include <fmt/format.h>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace platform::gl {
 namespace {
@@ -93,6 +95,26 @@ void Enter(GLuint framebuffer, glm::ivec2 size, glm::ivec2 corner) {
 void DrawOverViewport() {
   glBindVertexArray(0);
   glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+Boxes::Boxes() { _geometry.AddAttribute(2, GL_FLOAT, 0); }
+
+void Boxes::Draw(std::span<const PixelBox> boxes, glm::ivec2 size) {
+  if (boxes.empty()) return;
+  std::vector<engine::Vec2> corners;
+  std::vector<std::uint32_t> indices;
+  corners.reserve(4 * boxes.size());
+  indices.reserve(6 * boxes.size());
+  const engine::Vec2 scale = 2.0f / engine::Vec2(size);
+  for (const PixelBox& box : boxes) {
+    const engine::Vec2 low = engine::Vec2(box.low) * scale - 1.0f;
+    const engine::Vec2 high = engine::Vec2(box.high) * scale - 1.0f;
+    const auto first = static_cast<std::uint32_t>(corners.size());
+    corners.insert(corners.end(), {low, {high.x, low.y}, high, {low.x, high.y}});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  _geometry.Upload(corners, indices, GL_STREAM_DRAW);
+  _geometry.Draw(0, static_cast<int>(indices.size()));
 }
 
 void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec2 at) {

@@ -103,6 +103,17 @@ void Enter(GLuint framebuffer, glm::ivec2 size, glm::ivec2 corner = {0, 0});
 // One triangle over the whole viewport, for a program whose vertex shader is `shaders::kLayerVertex`.
 void DrawOverViewport();
 
+// Boxes of pixels, drawn as two triangles each in one call.
+class Boxes {
+ public:
+  Boxes();
+  // Within a viewport `size` pixels across, for a program whose vertex shader is `shaders::kBoxesVertex`.
+  void Draw(std::span<const PixelBox> boxes, glm::ivec2 size);
+
+ private:
+  Geometry _geometry{sizeof(engine::Vec2)};
+};
+
 // Between framebuffers, with the bottom left corner going to `at`. Both stay bound.
 void Copy(GLuint from, GLuint to, glm::ivec2 size, GLbitfield buffers, glm::ivec2 at = {0, 0});
 

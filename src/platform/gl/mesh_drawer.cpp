@@ -71,9 +71,6 @@ void SetMaterial(const gl::Program& program, const Material& material, const Atl
   program.Set("uvOffset", material.textureOffset);
 }
 
-// The shadows of what moves are laid over the kept layer in at most this many boxes for each box drawn again.
-constexpr int kMostShadedBoxes = 32;
-
 }  // namespace
 
 MeshDrawer::MeshDrawer()
@@ -209,13 +206,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       if (movingColumns == nullptr || !_sunlit.Fit(size, pass.viewProjection, ShadowMap::Projection(list))) {
         shaded.assign(within.begin(), within.end());
       } else {
-        const PixelBox whole{{0, 0}, size};
-        for (const PixelBox& cover :
-             CoveringTiles(ShadedTiles(_sunlit, *movingColumns, within), whole, kMostShadedBoxes)) {
-          for (const PixelBox& box : within) {
-            if (const PixelBox part = cover.Intersection(box); !part.IsEmpty()) shaded.push_back(part);
-          }
-        }
+        shaded = JoinedBoxes(ShadedTiles(_sunlit, *movingColumns, within));
       }
       glStencilFunc(GL_EQUAL, 1, 0xFF);
       glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
@@ -308,10 +299,8 @@ void MeshDrawer::ShadeKept(const DrawList& list, const DrawPass& pass, std::span
   glEnable(GL_BLEND);
   glBlendEquation(GL_FUNC_REVERSE_SUBTRACT);
   glBlendFunc(GL_ONE, GL_ONE);
-  for (const PixelBox& box : within) {
-    gl::Scissor(box);
-    gl::DrawOverViewport();
-  }
+  glDisable(GL_SCISSOR_TEST);
+  _boxes.Draw(within, _kept->size);
   glBlendEquation(GL_FUNC_ADD);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_BLEND);
@@ -378,7 +367,7 @@ const gl::Program& MeshDrawer::ProgramFor(Variant variant) {
   const bool laying = variant.kind == Kind::Shading;
   const std::string fragment =
       fmt::format("{}\n{}", shaders::kShadowSampling, laying ? shaders::kKeptFragment : shaders::kMeshFragment);
-  return _programs.try_emplace(variant, laying ? shaders::kLayerVertex : shaders::kMeshVertex, fragment, defines)
+  return _programs.try_emplace(variant, laying ? shaders::kBoxesVertex : shaders::kMeshVertex, fragment, defines)
       .first->second;
 }
 

@@ -33,7 +33,7 @@ class MeshDrawer {
   bool Plan(const engine::DrawList& list, const engine::DrawPass& pass, glm::ivec2 size, engine::Color background);
   // Into `framebuffer`, which is `size` pixels and has depth, over `background`, within each of `within`, which lie
   // apart, as planned. Each mesh is drawn only in the boxes it reaches. The shadows of what moves fall only within
-  // `movingColumns` of the shadow map's square, when it is given. Leaves the framebuffer bound and the scissor on.
+  // `movingColumns` of the shadow map's square, when it is given. Leaves the framebuffer bound; the scissor may be on.
   void Draw(const engine::DrawList& list, const engine::DrawPass& pass, const AtlasTexture& atlas, GLuint framebuffer,
             glm::ivec2 size, engine::Color background, std::span<const PixelBox> within,
             const std::vector<ShadeColumn>* movingColumns);
@@ -134,7 +134,8 @@ class MeshDrawer {
   void UseOnKeptLayer(const gl::Program& program, const engine::DrawList& list, const engine::DrawPass& pass) const;
   // From the kept layer once it is drawn, for the list's light; read back a tile a pixel, which is little to wait for.
   void FindSunlitTiles(const engine::DrawList& list, const engine::DrawPass& pass);
-  // Over what `LayKept` laid, within each of `within`: the shadows of what moves.
+  // Over what `LayKept` laid, within each of `within`, which share no pixel: the shadows of what moves. Leaves the
+  // scissor off.
   void ShadeKept(const engine::DrawList& list, const engine::DrawPass& pass, std::span<const PixelBox> within);
   const gl::Program& ProgramFor(Variant variant);
 
@@ -146,6 +147,7 @@ class MeshDrawer {
   SunlitTiles _sunlit;
   std::optional<TileTargets> _tiles;
   gl::Program _sunlitProgram;
+  gl::Boxes _boxes;
   // The frame before.
   View _lastView;
   std::vector<Stance> _lastStances;

@@ -234,6 +234,15 @@ void main() {
   gl_Position = vec4(vUv * 2.0 - 1.0, 0.0, 1.0);
 })";
 
+// Corners of boxes in clip space, with the same `vUv` as the layer triangle gives.
+inline constexpr std::string_view kBoxesVertex = R"(
+layout(location = 0) in vec2 corner;
+out vec2 vUv;
+void main() {
+  vUv = corner * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+})";
+
 inline constexpr std::string_view kLayerFragment = R"(
 uniform sampler2D layer;
 in vec2 vUv;
