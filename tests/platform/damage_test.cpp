@@ -154,8 +154,8 @@ TEST(JoinedBoxes, CoverTheSamePixelsInFewerBoxesThatShareNone) {
   // Tiles of 8 pixels as the shadows reach them: a run of three beside a lone one, a block of two rows, and an edge
   // tile cut short.
   const auto tile = [](int x, int y, int width = 8) { return PixelBox{{x * 8, y * 8}, {x * 8 + width, y * 8 + 8}}; };
-  const std::vector<PixelBox> tiles{tile(2, 0), tile(0, 0), tile(1, 0), tile(5, 0), tile(0, 3), tile(1, 3),
-                                    tile(0, 4), tile(1, 4), tile(7, 4, 4)};
+  const std::vector<PixelBox> tiles{tile(2, 0), tile(0, 0), tile(1, 0), tile(5, 0),   tile(0, 3),
+                                    tile(1, 3), tile(0, 4), tile(1, 4), tile(7, 4, 4)};
   const std::vector<PixelBox> joined = JoinedBoxes(tiles);
   EXPECT_EQ(joined.size(), 4U);
   long area = 0;

@@ -286,9 +286,8 @@ std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const
 
 std::vector<PixelBox> JoinedBoxes(std::vector<PixelBox> boxes) {
   const auto join = [&boxes](auto across, auto along) {
-    std::ranges::sort(boxes, {}, [&](const PixelBox& box) {
-      return std::tuple(across(box.low), across(box.high), along(box.low));
-    });
+    std::ranges::sort(
+        boxes, {}, [&](const PixelBox& box) { return std::tuple(across(box.low), across(box.high), along(box.low)); });
     std::vector<PixelBox> joined;
     for (const PixelBox& box : boxes) {
       if (box.IsEmpty()) continue;

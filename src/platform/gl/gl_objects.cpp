@@ -1,8 +1,8 @@
 #include "platform/gl/gl_objects.hpp"
 
 #include <algorithm>
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <fmt/format.h>
 #include <stdexcept>
 #include <string>
