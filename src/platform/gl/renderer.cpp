@@ -107,13 +107,19 @@ struct Renderer::State {
 
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
-    for (const PixelBox& box : boxes) {
+    // A pass with a background lays it opaque over every pixel of the boxes: what lies under it is not drawn.
+    const auto hiding = std::ranges::find_if(list.passes.rbegin(), list.passes.rend(),
+                                             [](const DrawPass& pass) { return pass.background.has_value(); });
+    const DrawPass* firstShown = hiding == list.passes.rend() ? nullptr : &*hiding;
+    for (const PixelBox& box : firstShown != nullptr ? std::span<const PixelBox>() : boxes) {
       gl::Enter(frame->framebuffer, size);
       gl::Scissor(box);
       Clear(kSideBars, GL_COLOR_BUFFER_BIT);
     }
     int layer = 0;
     for (const DrawPass& pass : boxes.empty() ? std::span<const DrawPass>() : list.passes) {
+      // A pass of meshes that lies under is still drawn, for its layer to stay as its kept frames expect.
+      if (pass.meshes.empty() && firstShown != nullptr && &pass < firstShown) continue;
       if (pass.meshes.empty()) {
         for (const PixelBox& box : boxes) {
           gl::Enter(frame->framebuffer, size);

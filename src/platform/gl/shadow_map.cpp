@@ -12,6 +12,11 @@ namespace platform {
 using namespace engine;
 using Part = DeviceMesh::Part;
 
+namespace {
+// How many parts the casters of the map of what moves are handed to the driver in.
+constexpr std::size_t kParts = 4;
+}  // namespace
+
 Mat4 ShadowMap::Projection(const DrawList& list) {
   const float radius = list.lighting.shadowRadius;
   const Vec3 centre = list.lighting.shadowCentre;
@@ -81,10 +86,17 @@ void ShadowMap::Draw(const DrawList& list, const DrawPass& pass, MeshStore& stor
     moved.emplace_back(caster.mesh.id() * 2 + (caster.standsStill ? 1 : 0),
                        std::vector(caster.transforms.begin(), caster.transforms.end()));
   }
+  // A software rasteriser fills in only what has been flushed to it: handed over in parts, the first casters are laid
+  // while the later ones are still being shaded, and the last before the frame's marks are found. The frame's first
+  // copy of the kept layer then has nothing left to wait for.
   const auto drawMoving = [&] {
-    for (const Caster& caster : casters) {
+    const std::size_t perPart = casters.size() / kParts + 1;
+    for (std::size_t i = 0; i < casters.size(); ++i) {
+      const Caster& caster = casters[i];
       DrawPart(caster.mesh, caster.standsStill ? Part::Limbs : Part::Whole, caster.transforms);
+      if ((i + 1) % perPart == 0) glFlush();
     }
+    glFlush();
   };
   if (viewMoves) {
     // What `_moving` shows no longer fits a map of what stands still that was drawn again.
