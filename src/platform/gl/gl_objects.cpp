@@ -16,6 +16,7 @@ precision highp float;
 precision mediump sampler2DArray;
 precision highp sampler2D;
 precision highp sampler2DShadow;
+precision highp usampler2D;
 )";
 
 void Attach(GLuint program, GLenum kind, std::string_view defines, std::string_view body) {
@@ -60,8 +61,7 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
   glUniform1i(Find("movingShadowMap"), static_cast<GLint>(Unit::MovingShadow));
   glUniform1i(Find("layer"), static_cast<GLint>(Unit::Layer));
   glUniform1i(Find("keptSunlit"), static_cast<GLint>(Unit::KeptSunlit));
-  glUniform1i(Find("keptFacing"), static_cast<GLint>(Unit::KeptFacing));
-  glUniform1i(Find("keptDepth"), static_cast<GLint>(Unit::KeptDepth));
+  glUniform1i(Find("keptPlace"), static_cast<GLint>(Unit::KeptPlace));
 }
 
 void Geometry::Bind() const {

@@ -33,7 +33,7 @@ using Texture = Owned<glGenTextures, glDeleteTextures>;
 using VertexArray = Owned<glGenVertexArrays, glDeleteVertexArrays>;
 
 // Each sampler of the shaders has a texture unit to itself.
-enum class Unit { Atlas, Shadow, MovingShadow, Layer, KeptSunlit, KeptFacing, KeptDepth };
+enum class Unit { Atlas, Shadow, MovingShadow, Layer, KeptSunlit, KeptPlace };
 void Bind(Unit unit, GLenum target, GLuint texture);
 // For the bound texture; it is also clamped to its edges.
 void SetFilters(GLenum target, GLint minify, GLint magnify);

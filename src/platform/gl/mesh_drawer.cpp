@@ -82,8 +82,8 @@ MeshDrawer::KeptLayer::KeptLayer(glm::ivec2 pixels) : size(pixels) {
   for (const auto& [unit, texture, format, attachment] :
        {std::tuple(gl::Unit::Layer, &colour, GL_RGBA8, GL_COLOR_ATTACHMENT0),
         {gl::Unit::KeptSunlit, &sunlit, GL_RGBA8, GL_COLOR_ATTACHMENT1},
-        {gl::Unit::KeptFacing, &facing, GL_RGBA8, GL_COLOR_ATTACHMENT2},
-        {gl::Unit::KeptDepth, &depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}}) {
+        {gl::Unit::KeptPlace, &place, GL_RGBA16UI, GL_COLOR_ATTACHMENT2},
+        {gl::Unit::Layer, &depth, GL_DEPTH24_STENCIL8, GL_DEPTH_STENCIL_ATTACHMENT}}) {
     gl::Bind(unit, GL_TEXTURE_2D, *texture);
     glTexStorage2D(GL_TEXTURE_2D, 1, format, size.x, size.y);
     gl::SetFilters(GL_TEXTURE_2D, GL_NEAREST, GL_NEAREST);
@@ -184,9 +184,10 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       glDisable(GL_SCISSOR_TEST);
       gl::Enter(_kept->framebuffer, size);
       constexpr std::array<float, 4> kNothing{};
+      constexpr std::array<GLuint, 4> kNowhere{};
       glClearBufferfv(GL_COLOR, 0, clear.data());
       glClearBufferfv(GL_COLOR, 1, kNothing.data());
-      glClearBufferfv(GL_COLOR, 2, kNothing.data());
+      glClearBufferuiv(GL_COLOR, 2, kNowhere.data());
       // Its stencil marks every pixel as the kept layer's, for the copies of it to carry.
       glClearBufferfi(GL_DEPTH_STENCIL, 0, 1, 1);
       DrawPieces(list, pass, atlas, _plan.kept, Kind::Kept, size, {});
@@ -210,7 +211,7 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
       }
       glStencilFunc(GL_EQUAL, 1, 0xFF);
       glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-      ShadeKept(list, pass, shaded);
+      ShadeKept(list, shaded);
     }
     glDisable(GL_STENCIL_TEST);
     return;
@@ -218,13 +219,11 @@ void MeshDrawer::Draw(const DrawList& list, const DrawPass& pass, const AtlasTex
   DrawPieces(list, pass, atlas, _plan.drawn, _viewMoves ? Kind::Moving : Kind::Lit, size, within);
 }
 
-void MeshDrawer::UseOnKeptLayer(const gl::Program& program, const DrawList& list, const DrawPass& pass) const {
+void MeshDrawer::UseOnKeptLayer(const gl::Program& program, const DrawList& list) const {
   program.Use();
   SetLight(program, list, SoftnessFor(_kept->size, false));
-  program.Set("screenToWorld", glm::inverse(pass.viewProjection));
   gl::Bind(gl::Unit::KeptSunlit, GL_TEXTURE_2D, _kept->sunlit);
-  gl::Bind(gl::Unit::KeptFacing, GL_TEXTURE_2D, _kept->facing);
-  gl::Bind(gl::Unit::KeptDepth, GL_TEXTURE_2D, _kept->depth);
+  gl::Bind(gl::Unit::KeptPlace, GL_TEXTURE_2D, _kept->place);
 }
 
 void MeshDrawer::FindSunlitTiles(const DrawList& list, const DrawPass& pass) {
@@ -232,7 +231,7 @@ void MeshDrawer::FindSunlitTiles(const DrawList& list, const DrawPass& pass) {
   if (!list.shadows) return;
   const glm::ivec2 count = (_kept->size + SunlitTiles::kSide - 1) / SunlitTiles::kSide;
   if (!_tiles || _tiles->count != count) _tiles.emplace(count);
-  UseOnKeptLayer(_sunlitProgram, list, pass);
+  UseOnKeptLayer(_sunlitProgram, list);
   const bool culled = glIsEnabled(GL_CULL_FACE) == GL_TRUE;
   const bool tested = glIsEnabled(GL_DEPTH_TEST) == GL_TRUE;
   glDisable(GL_CULL_FACE);
@@ -290,10 +289,9 @@ void MeshDrawer::LayKept(GLuint framebuffer, std::span<const PixelBox> within) {
   }
 }
 
-void MeshDrawer::ShadeKept(const DrawList& list, const DrawPass& pass, std::span<const PixelBox> within) {
+void MeshDrawer::ShadeKept(const DrawList& list, std::span<const PixelBox> within) {
   if (within.empty()) return;
-  UseOnKeptLayer(ProgramFor({.kind = Kind::Shading, .shadowSamples = SoftnessFor(_kept->size, false).samples}), list,
-                 pass);
+  UseOnKeptLayer(ProgramFor({.kind = Kind::Shading, .shadowSamples = SoftnessFor(_kept->size, false).samples}), list);
   glDisable(GL_CULL_FACE);
   glDisable(GL_DEPTH_TEST);
   glEnable(GL_BLEND);

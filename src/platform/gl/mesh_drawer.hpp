@@ -114,8 +114,8 @@ class MeshDrawer {
     gl::Texture colour;
     // The part of the colour that the sun gives.
     gl::Texture sunlit;
-    // Which way the surface faces, as colour.
-    gl::Texture facing;
+    // Where each pixel lies in the shadow maps, lifted off its surface, to 16 bits a coordinate.
+    gl::Texture place;
     gl::Texture depth;
     gl::Framebuffer framebuffer;
     // What it shows, and how.
@@ -130,13 +130,13 @@ class MeshDrawer {
   // Into `framebuffer`, within each of `within`: the kept layer's colour, depth and stencil. Changes the
   // framebuffers bound and leaves the scissor off.
   void LayKept(GLuint framebuffer, std::span<const PixelBox> within);
-  // Puts `program` in use over the kept layer, which it reads with the list's light and the pass's place in the world.
-  void UseOnKeptLayer(const gl::Program& program, const engine::DrawList& list, const engine::DrawPass& pass) const;
+  // Puts `program` in use over the kept layer, which it reads with the list's light.
+  void UseOnKeptLayer(const gl::Program& program, const engine::DrawList& list) const;
   // From the kept layer once it is drawn, for the list's light; read back a tile a pixel, which is little to wait for.
   void FindSunlitTiles(const engine::DrawList& list, const engine::DrawPass& pass);
   // Over what `LayKept` laid, within each of `within`, which share no pixel: the shadows of what moves. Leaves the
   // scissor off.
-  void ShadeKept(const engine::DrawList& list, const engine::DrawPass& pass, std::span<const PixelBox> within);
+  void ShadeKept(const engine::DrawList& list, std::span<const PixelBox> within);
   const gl::Program& ProgramFor(Variant variant);
 
   MeshStore _store;

@@ -63,9 +63,6 @@ uniform vec4 uvCornerAndSize;
 uniform vec2 uvOffset;
 out vec3 vShade, vSun, vShadow;
 out vec2 vUv;
-#ifdef KEPT
-out vec3 vNormal;
-#endif
 void main() {
   mat4 model = models[JOINTS > 1 ? int(joint) : 0];
   vec4 world = model * vec4(position, 1.0);
@@ -76,15 +73,12 @@ void main() {
   vSun = base * sun * max(dot(n, towardSun), 0.0) * (1.0 - glow);
   vShadow = (toShadow * vec4(world.xyz + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
   vUv = uvCornerAndSize.xy + uvCornerAndSize.zw * clamp(uv + uvOffset, 0.0, 1.0);
-#ifdef KEPT
-  vNormal = n;
-#endif
 })";
 
 // SHADOW_SAMPLES is 0, 1, 2 or 4: one sample lies on the pixel, more lie around it. Shadows fade out toward the edge of
 // their map. What stands still casts into one map and what moves into another; with ONE_MAP, while the view moves,
 // the first holds both. KEPT draws into the kept layer: it leaves out the moving shadows, and gives the sunlit part of
-// the colour, for the moving shadows to take away each frame, and the way the surface faces.
+// the colour, for the moving shadows to take away each frame, and where the pixel lies in the shadow maps, to 16 bits.
 inline constexpr std::string_view kShadowSampling = R"(
 #if SHADOW_SAMPLES > 0
 uniform vec2 softness;
@@ -116,9 +110,8 @@ in vec3 vShade, vSun, vShadow;
 in vec2 vUv;
 layout(location = 0) out vec4 pixel;
 #ifdef KEPT
-in vec3 vNormal;
 layout(location = 1) out vec4 sunlit;
-layout(location = 2) out vec4 facing;
+layout(location = 2) out uvec4 place;
 #endif
 void main() {
   float lit = 1.0;
@@ -138,69 +131,59 @@ void main() {
   pixel = vec4((vShade + vSun * lit) * texel, 1.0);
 #ifdef KEPT
   sunlit = vec4(vSun * lit * texel, 1.0);
-  facing = vec4(normalize(vNormal) * 0.5 + 0.5, 1.0);
+  place = uvec4(round(clamp(vShadow, 0.0, 1.0) * 65535.0), 0.0);
 #endif
 })";
 
-// How much of the kept layer's colour the moving shadows take away, for blending to subtract. The kept depth gives
-// each pixel's place in the world, which is lifted off its surface as the meshes' own shadows are.
+// How much of the kept layer's colour the moving shadows take away, for blending to subtract, at each pixel's place in
+// the shadow map as the kept layer gives it. A place that was clamped to the map's edge lies where shadows fade out.
 inline constexpr std::string_view kKeptFragment = R"(
-uniform sampler2D keptSunlit, keptFacing, keptDepth;
+uniform sampler2D keptSunlit;
+uniform usampler2D keptPlace;
 uniform sampler2DShadow movingShadowMap;
-uniform mat4 screenToWorld, toShadow;
-uniform float normalBias;
-in vec2 vUv;
 out vec4 pixel;
 void main() {
   ivec2 at = ivec2(gl_FragCoord.xy);
-  float depth = texelFetch(keptDepth, at, 0).r;
-  vec4 world = screenToWorld * vec4(vec3(vUv, depth) * 2.0 - 1.0, 1.0);
-  vec3 n = texelFetch(keptFacing, at, 0).xyz * 2.0 - 1.0;
-  vec3 inMap = (toShadow * vec4(world.xyz / world.w + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
+  vec3 inMap = vec3(texelFetch(keptPlace, at, 0).xyz) / 65535.0;
   float lit = Faded(Lit(movingShadowMap, inMap), inMap);
   pixel = vec4(texelFetch(keptSunlit, at, 0).rgb * (1.0 - lit), 0.0);
 })";
 
 // Over each tile of SIDE pixels square of the kept layer, from the pixels that the sun lights: the least and the most
-// of their places in the shadow map, found as the moving shadows are looked up, each to 16 bits in two bytes, the
-// least rounded down and the most up. A tile without them gets its least above its most.
+// of their places in the shadow map, as the moving shadows look them up, each to 16 bits in two bytes. A tile without
+// them gets its least above its most.
 inline constexpr std::string_view kSunlitTilesFragment = R"(
-uniform sampler2D keptSunlit, keptFacing, keptDepth;
-uniform mat4 screenToWorld, toShadow;
-uniform float normalBias;
+uniform sampler2D keptSunlit;
+uniform usampler2D keptPlace;
 layout(location = 0) out vec4 least;
 layout(location = 1) out vec4 most;
 layout(location = 2) out vec4 farthest;
 vec2 Bytes(uint steps) { return vec2(float(steps >> 8u), float(steps & 255u)) / 255.0; }
-uint Down(float at) { return uint(floor(clamp(at, 0.0, 1.0) * 65535.0)); }
-uint Up(float at) { return uint(ceil(clamp(at, 0.0, 1.0) * 65535.0)); }
 void main() {
-  ivec2 size = textureSize(keptDepth, 0);
+  ivec2 size = textureSize(keptPlace, 0);
   ivec2 first = ivec2(gl_FragCoord.xy) * SIDE;
-  vec3 low = vec3(2.0);
-  vec3 high = vec3(-1.0);
+  uvec3 low = uvec3(65535u);
+  uvec3 high = uvec3(0u);
+  bool any = false;
   for (int y = 0; y < SIDE; ++y) {
     for (int x = 0; x < SIDE; ++x) {
       ivec2 at = min(first + ivec2(x, y), size - 1);
       if (dot(texelFetch(keptSunlit, at, 0).rgb, vec3(1.0)) <= 0.0) continue;
-      float depth = texelFetch(keptDepth, at, 0).r;
-      vec2 uv = (vec2(at) + 0.5) / vec2(size);
-      vec4 world = screenToWorld * vec4(vec3(uv, depth) * 2.0 - 1.0, 1.0);
-      vec3 n = texelFetch(keptFacing, at, 0).xyz * 2.0 - 1.0;
-      vec3 inMap = (toShadow * vec4(world.xyz / world.w + n * normalBias, 1.0)).xyz * 0.5 + 0.5;
-      low = min(low, inMap);
-      high = max(high, inMap);
+      uvec3 place = texelFetch(keptPlace, at, 0).xyz;
+      low = min(low, place);
+      high = max(high, place);
+      any = true;
     }
   }
-  if (high.x < low.x) {
+  if (!any) {
     least = vec4(1.0);
     most = vec4(0.0);
     farthest = vec4(0.0);
     return;
   }
-  least = vec4(Bytes(Down(low.x)), Bytes(Down(low.y)));
-  most = vec4(Bytes(Up(high.x)), Bytes(Up(high.y)));
-  farthest = vec4(Bytes(Up(high.z)), 0.0, 0.0);
+  least = vec4(Bytes(low.x), Bytes(low.y));
+  most = vec4(Bytes(high.x), Bytes(high.y));
+  farthest = vec4(Bytes(high.z), 0.0, 0.0);
 })";
 
 inline constexpr std::string_view kDepthVertex = R"(
