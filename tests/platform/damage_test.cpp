@@ -150,6 +150,34 @@ TEST(ChangedTiles, AreFewAndApartAndCoverEveryChangeAndLittleElse) {
             std::vector{kFrame});
 }
 
+TEST(ChangedTilesAndWithin, SmoothOnlyWhatChangedAndWhatIsDrawnOverItInTheTiles) {
+  // A mesh's mark moves within a tile; another stands still. From the third mark on, a picture over the meshes reaches
+  // into that tile, and one far off reaches none.
+  const Mark still = Square(9, 200, 200);
+  const Mark over{50, {{20, 20}, {60, 60}}};
+  const Mark farOff = Square(51, 400, 400);
+  const std::vector<Mark> before{Square(1, 5, 5), still, over, farOff};
+  const std::vector<Mark> now{Square(2, 8, 8), still, over, farOff};
+  const ChangedRegion changed = ChangedTilesAndWithin(before, now, kFrame, 16, 2);
+  EXPECT_EQ(changed.tiles, ChangedTiles(before, now, kFrame, 16));
+  for (const PixelBox& box : changed.within) {
+    EXPECT_TRUE(Covered(changed.tiles, box));
+    for (const PixelBox& other : changed.within) EXPECT_TRUE(&box == &other || box.Intersection(other).IsEmpty());
+  }
+  for (const PixelBox& box : {before[0].box, now[0].box, over.box.Intersection({{0, 0}, {32, 32}})}) {
+    for (int y = box.low.y; y < box.high.y; ++y) {
+      for (int x = box.low.x; x < box.high.x; ++x) EXPECT_TRUE(Covered(changed.within, {{x, y}, {x + 1, y + 1}}));
+    }
+  }
+  EXPECT_FALSE(Touched(changed.within, still.box));
+  EXPECT_FALSE(Touched(changed.within, farOff.box));
+  EXPECT_FALSE(Touched(changed.within, {{0, 24}, {8, 32}}));
+  // Nothing changed: nothing at all; the whole frame: all of it.
+  EXPECT_TRUE(ChangedTilesAndWithin(now, now, kFrame, 16, 2).within.empty());
+  const std::vector<Mark> most{Mark{3, {{0, 0}, {540, 1100}}}, over};
+  EXPECT_EQ(ChangedTilesAndWithin(before, most, kFrame, 16, 1).within, std::vector{kFrame});
+}
+
 TEST(JoinedBoxes, CoverTheSamePixelsInFewerBoxesThatShareNone) {
   // Tiles of 8 pixels as the shadows reach them: a run of three beside a lone one, a block of two rows, and an edge
   // tile cut short.

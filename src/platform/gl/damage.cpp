@@ -17,6 +17,8 @@ constexpr double kMostShare = 0.6;
 constexpr double kMostTiledShare = 0.85;
 // In pixels: the side of the smallest tiles that a frame is drawn again in.
 constexpr int kSmallestTile = 32;
+// In pixels: the side of the tiles of what changed within those.
+constexpr int kSmallTile = 8;
 // Up to this many rectangles for each one asked for are joined; past that, the tiles are made larger first.
 constexpr int kJoinedPerBox = 4;
 
@@ -121,7 +123,7 @@ bool Near(const PixelBox& a, const PixelBox& b) {
 
 // The rectangles, apart from one another, that cover the tiles of `size` pixels that any of `boxes` reaches: runs of
 // tiles along each row, run on into the next row while they span the same tiles.
-std::vector<PixelBox> TileRuns(std::span<const PixelBox> boxes, const PixelBox& frame, int size) {
+std::vector<PixelBox> TilesCovering(std::span<const PixelBox> boxes, const PixelBox& frame, int size) {
   const glm::ivec2 tiles = (frame.high - frame.low + size - 1) / size;
   std::vector<char> reached(static_cast<std::size_t>(tiles.x) * tiles.y, 0);
   for (const PixelBox& box : boxes) {
@@ -131,35 +133,12 @@ std::vector<PixelBox> TileRuns(std::span<const PixelBox> boxes, const PixelBox& 
       std::fill_n(reached.begin() + static_cast<long>(y) * tiles.x + low.x, high.x - low.x, 1);
     }
   }
-  std::vector<PixelBox> runs;
-  // Those of the row before, which may still run on.
-  std::vector<std::size_t> open;
-  for (int y = 0; y < tiles.y; ++y) {
-    std::vector<std::size_t> stillOpen;
-    const auto at = [&](int x) { return reached[static_cast<std::size_t>(y) * tiles.x + x] != 0; };
-    for (int x = 0; x < tiles.x;) {
-      if (!at(x)) {
-        ++x;
-        continue;
-      }
-      int end = x;
-      while (end < tiles.x && at(end)) ++end;
-      const PixelBox run{frame.low + glm::ivec2(x, y) * size,
-                         glm::min(frame.low + glm::ivec2(end, y + 1) * size, frame.high)};
-      const auto before = std::ranges::find_if(
-          open, [&](std::size_t index) { return runs[index].low.x == run.low.x && runs[index].high.x == run.high.x; });
-      if (before != open.end()) {
-        runs[*before].high.y = run.high.y;
-        stillOpen.push_back(*before);
-      } else {
-        stillOpen.push_back(runs.size());
-        runs.push_back(run);
-      }
-      x = end;
-    }
-    open = std::move(stillOpen);
-  }
-  return runs;
+  return TileRuns(
+      glm::ivec2(0), tiles,
+      [&](glm::ivec2 tile) { return reached[static_cast<std::size_t>(tile.y) * tiles.x + tile.x] != 0; },
+      [&](glm::ivec2 from, glm::ivec2 to) {
+        return PixelBox{frame.low + from * size, glm::min(frame.low + (to + 1) * size, frame.high)};
+      });
 }
 
 // The marks of either frame that the other lacks; false when there are too many to tell apart.
@@ -255,6 +234,26 @@ std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const
   return OrWholeFrame(CoveringTiles(*boxes, frame, most), frame, kMostTiledShare);
 }
 
+ChangedRegion ChangedTilesAndWithin(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
+                                    int most, std::size_t from) {
+  std::optional<std::vector<PixelBox>> boxes = ChangedMarks(before, now);
+  if (!boxes) return {{frame}, {frame}};
+  if (boxes->empty()) return {};
+  std::vector<PixelBox> tiles = OrWholeFrame(CoveringTiles(*boxes, frame, most), frame, kMostTiledShare);
+  if (tiles.size() == 1 && tiles.front() == frame) return {tiles, tiles};
+  for (std::size_t i = from; i < now.size(); ++i) {
+    for (const PixelBox& tile : tiles) {
+      if (const PixelBox part = now[i].box.Intersection(tile); !part.IsEmpty()) boxes->push_back(part);
+    }
+  }
+  std::vector<PixelBox> within;
+  within.reserve(boxes->size());
+  for (const PixelBox& box : *boxes) {
+    if (const PixelBox part = box.Intersection(frame); !part.IsEmpty()) within.push_back(part);
+  }
+  return {std::move(tiles), JoinedBoxes(TilesCovering(within, frame, kSmallTile))};
+}
+
 std::vector<PixelBox> CoveringTiles(std::span<const PixelBox> boxes, const PixelBox& frame, int most) {
   std::vector<PixelBox> within;
   within.reserve(boxes.size());
@@ -264,7 +263,7 @@ std::vector<PixelBox> CoveringTiles(std::span<const PixelBox> boxes, const Pixel
   if (within.empty()) return {};
   // Larger tiles give fewer rectangles; the last few are joined two by two, so that none shares a pixel with another.
   for (int size = kSmallestTile;; size *= 2) {
-    std::vector<PixelBox> runs = TileRuns(within, frame, size);
+    std::vector<PixelBox> runs = TilesCovering(within, frame, size);
     if (std::ssize(runs) > kJoinedPerBox * std::max(most, 1)) continue;
     JoinDownTo(runs, most, Overlap);
     return runs;

@@ -40,12 +40,58 @@ std::vector<PixelBox> ChangedBoxes(std::span<const Mark> before, std::span<const
 std::vector<PixelBox> ChangedTiles(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
                                    int most);
 
+// The same, and within those rectangles, in rectangles of small tiles that share no pixel: the pixels that the changed
+// marks reach, and those that the marks of `now` from `from` on reach. All of the rectangles when they are the whole
+// frame.
+struct ChangedRegion {
+  std::vector<PixelBox> tiles;
+  std::vector<PixelBox> within;
+};
+ChangedRegion ChangedTilesAndWithin(std::span<const Mark> before, std::span<const Mark> now, const PixelBox& frame,
+                                    int most, std::size_t from);
+
 // At most `most` rectangles of whole tiles of `frame`, which share no pixel, that cover all of `boxes`.
 std::vector<PixelBox> CoveringTiles(std::span<const PixelBox> boxes, const PixelBox& frame, int most);
 
 // The pixels of `boxes`, which share none, in fewer boxes: those of a row that have the same height and touch are
 // joined, and so are those of the rows above that then have the same width and touch.
 std::vector<PixelBox> JoinedBoxes(std::vector<PixelBox> boxes);
+
+// Rectangles apart from one another that cover the tiles from `first` up to, and without, `last` for which `reached`
+// holds: runs of them along each row, run on into the next rows while they span the same tiles. `pixels` gives the
+// pixels of a run of tiles within a row, from its first to its last.
+template <class Reached, class Pixels>
+std::vector<PixelBox> TileRuns(glm::ivec2 first, glm::ivec2 last, const Reached& reached, const Pixels& pixels) {
+  std::vector<PixelBox> runs;
+  // Those of the row before, which may still run on.
+  std::vector<std::size_t> open;
+  std::vector<std::size_t> stillOpen;
+  for (int y = first.y; y < last.y; ++y) {
+    stillOpen.clear();
+    for (int x = first.x; x < last.x;) {
+      if (!reached(glm::ivec2(x, y))) {
+        ++x;
+        continue;
+      }
+      int end = x;
+      while (end < last.x && reached(glm::ivec2(end, y))) ++end;
+      const PixelBox run = pixels(glm::ivec2(x, y), glm::ivec2(end - 1, y));
+      std::size_t joined = runs.size();
+      for (const std::size_t index : open) {
+        if (runs[index].low.x == run.low.x && runs[index].high.x == run.high.x) joined = index;
+      }
+      if (joined < runs.size()) {
+        runs[joined].high.y = run.high.y;
+      } else {
+        runs.push_back(run);
+      }
+      stillOpen.push_back(joined);
+      x = end;
+    }
+    std::swap(open, stillOpen);
+  }
+  return runs;
+}
 
 // Mixes the bytes of `value`, which has no padding, into `key`.
 template <class T>

@@ -411,10 +411,14 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
     const ShadeColumn column{Vec2(group.low) * 0.5f + 0.5f - kSampleReach,
                              Vec2(group.high) * 0.5f + 0.5f + kSampleReach, nearest * 0.5f + 0.5f};
     // A shadow in the map of what stands still darkens what the kept layer shows as out of the sun: that bound holds
-    // only for the shadows of what moves.
+    // only for the shadows of what moves. There the shadow leaves a mark for each run of tiles it can reach, so that
+    // what lies between them is not smoothed again.
     if (group.castsMovingShadow) {
-      if (sunlit != nullptr) landing = ShadeWithin(*sunlit, column, landing, notKept);
       if (movingColumns != nullptr) movingColumns->push_back(column);
+      if (sunlit != nullptr) {
+        for (const PixelBox& run : ShadeRuns(*sunlit, column, landing, notKept)) marks.push_back({shadowKey, run});
+        continue;
+      }
     }
     marks.push_back({shadowKey, landing});
   }
@@ -424,9 +428,10 @@ void MarkMeshes(std::vector<Mark>& marks, const DrawList& list, const DrawPass& 
 
 std::vector<Mark> FrameMarks(const DrawList& list, std::span<const FlatDrawer::Vertex> flats, const AtlasTexture& atlas,
                              MeshStore& store, glm::ivec2 size, std::vector<ShadeFloor>& floors, const CastShade* cast,
-                             std::vector<ShadeColumn>& movingColumns) {
+                             std::vector<ShadeColumn>& movingColumns, std::size_t& overMeshes) {
   const PixelBox whole{{0, 0}, size};
   movingColumns.clear();
+  overMeshes = std::numeric_limits<std::size_t>::max();
   std::vector<Mark> marks;
   std::uint64_t frameKey = kFirstKey;
   Mix(frameKey, Kind::Frame);
@@ -456,6 +461,7 @@ std::vector<Mark> FrameMarks(const DrawList& list, std::span<const FlatDrawer::V
       const bool first = meshPasses == 0;
       MarkMeshes(marks, list, pass, atlas, store, passKey, size, floors[meshPasses], first ? cast : nullptr,
                  first && cast != nullptr ? &movingColumns : nullptr);
+      if (first) overMeshes = marks.size();
       ++meshPasses;
     }
     MarkTriangles(marks, list, pass, flats, passKey, size);

@@ -41,11 +41,12 @@ struct CastShade {
 
 // In pixels of a frame of `size`. `flats` are the list's vertices as uploaded. `floors` holds one for each pass with
 // meshes, and is kept from frame to frame. With `cast`, `movingColumns` becomes where the shadows of what moves fall
-// in the first pass with meshes.
+// in the first pass with meshes. `overMeshes` becomes the index of the first mark that is drawn over the meshes of the
+// first pass with them: its pictures' and all the later passes'; past the last when there are no meshes.
 std::vector<Mark> FrameMarks(const engine::DrawList& list, std::span<const FlatDrawer::Vertex> flats,
                              const AtlasTexture& atlas, MeshStore& store, glm::ivec2 size,
                              std::vector<ShadeFloor>& floors, const CastShade* cast,
-                             std::vector<ShadeColumn>& movingColumns);
+                             std::vector<ShadeColumn>& movingColumns, std::size_t& overMeshes);
 
 // The pixels of a frame of `size` that a draw of `mesh` can reach; the whole frame when part of it is behind the eye.
 PixelBox ScreenBox(const DeviceMesh& mesh, const engine::MeshDraw& draw, const engine::Mat4& viewProjection,

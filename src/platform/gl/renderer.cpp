@@ -88,9 +88,12 @@ struct Renderer::State {
                        keptHolds ? &meshes.sunlitTiles() : nullptr};
     }
     std::vector<ShadeColumn> movingColumns;
-    std::vector<Mark> marks =
-        FrameMarks(list, flats.vertices(), atlas, meshes.store(), size, floors, cast ? &*cast : nullptr, movingColumns);
+    std::size_t overMeshes = 0;
+    std::vector<Mark> marks = FrameMarks(list, flats.vertices(), atlas, meshes.store(), size, floors,
+                                         cast ? &*cast : nullptr, movingColumns, overMeshes);
     std::vector<PixelBox> boxes;
+    // Within the boxes, where the meshes are smoothed again: what changed, and what is drawn over them.
+    std::vector<PixelBox> smoothed;
     if (!frame || frame->size != size || atlas.pages() != atlasPages || std::ssize(layers) != meshPasses) {
       frame.emplace(size, GL_RGBA8);
       layers.clear();
@@ -98,10 +101,14 @@ struct Renderer::State {
       boxes = {whole};
     } else if (cameToRest) {
       boxes = {whole};
+    } else if (meshPasses > 0) {
+      ChangedRegion changed = ChangedTilesAndWithin(lastMarks, marks, whole, kMostMeshBoxes, overMeshes);
+      boxes = std::move(changed.tiles);
+      smoothed = std::move(changed.within);
     } else {
-      boxes = meshPasses > 0 ? ChangedTiles(lastMarks, marks, whole, kMostMeshBoxes)
-                             : ChangedBoxes(lastMarks, marks, whole, kMostBoxes);
+      boxes = ChangedBoxes(lastMarks, marks, whole, kMostBoxes);
     }
+    if (smoothed.empty()) smoothed = boxes;
     lastMarks = std::move(marks);
     atlasPages = atlas.pages();
 
@@ -131,7 +138,7 @@ struct Renderer::State {
         MeshLayer& into = layers[layer++];
         // Only the first pass with meshes can be told where the shadows of what moves fall.
         const bool first = &into == &layers.front();
-        DrawLayer(list, pass, into, boxes, first && cast ? &movingColumns : nullptr, first && castFirst);
+        DrawLayer(list, pass, into, boxes, smoothed, first && cast ? &movingColumns : nullptr, first && castFirst);
         ShowLayer(pass, into, boxes);
       }
     }
@@ -143,11 +150,13 @@ struct Renderer::State {
   }
 
   // Outside `boxes` the layer keeps what it showed: the smoothing of a box reaches no further than the margin that
-  // the marks leave around what changed, and what it reads beyond the box is the same as before. What stood still
-  // takes the shadows of what moves within `movingColumns` of the shadow map alone, when they are given. A pass
-  // that is `planned` had its shadows cast and its kept layer planned before its marks were made.
+  // the marks leave around what changed, and what it reads beyond the box is the same as before. It is smoothed only
+  // within `smoothed`, which covers what changed and all that is drawn over the layer in the boxes: elsewhere in them
+  // the frame already shows what they would lay again, and what is drawn over it there draws nothing. What stood still
+  // takes the shadows of what moves within `movingColumns` of the shadow map alone, when they are given. A pass that
+  // is `planned` had its shadows cast and its kept layer planned before its marks were made.
   void DrawLayer(const DrawList& list, const DrawPass& pass, MeshLayer& layer, std::span<const PixelBox> boxes,
-                 const std::vector<ShadeColumn>* movingColumns, bool planned) {
+                 std::span<const PixelBox> smoothed, const std::vector<ShadeColumn>* movingColumns, bool planned) {
     const glm::ivec2 size = layer.resolved.size;
     const Viewport whole{0, 0, size.x, size.y};
     if (!planned) {
@@ -165,10 +174,8 @@ struct Renderer::State {
     gl::Bind(gl::Unit::Layer, GL_TEXTURE_2D, layer.drawn.texture);
     smoothProgram.Use();
     smoothProgram.Set("texel", 1.0f / Vec2(size));
-    for (const PixelBox& box : boxes) {
-      gl::Scissor(box);
-      gl::DrawOverViewport();
-    }
+    glDisable(GL_SCISSOR_TEST);
+    smoothedBoxes.Draw(smoothed, size);
 
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
@@ -194,7 +201,8 @@ struct Renderer::State {
   FlatDrawer flats;
   MeshDrawer meshes;
   gl::Program layerProgram{shaders::kLayerVertex, shaders::kLayerFragment};
-  gl::Program smoothProgram{shaders::kLayerVertex, shaders::kSmoothFragment};
+  gl::Program smoothProgram{shaders::kBoxesVertex, shaders::kSmoothFragment};
+  gl::Boxes smoothedBoxes;
   // One for each pass with meshes, in order.
   std::deque<MeshLayer> layers;
   // What the frame before showed, and the marks it left.

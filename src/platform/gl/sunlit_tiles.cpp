@@ -78,18 +78,16 @@ std::vector<PixelBox> ShadedTiles(const SunlitTiles& tiles, std::span<const Shad
   return shaded;
 }
 
-PixelBox ShadeWithin(const SunlitTiles& tiles, const ShadeColumn& column, const PixelBox& around,
-                     std::span<const char> also) {
+std::vector<PixelBox> ShadeRuns(const SunlitTiles& tiles, const ShadeColumn& column, const PixelBox& around,
+                                std::span<const char> also) {
   const glm::ivec2 first = glm::max(around.low, 0) / SunlitTiles::kSide;
   const glm::ivec2 last = glm::min((around.high + SunlitTiles::kSide - 1) / SunlitTiles::kSide, tiles.count);
-  PixelBox shade;
-  for (int y = first.y; y < last.y; ++y) {
-    for (int x = first.x; x < last.x; ++x) {
-      if (also[static_cast<std::size_t>(y) * tiles.count.x + x] == 0 && !tiles.Reaches({x, y}, column)) continue;
-      shade = shade.Union(tiles.Box({x, y}));
-    }
-  }
-  return shade.Intersection(around);
+  return TileRuns(
+      first, last,
+      [&](glm::ivec2 tile) {
+        return also[static_cast<std::size_t>(tile.y) * tiles.count.x + tile.x] != 0 || tiles.Reaches(tile, column);
+      },
+      [&](glm::ivec2 from, glm::ivec2 to) { return tiles.Box(from).Union(tiles.Box(to)).Intersection(around); });
 }
 
 }  // namespace platform

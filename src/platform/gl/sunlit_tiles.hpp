@@ -44,9 +44,9 @@ struct SunlitTiles {
 std::vector<PixelBox> ShadedTiles(const SunlitTiles& tiles, std::span<const ShadeColumn> columns,
                                   std::span<const PixelBox> within);
 
-// Within `around`, the box around the tiles that the shadow over `column` can reach, and those marked in `also`, a
-// flag for each tile.
-PixelBox ShadeWithin(const SunlitTiles& tiles, const ShadeColumn& column, const PixelBox& around,
-                     std::span<const char> also);
+// Within `around`, the tiles that the shadow over `column` can reach, and those marked in `also`, a flag for each tile:
+// as runs along each row, which run on into the next rows while they span the same tiles.
+std::vector<PixelBox> ShadeRuns(const SunlitTiles& tiles, const ShadeColumn& column, const PixelBox& around,
+                                std::span<const char> also);
 
 }  // namespace platform
