@@ -303,13 +303,15 @@ TEST_F(Pixels, WhatStoodStillIsKeptAndStillShowsWhatMovesOrChanges) {
 }
 
 // Casters far apart move, each over its own part of a kept floor, with still pillars beside them: a frame is drawn
-// again in many small boxes, and must still look as a renderer that has kept nothing draws it, shadows and all.
+// again in many small boxes, and must still look as a renderer that has kept nothing draws it, shadows and all. A
+// picture half seen through lies over the floor between two of them, in the boxes but not where anything changes.
 TEST_F(Pixels, ManyMovingCastersApartAreDrawnAgainInTheirOwnBoxesWithTheirShadows) {
   camera->node().SetPosition({0, 12, 0});
   camera->node().SetLocalEuler({90, 0, 0});
   Node::Create("sun").Add<Light>()->node().SetLocalEuler({50, 30, 0});
   Block({10, 1, 16}, -kUp);
   for (const Vec3 at : {Vec3(-1, 0, -2), Vec3(1, 0, 2), Vec3(0, 0, 0)}) Block({0.3f, 1, 0.3f}, at);
+  Square(kRed.WithAlpha(0.5f), {-0.2f, 0.2f, -3.5f}).node().SetLocalEuler({90, 0, 0});
   Mesh cube = modelling::RoundedBox(Vec3(0.35f), 0, 1, kWhite);
   for (MeshVertex& vertex : cube.vertices) {
     vertex.position.y += 1;
