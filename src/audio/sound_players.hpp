@@ -32,11 +32,14 @@ class FeedbackSound : public Component {
   SoundEffect* soundEffect;
 };
 
-// The target of a clip's sound events.
+// The target of a clip's sound events. Each pair are two names for one play, flat or at the node's place, so that
+// clips may call either.
 class AnimationSound : public Component {
  public:
   void Sfx(SoundEffect* effect);
+  void PlaySoundEffect(SoundEffect* effect) { Sfx(effect); }
   void Sfx3D(SoundEffect* effect);
+  void PlaySoundEffect3D(SoundEffect* effect) { Sfx3D(effect); }
 };
 
 }  // namespace game

@@ -50,6 +50,14 @@ MATCHER_P2(StopsShortOf, target, seconds, "stops short of " + testing::PrintToSt
   return std::abs(arg.to - target) > 0.01f && arg.frames < seconds * kFramesASecond - 1;
 }
 
+// What the quit dialog moves, in one frame.
+struct Moment {
+  bool dialogOpen = false;
+  float pitch = 0;
+  float volume = 0;
+  std::string section;
+};
+
 class MusicMixer : public EconomyTest {
  protected:
   // On the map, with the effects off and the map's own moves over.
@@ -63,8 +71,22 @@ class MusicMixer : public EconomyTest {
     aroundFrame = [this](const std::function<void()>& frame) {
       frame();
       for (const char* parameter : kParameters) _trace[parameter].push_back(AudioMixer().Parameter(parameter));
+      if (_quitDialog) {
+        _frames.push_back({.dialogOpen = _quitDialog->node().IsActive(),
+                           .pitch = AudioMixer().Parameter("MusicPitch"),
+                           .volume = AudioMixer().Parameter("MusicVol"),
+                           .section = Section()});
+      }
     };
   }
+
+  // From the next frame on, what the quit dialog moves, frame by frame.
+  void WatchTheQuitDialog() {
+    WaitForBoard();
+    _quitDialog = FindFirst<Panel_PuzzleQuit>();
+    _frames.clear();
+  }
+  std::vector<Moment> TakeFrames() { return std::exchange(_frames, {}); }
 
   // Since the last call, by parameter. The last value before them starts each one's series.
   std::map<std::string, std::vector<MixerMove>> TakeMoves() {
@@ -103,7 +125,21 @@ class MusicMixer : public EconomyTest {
 
  private:
   std::map<std::string, std::vector<float>> _trace;
+  Ref<Panel_PuzzleQuit> _quitDialog;
+  std::vector<Moment> _frames;
 };
+
+// How many frames after `from` the first that holds, or -1.
+int FramesUntil(const std::vector<Moment>& frames, int from, const std::function<bool(const Moment&)>& holds) {
+  for (int i = std::max(from, 0); i < static_cast<int>(frames.size()); ++i) {
+    if (holds(frames[i])) return i - from;
+  }
+  return -1;
+}
+
+MATCHER_P(IsFramesOf, seconds, "within a frame of " + testing::PrintToString(seconds) + " s") {
+  return std::abs(arg - seconds * kFramesASecond) <= 1;
+}
 
 TEST_F(MusicMixer, APuzzleTheQuitDialogAndTheWayBackToTheMapMoveEachParameterToItsTargetInItsTime) {
   StartOnTheMap();
@@ -127,7 +163,7 @@ TEST_F(MusicMixer, APuzzleTheQuitDialogAndTheWayBackToTheMapMoveEachParameterToI
   Tap("close");
   Wait(2);
   moves = TakeMoves();
-  EXPECT_THAT(moves["MusicPitch"], ElementsAre(GoesTo(1.0f, 0.25f)));
+  EXPECT_THAT(moves["MusicPitch"], ElementsAre(GoesTo(1.0f, 0.05f)));
   EXPECT_THAT(moves["MusicVol"], ElementsAre(GoesTo(kNormal, 0.5f)));
   EXPECT_THAT(The::Switcher().sectionsListForStart, testing::Contains(Section()));
 
@@ -136,7 +172,7 @@ TEST_F(MusicMixer, APuzzleTheQuitDialogAndTheWayBackToTheMapMoveEachParameterToI
   WaitForHome(*this);
   Wait(6);
   moves = TakeMoves();
-  EXPECT_THAT(moves["MusicPitch"], ElementsAre(GoesTo(0.0f, 1.25f), GoesTo(1.0f, 0.25f)));
+  EXPECT_THAT(moves["MusicPitch"], ElementsAre(GoesTo(0.0f, 1.25f), GoesTo(1.0f, 0.05f)));
   // The map's load and then its curtain each bring the location theme in; the second starts over from where the
   // first had got to.
   EXPECT_THAT(moves["MainThemeVol"], ElementsAre(StopsShortOf(0.0f, 1.5f), GoesTo(0.0f, 1.5f)));
@@ -145,6 +181,71 @@ TEST_F(MusicMixer, APuzzleTheQuitDialogAndTheWayBackToTheMapMoveEachParameterToI
   ASSERT_FALSE(moves["MusicVol"].empty());
   EXPECT_THAT(moves["MusicVol"].back(), GoesTo(kNormal, 1.25f));
   EXPECT_EQ(Section(), "");
+}
+
+// The start list is narrowed to one section other than the one playing, so that a new section shows by its name.
+TEST_F(MusicMixer, TheQuitDialogHaltsTheMusicAndClosingItBringsANewSectionBackInThreeFrames) {
+  StartOnTheMap();
+  Tap("play");
+  WatchTheQuitDialog();
+  Wait(6);
+  std::vector<std::string> others = The::Switcher().sectionsListForStart;
+  std::erase(others, Section());
+  ASSERT_FALSE(others.empty());
+  ASSERT_FALSE(Section().empty());
+  const std::string next = others.front();
+  The::Switcher().sectionsListForStart = {next};
+  const auto dialogOpen = [](const Moment& m) { return m.dialogOpen; };
+  const auto dialogShut = [](const Moment& m) { return !m.dialogOpen; };
+  const auto pitchAt = [](float pitch) { return [pitch](const Moment& m) { return m.pitch == pitch; }; };
+  const auto volumeAt = [](float volume) { return [volume](const Moment& m) { return m.volume == volume; }; };
+  const auto stopped = [](const Moment& m) { return m.section.empty(); };
+  const auto playing = [next](const Moment& m) { return m.section == next; };
+
+  {
+    SCOPED_TRACE("left open past the halt");
+    OpenQuitDialog();
+    Wait(2.5);
+    Tap("close");
+    Wait(1);
+    const std::vector<Moment> frames = TakeFrames();
+    const int opened = FramesUntil(frames, 0, dialogOpen);
+    ASSERT_GE(opened, 0);
+    EXPECT_THAT(FramesUntil(frames, opened, pitchAt(0)), IsFramesOf(1.25f));
+    EXPECT_EQ(FramesUntil(frames, opened, stopped), FramesUntil(frames, opened, pitchAt(0)))
+        << "the music stops as the pitch reaches 0, and not before";
+    EXPECT_THAT(FramesUntil(frames, opened, volumeAt(kSilent)), IsFramesOf(2.0f));
+    const int closed = opened + FramesUntil(frames, opened, dialogShut);
+    ASSERT_GT(closed, opened);
+    EXPECT_THAT(FramesUntil(frames, closed, pitchAt(1)), IsFramesOf(0.05f));
+    EXPECT_EQ(FramesUntil(frames, closed, playing), FramesUntil(frames, closed, pitchAt(1)))
+        << "the new section starts as the pitch reaches 1";
+    EXPECT_THAT(FramesUntil(frames, closed, volumeAt(kNormal)), IsFramesOf(0.5f));
+  }
+  {
+    SCOPED_TRACE("closed within a second");
+    The::Switcher().sectionsListForStart = {others.back() == next ? Section() : others.back()};
+    const std::string again = The::Switcher().sectionsListForStart.front();
+    ASSERT_NE(again, next);
+    Tap("menu");
+    Wait(0.5);
+    Tap("quit");
+    Wait(0.5);
+    Tap("close");
+    Wait(1);
+    const std::vector<Moment> frames = TakeFrames();
+    const int opened = FramesUntil(frames, 0, dialogOpen);
+    ASSERT_GE(opened, 0);
+    const int closed = opened + FramesUntil(frames, opened, dialogShut);
+    ASSERT_GT(closed, opened);
+    ASSERT_LT(closed - opened, kFramesASecond);
+    EXPECT_EQ(FramesUntil(frames, 0, stopped), -1) << "the slowing was ended before it halted the music";
+    EXPECT_GT(frames[closed].pitch, 0);
+    EXPECT_THAT(FramesUntil(frames, closed, pitchAt(1)), IsFramesOf(0.05f));
+    EXPECT_EQ(FramesUntil(frames, closed, [&again](const Moment& m) { return m.section == again; }),
+              FramesUntil(frames, closed, pitchAt(1)));
+    EXPECT_THAT(FramesUntil(frames, closed, volumeAt(kNormal)), IsFramesOf(0.5f));
+  }
 }
 
 TEST_F(MusicMixer, WithTheMusicOffThePuzzleThemeIsSilentEveryFrameUntilTheSwitchPutsItAtZero) {
@@ -253,7 +354,6 @@ TEST_F(MusicMixer, ACurtainLiftingWhileTheTapeStartsAgainLeavesThePitchWhereItIs
   Wait(2);
   Tap("close");
   RunUntil([this] { return AudioMixer().Parameter("MusicPitch") > 0; });
-  Frames(3);
   TakeMoves();
   The::Switcher().TransitionOut();
   Wait(2);
@@ -268,10 +368,8 @@ TEST_F(MusicMixer, TheSoundComponentsSitWhereTheGameUsesThem) {
   StartOnTheMap();
   Tap("play");
   WaitForBoard();
-  const Refs<TapeStopEffect> tapeStops = FindAll<TapeStopEffect>();
-  ASSERT_EQ(tapeStops.size(), 1);
-  EXPECT_EQ(tapeStops.front()->node().name, "puzzle_quit");
-  EXPECT_TRUE(tapeStops.front()->node().Get<Panel_PuzzleQuit>());
+  // The quit dialog moves the music through its own calls.
+  EXPECT_THAT(FindAll<TapeStopEffect>(), IsEmpty());
 
   const Refs<Sound_Button> clicks = FindAll<Sound_Button>();
   const auto skips = std::ranges::count_if(clicks, [](const Ref<Sound_Button>& click) {
@@ -297,7 +395,7 @@ TEST_F(MusicMixer, TheSoundComponentsSitWhereTheGameUsesThem) {
   lock->node().Get<Btn_Controller>()->action();
   EXPECT_TRUE(heard(The::Sounds().perkLockClick));
   lock->node().SetActive(false);
-  Node& canvas = *tapeStops.front()->node().parent();
+  Node& canvas = *FindFirst<Panel_PuzzleQuit>()->node().parent();
   theme::BareButton(canvas, "plain", place::Centre({300, 300}), theme::Behaviour::Plain);
   Wait(1);
   ASSERT_FALSE(heard(The::Sounds().uiClick));

@@ -120,16 +120,23 @@ TEST_F(Effects, ButtonsFeedbackAndAnimationsPlayWhatTheyAreGiven) {
   button->customSfx = &effect;
   const auto feedback = node.Add<FeedbackSound>(&effect);
   const auto animation = node.Add<AnimationSound>();
-  for (const Action& play : std::vector<Action>{[&] { controller->action(); }, [&] { feedback->Play(); },
-                                                [&] { animation->Sfx(&effect); }, [&] { animation->Sfx3D(&effect); }}) {
+  for (const Action& play :
+       std::vector<Action>{[&] { controller->action(); }, [&] { feedback->Play(); }, [&] { animation->Sfx(&effect); },
+                           [&] { animation->PlaySoundEffect(&effect); }, [&] { animation->Sfx3D(&effect); },
+                           [&] { animation->PlaySoundEffect3D(&effect); }}) {
     play();
     EXPECT_GT(driver::Peak(Hear(0.2)), 0.1f);
     Hear(1);
   }
+  // Out of earshot, the plays in space are placed where the node is.
   node.SetPosition({0, 0, 600});
-  animation->Sfx3D(&effect);
-  animation->Sfx(nullptr);
-  EXPECT_EQ(driver::Peak(Hear(0.2)), 0);
+  for (const Action& play :
+       std::vector<Action>{[&] { animation->Sfx3D(&effect); }, [&] { animation->PlaySoundEffect3D(&effect); },
+                           [&] { animation->Sfx(nullptr); }, [&] { animation->PlaySoundEffect(nullptr); }}) {
+    play();
+    EXPECT_EQ(driver::Peak(Hear(0.2)), 0);
+    Hear(1);
+  }
 }
 
 }  // namespace

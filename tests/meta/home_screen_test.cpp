@@ -1,5 +1,6 @@
 #include "core/game.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/widgets/scroll_view.hpp"
 #include "engine/widgets/widgets.hpp"
 #include "meta/camera/camera_controller.hpp"
 #include "meta/home_fixture.hpp"
@@ -120,8 +121,11 @@ TEST_F(HomeScreen, AFreshMapHasNineCardsAndNoWayToAnother) {
   BootHome();
   Tap("tab_map");
   Wait(0.5);
-  const auto& cards = FindFirst<Map_Visual_Controller>()->spawned_objs;
+  const auto map = FindFirst<Map_Visual_Controller>();
+  const auto& cards = map->spawned_objs;
   ASSERT_EQ(cards.size(), 9U);
+  // The scroll content is the cards and nothing else.
+  EXPECT_EQ(map->node().Get<ScrollView>()->content().size().y, Map_Visual_Controller::ContentSize * 9);
   for (const auto& card : cards) {
     EXPECT_EQ(card->lockedHolder->IsActive(), card != cards.front());
     EXPECT_EQ(card->totalStars, 45);

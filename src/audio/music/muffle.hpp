@@ -15,7 +15,7 @@ class Muffle : public Component {
   void OnDisable() override;
 };
 
-// Slows the music to a halt, and brings it back up to speed when it goes. The quit dialog carries one.
+// Slows the music to a halt, and brings it back up to speed when it goes. No scene of ours holds one.
 class TapeStopEffect : public Component {
   void OnEnable() override;
   void OnDisable() override;

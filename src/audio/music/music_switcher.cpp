@@ -30,6 +30,8 @@ constexpr float kTransitionInSeconds = 0.75f;
 constexpr float kTransitionOutSeconds = 1.25f;
 constexpr float kDialogDownSeconds = 2;
 constexpr float kDialogUpSeconds = 0.5f;
+constexpr float kQuitPitchDownSeconds = 1.25f;
+constexpr float kQuitPitchUpSeconds = 0.05f;
 constexpr float kMuffleSeconds = 0.5f;
 constexpr float kVictoryDelay = 3;
 
@@ -83,9 +85,8 @@ void MusicSwitcher::FollowMusicVolume(float finalMusicVolume) {
 }
 
 void MusicSwitcher::OnSceneLoaded() {
+  ++_scenesLoaded;
   fromTableFull = false;
-  _quitDialogOpen = false;
-  _haltedByQuitDialog = false;
   _onMap = false;
   _victory.Kill();
 }
@@ -159,19 +160,9 @@ void MusicSwitcher::MusicVolumeAdjustUp(float decibels, float seconds) {
   kVolumeUp.Tag(Move(kMusicVolume, decibels, seconds));
 }
 
-// The tape stop of the quit dialog halts the level's music once it has run down, and the tape starting again after
-// that dialog begins a new section.
-void MusicSwitcher::MusicPause(float seconds) {
-  PitchDown(seconds).OnComplete(this, [this] {
-    if (_quitDialogOpen) PuzzleMusicStop();
-  });
-}
+void MusicSwitcher::MusicPause(float seconds) { PitchDown(seconds); }
 
-void MusicSwitcher::MusicResume(float seconds) {
-  PitchUp(seconds).OnComplete(this, [this] {
-    if (std::exchange(_haltedByQuitDialog, false)) StartRandomMusicSection();
-  });
-}
+void MusicSwitcher::MusicResume(float seconds) { PitchUp(seconds); }
 
 void MusicSwitcher::UiOverlayMuffle(float hertz) { Move(kOverlayCutoff, hertz, kMuffleSeconds); }
 
@@ -181,15 +172,19 @@ void MusicSwitcher::VipMuffle(float hertz) { Move(kVipCutoff, hertz, kMuffleSeco
 
 void MusicSwitcher::VipUnmuffle() { VipMuffle(LowPass::kOpenHertz); }
 
-// The dialog's tape stop moves the pitch; these move the volume.
+// The music runs down while the player makes up their mind, and halts once it has. Closed sooner, the slowing is
+// ended before it halts anything; either way the tape starting again begins a new section.
 void MusicSwitcher::OnPanelPuzzleQuitOpen() {
-  _quitDialogOpen = true;
-  _haltedByQuitDialog = true;
   MusicVolumeAdjustDown(kSilentDecibels, kDialogDownSeconds);
+  PitchDown(kQuitPitchDownSeconds).OnComplete(this, [this] { PuzzleMusicStop(); });
 }
 
+// The belt-full panel under the dialog keeps the music low. A dialog closed by leaving the level leaves the new scene's
+// music as that scene began it.
 void MusicSwitcher::OnPanelPuzzleQuitClose() {
-  _quitDialogOpen = false;
+  PitchUp(kQuitPitchUpSeconds).OnComplete(this, [this, scene = _scenesLoaded] {
+    if (scene == _scenesLoaded) StartRandomMusicSection();
+  });
   if (!fromTableFull) MusicVolumeAdjustUp(kNormalDecibels, kDialogUpSeconds);
 }
 

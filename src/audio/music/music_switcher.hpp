@@ -47,7 +47,6 @@ class MusicSwitcher : public Actor {
   void VipMuffle(float hertz);
   void VipUnmuffle();
 
-  // The quit dialog's volume. Its `TapeStopEffect` pauses and resumes the music.
   void OnPanelPuzzleQuitOpen();
   void OnPanelPuzzleQuitClose();
   void OnPanelFullOpen();
@@ -80,10 +79,7 @@ class MusicSwitcher : public Actor {
   std::vector<Tween> _puzzleThemeMoves;
   float _lastMusicVolume = -1;
   bool _onMap = false;
-  bool _quitDialogOpen = false;
-  // The quit dialog was opened in this very level, which it may have halted: the tape starting again begins a new
-  // section.
-  bool _haltedByQuitDialog = false;
+  int _scenesLoaded = 0;
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "audio/music/muffle.hpp"
 #include "economy/fail/fail_conditions.hpp"
 #include "economy/fail/panel_puzzle_quit.hpp"
 #include "economy/fail/panel_table_is_full.hpp"
@@ -105,8 +104,6 @@ Ref<Panel_PuzzleQuit> BuildPuzzleQuit(Node& canvas, Ref<Panel_BuyHearts> buyHear
       {.loseLife = BuildLoseLife(stage, buttons), .saveLife = BuildSaveLife(stage, buttons), .btnExit = exit.root});
   panel->closeable = true;
   panel->animation_target = dialog.parts;
-  // The music runs down while the player makes up their mind.
-  dialog.root->Add<TapeStopEffect>();
   exit.OnPress(panel, &Panel_PuzzleQuit::Exit);
   restart.Guard<Condition_RestartHasEnoughHearts>(0, panel, buyHearts).OnPress(panel, &Panel_PuzzleQuit::Restart);
   dialog.close.OnPress(panel, &Panel_PuzzleQuit::Dismiss);

@@ -79,7 +79,8 @@ Ref<Map_Visual_Controller> BuildMapPage(Node& page) {
   Node& view = AddRect(page, "map", place::Fill({.bottom = kHomeFooterHeight - 20}));
   Place hanging = place::TopBand(0);
   hanging.pivot = anchor::kTop;
-  Node& content = AddColumn(view, "cards", hanging, {.padding = {.bottom = 60, .top = 60}, .fit = true});
+  // The column is the cards and nothing else, 720 units a card; each island keeps its own margin inside its card.
+  Node& content = AddColumn(view, "cards", hanging, {.fit = true});
   return view.Add<Map_Visual_Controller>(view.Add<ScrollView>({.content = RectOf(content)}));
 }
 
