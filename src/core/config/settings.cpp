@@ -35,6 +35,12 @@ kit::PelloraGameConfig WithSoundValues(kit::PelloraGameConfig config) {
       config.Restore(key, builtIn);
     }
   }
+  for (const std::string& key : kit::PelloraGameConfig::TextKeys()) {
+    if (const auto problem = TooLong(key, config.Text(key))) {
+      ReportDamagedRemote(key, *problem);
+      config.Restore(key, builtIn);
+    }
+  }
   for (const std::string& key : kit::PelloraGameConfig::JsonKeys()) {
     std::string& text = config.Text(key);
     const std::string& builtInText = builtIn.Text(key);
