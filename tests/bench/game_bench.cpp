@@ -150,6 +150,37 @@ void VipScreensWithLongestTexts(benchmark::State& state) {
   }
 }
 
+// A level whose tables read in play are at their bound: hard levels and the mechanics of each band, read as each
+// level and stage starts. The longest frame by the wall clock from entering the level to the end of its first stage,
+// "longest_ms". Budget: 16.7 ms, one frame.
+void LevelWithLargestTables(benchmark::State& state) {
+  const auto filled = [](std::string_view key, std::string_view head, std::string_view item, std::string_view tail) {
+    std::string text(head);
+    while (text.size() + 2 * item.size() + 1 + tail.size() <= LongestText(key)) text.append(item).append(",");
+    return text.append(item).append(tail);
+  };
+  while (state.KeepRunning()) {
+    driver::Player player;
+    player.Start();
+    player.SetConfig("hardLevelsList", filled("hardLevelsList", R"({"values": [)", "100000", "]}"));
+    const std::string band =
+        R"({"level_min": 0, "chances": [[0, 50], [1, 50], [2, 0], [3, 0], [1000, 0], [1001, 0], [1002, 0], [4, 0]]})";
+    player.SetConfig("mechanics_chance_story", filled("mechanics_chance_story", "[", band, "]"));
+    player.Kill();
+    player.SkipPerkPicks();
+    player.SetLevel(60);
+    player.Boot();
+    double longest = 0;
+    player.aroundFrame = [&longest](const std::function<void()>& frame) {
+      longest = std::max(longest, bench::MillisecondsOf(frame));
+    };
+    player.EnterLevel();
+    player.WinStage();
+    state.counters["longest_ms"] = longest;
+    player.aroundFrame = {};
+  }
+}
+
 BENCHMARK(LaunchToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildAllModels)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(SaveAFewKeys)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -160,6 +191,7 @@ BENCHMARK(ReadLargeRemoteDocument)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(VipScreensWithLongestTexts)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(LevelWithLargestTables)->Iterations(3)->Unit(benchmark::kSecond);
 BENCHMARK(TwoHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
