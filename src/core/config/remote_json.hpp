@@ -15,8 +15,8 @@ namespace game {
 void ReportDamagedRemote(std::string_view key, std::string_view problem);
 
 // A text that is too long, does not parse, holds a number or a text out of its key's bounds, or whose record `isUsable`
-// refuses, is reported and the key's built-in text is read: `ReadRemoteJson<Prices>("playon_prices_table", [](const
-// Prices& prices) { return !prices.values.empty(); })`.
+// refuses, is reported and the key's built-in text is read:
+// `ReadRemoteJson<Prices>("playon_prices_table", [](const Prices& prices) { return !prices.values.empty(); })`.
 template <class T>
 T ReadRemoteJson(std::string_view key, const std::function<bool(const T&)>& isUsable = {}) {
   std::string problem = "it has too few entries or a value out of range";
