@@ -155,6 +155,12 @@ std::vector<std::string> PelloraGameConfig::NumberKeys() {
   return keys;
 }
 
+std::vector<std::string> PelloraGameConfig::TextKeys() {
+  std::vector<std::string> keys = Keys();
+  std::erase_if(keys, [](const std::string& key) { return HoldsNumber(*FindField(key)); });
+  return keys;
+}
+
 void PelloraGameConfig::Set(std::string_view key, const Json& value) {
   const Field* field = FindField(key);
   if (!field) value.Fail("is not a known key");

@@ -18,6 +18,8 @@ struct PelloraGameConfig {
   static std::vector<std::string> JsonKeys();
   // Those of a plain number.
   static std::vector<std::string> NumberKeys();
+  // Those of a text, JSON or plain.
+  static std::vector<std::string> TextKeys();
 
   // Takes the value over the key's field. Throws `JsonError`, changing nothing, for an unknown key or a wrong type.
   void Set(std::string_view key, const engine::Json& value);

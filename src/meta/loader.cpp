@@ -58,7 +58,10 @@ Global<Scene> Loader::lastActiveScene{Scene::None};
 
 Location_Model Loader::Create_Location_Data() {
   auto model = TryFromJson<Location_Model>(V::GetString(A::SAVE_LOCATION_STRING)).value_or(Location_Model{});
-  model.Follow(kit::Pellora::gameConfig().location_sequence);
+  // Once the game has its settings, the sequence that they have checked.
+  const bool checked = Game::IsInstanceAlive() && Game::Instance()->HasSettings();
+  model.Follow(checked ? Game::Instance()->Settings().Remote().Location_sequence()
+                       : kit::Pellora::gameConfig().location_sequence);
   V::SaveRecord(A::SAVE_LOCATION_STRING, model);
   return model;
 }

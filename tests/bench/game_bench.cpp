@@ -7,9 +7,11 @@
 
 #include "bench/measuring.hpp"
 #include "core/boot/loading_model.hpp"
+#include "core/config/remote_bounds.hpp"
 #include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "driver/bot.hpp"
+#include "driver/player.hpp"
 #include "driver/process.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/scene/clock.hpp"
@@ -106,6 +108,79 @@ void ReadLargeRemoteDocument(benchmark::State& state) {
   state.counters["bytes"] = static_cast<double>(document.size());
 }
 
+// The VIP offer and its confirmation with every remote text that they show at its bound, the terms full of
+// placeholders. The longest frame by the wall clock from each tap that opens one until it stands, "offer_ms" and
+// "confirmation_ms". Budget: 16.7 ms, one frame.
+void VipScreensWithLongestTexts(benchmark::State& state) {
+  const auto words = [](std::size_t characters, std::string_view word) {
+    std::string text;
+    while (text.size() + word.size() <= characters) text += word;
+    return text;
+  };
+  while (state.KeepRunning()) {
+    driver::Player player;
+    player.Start();
+    std::string vip = kit::Pellora::builtInConfig().vipSettings;
+    for (const char* member :
+         {"vipDialogTopDescriptionText", "vipDialogBottomDescriptionText", "vipPurchaseConfirmationText"}) {
+      const std::size_t at = vip.find(':', vip.find(member)) + 1;
+      vip.replace(at, vip.find(',', at) - at, fmt::format(R"( "{}")", words(kLongestTextInJson, "VIP ")));
+    }
+    player.SetConfig("vipSettings", vip);
+    player.SetConfig("vip_buy_description", words(LongestText("vip_buy_description"), "{0} {1} {2} terms "));
+    player.SetConfig("privacy_policy_url", "https://example.invalid/" + std::string(2'000, 'a'));
+    player.Kill();
+    player.SetLevel(4);
+    player.Boot();
+    player.Tap("tab_shop");
+    player.Wait(1);
+
+    double longest = 0;
+    player.aroundFrame = [&longest](const std::function<void()>& frame) {
+      longest = std::max(longest, bench::MillisecondsOf(frame));
+    };
+    player.Tap("get_vip_offer");
+    player.Wait(1);
+    state.counters["offer_ms"] = std::exchange(longest, 0);
+    player.Tap("get_vip");
+    player.WaitForButton("vip_purchase");
+    player.Wait(1);
+    state.counters["confirmation_ms"] = longest;
+    player.aroundFrame = {};
+  }
+}
+
+// A level whose tables read in play are at their bound: hard levels and the mechanics of each band, read as each
+// level and stage starts. The longest frame by the wall clock from entering the level to the end of its first stage,
+// "longest_ms". Budget: 16.7 ms, one frame.
+void LevelWithLargestTables(benchmark::State& state) {
+  const auto filled = [](std::string_view key, std::string_view head, std::string_view item, std::string_view tail) {
+    std::string text(head);
+    while (text.size() + 2 * item.size() + 1 + tail.size() <= LongestText(key)) text.append(item).append(",");
+    return text.append(item).append(tail);
+  };
+  while (state.KeepRunning()) {
+    driver::Player player;
+    player.Start();
+    player.SetConfig("hardLevelsList", filled("hardLevelsList", R"({"values": [)", "100000", "]}"));
+    const std::string band =
+        R"({"level_min": 0, "chances": [[0, 50], [1, 50], [2, 0], [3, 0], [1000, 0], [1001, 0], [1002, 0], [4, 0]]})";
+    player.SetConfig("mechanics_chance_story", filled("mechanics_chance_story", "[", band, "]"));
+    player.Kill();
+    player.SkipPerkPicks();
+    player.SetLevel(60);
+    player.Boot();
+    double longest = 0;
+    player.aroundFrame = [&longest](const std::function<void()>& frame) {
+      longest = std::max(longest, bench::MillisecondsOf(frame));
+    };
+    player.EnterLevel();
+    player.WinStage();
+    state.counters["longest_ms"] = longest;
+    player.aroundFrame = {};
+  }
+}
+
 BENCHMARK(LaunchToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildAllModels)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(SaveAFewKeys)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -115,6 +190,8 @@ BENCHMARK(ReadLargeRemoteDocument)
     ->Arg(100'000)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(VipScreensWithLongestTexts)->Iterations(3)->Unit(benchmark::kSecond);
+BENCHMARK(LevelWithLargestTables)->Iterations(3)->Unit(benchmark::kSecond);
 BENCHMARK(TwoHundredLevels)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

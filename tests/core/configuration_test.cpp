@@ -1,4 +1,5 @@
 #include "core/conditions/scenario_conditions_parser.hpp"
+#include "core/config/remote_bounds.hpp"
 #include "core/config/settings.hpp"
 #include "core/data/data.hpp"
 #include "core/data/user_profile.hpp"
@@ -6,6 +7,7 @@
 #include "driver/fixture.hpp"
 #include "driver/reports.hpp"
 #include "economy/hearts/heart_system_data.hpp"
+#include "engine/data/json.hpp"
 #include "kit/pellora.hpp"
 #include "level/master/master_mode.hpp"
 #include "monetisation/store/store_settings.hpp"
@@ -112,6 +114,82 @@ TEST_F(Configuration, ANumberOutsideItsBoundsIsReportedAndTheBuiltInValueStands)
   EXPECT_EQ(remote.Location_upgrades(), kit::Pellora::builtInConfig().location_upgrades);
   EXPECT_FALSE(MasterMode::IsMasterMode());
   EXPECT_TRUE(Sees("Level 13"));
+}
+
+// Each text at its bound is taken, and one character more is reported and gives way to the built-in text. The letters
+// take two bytes, so that the bounds count characters.
+TEST_F(Configuration, ATextLongerThanItsBoundIsReportedAndTheBuiltInTextStands) {
+  const auto letters = [](std::size_t count) {
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) text += "\u00e9";
+    return text;
+  };
+  Start();
+  const kit::PelloraGameConfig builtIn = kit::Pellora::builtInConfig();
+  Kill();
+  const std::string address = "https://example.invalid/";
+  const auto vipWith = [&builtIn](const std::string& bottom) {
+    std::string vip = builtIn.vipSettings;
+    const std::string_view builtIn = "GET MEMBERSHIP NOW!";
+    return vip.replace(vip.find(builtIn), builtIn.size(), bottom);
+  };
+  for (const std::size_t over : {0, 1}) {
+    SCOPED_TRACE(over);
+    const std::string description = letters(LongestText("vip_buy_description") + over);
+    const std::string& locations = builtIn.location_sequence;
+    const std::string sequence =
+        locations + "," + std::string(LongestText("location_sequence") - locations.size() - 1 + over, 'A');
+    const std::string policy = address + std::string(LongestText("privacy_policy_url") - address.size() + over, 'a');
+    const std::string bottom = letters(kLongestTextInJson + over);
+    const std::string perks = builtIn.perks_info + std::string(LongestText("perks_info") + over, ' ');
+    SetConfig("vip_buy_description", description);
+    SetConfig("location_sequence", sequence);
+    SetConfig("privacy_policy_url", policy);
+    SetConfig("vipSettings", vipWith(bottom));
+    SetConfig("perks_info", perks.substr(0, LongestText("perks_info") + over));
+    Boot();
+
+    const auto errors = ReportedErrors(*this);
+    const IRemoteSettings& remote = Game::Instance()->Settings().Remote();
+    if (over == 0) {
+      EXPECT_THAT(errors, testing::IsEmpty());
+      EXPECT_EQ(remote.Vip_buy_description(), description);
+      EXPECT_EQ(remote.Location_sequence(), sequence);
+      EXPECT_EQ(remote.Privacy_policy_url(), policy);
+      EXPECT_EQ(Game::Instance()->Settings().Vip().vipDialogBottomDescriptionText, bottom);
+    } else {
+      EXPECT_THAT(errors, ElementsAre(HasSubstr("\"location_sequence\" is damaged and its built-in value is used: "
+                                                "the text has more than 1000 characters"),
+                                      HasSubstr("\"vip_buy_description\" is damaged and its built-in value is used: "
+                                                "the text has more than 1200 characters"),
+                                      HasSubstr("\"privacy_policy_url\""), HasSubstr("\"perks_info\""),
+                                      HasSubstr("\"vipSettings\" is damaged and its built-in value is used: "
+                                                "vipDialogBottomDescriptionText has more than 200 characters")));
+      EXPECT_EQ(remote.Vip_buy_description(), builtIn.vip_buy_description);
+      EXPECT_EQ(remote.Location_sequence(), builtIn.location_sequence);
+      EXPECT_EQ(remote.Privacy_policy_url(), builtIn.privacy_policy_url);
+      EXPECT_EQ(Game::Instance()->Settings().Vip().vipDialogBottomDescriptionText, "GET MEMBERSHIP NOW!");
+    }
+    Quit();
+  }
+}
+
+// What the game ships stays within the bounds, with room to spare.
+TEST_F(Configuration, TheBuiltInAndShippedTextsAreWithinTheirBounds) {
+  Start();
+  const auto& builtIn = kit::Pellora::builtInConfig();
+  for (const std::string& key : kit::PelloraGameConfig::TextKeys()) {
+    EXPECT_LE(builtIn.Text(key).size() * 2, LongestText(key)) << key;
+  }
+  for (const std::string& key : kit::PelloraGameConfig::JsonKeys()) {
+    EXPECT_EQ(OutOfBounds(key, engine::Json::Parse(builtIn.Text(key))), std::nullopt) << key;
+  }
+  for (const char* document : {"config/player.json", "config/developer.json"}) {
+    for (const auto& [key, value] : engine::Json::Parse(Assets().Read(document)).Members()) {
+      if (value.kind() == engine::Json::Kind::String) EXPECT_EQ(TooLong(key, value.AsString()), std::nullopt) << key;
+      EXPECT_EQ(OutOfBounds(key, value), std::nullopt) << key;
+    }
+  }
 }
 
 TEST_F(Configuration, VipSettingsWithoutARefillStayInUse) {

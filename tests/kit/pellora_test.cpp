@@ -83,5 +83,36 @@ TEST_F(Kit, TheAnalyticsFileIsRotatedWhenFull) {
   EXPECT_THAT(*Files().Read(AnalyticsLog::kOlderFile), testing::HasSubstr("fits"));
 }
 
+// A run lost in the middle of a write leaves a line unfinished, in the file of the next launch or in the one that it
+// fills up and rotates.
+TEST_F(Kit, EachEventIsALineOfItsOwnWhateverTheFileEndedWith) {
+  const std::string torn = R"({"time":1,"name":"lost)";
+  const std::string full = std::string(AnalyticsLog::kMaxBytes - 40, '\n') + torn;
+  for (const std::string& before : {std::string(), std::string("\n"), torn, torn + "\n" + torn, full}) {
+    SCOPED_TRACE(before.substr(0, 40));
+    ASSERT_TRUE(Files().Write(AnalyticsLog::kFile, before));
+    AnalyticsLog log;
+    log.Write("first", "", {}, {});
+    log.Write("second", "tag", {1}, {"a"});
+
+    const bool rotated = before.size() > AnalyticsLog::kMaxBytes / 2;
+    if (rotated) {
+      const std::string older = Files().Read(AnalyticsLog::kOlderFile).value_or("");
+      EXPECT_TRUE(older == before) << older.size() << " bytes: "
+                                   << older.substr(older.size() - std::min<std::size_t>(older.size(), 300));
+    }
+    const std::string kept = rotated ? "" : before;
+    const std::string file = *Files().Read(AnalyticsLog::kFile);
+    ASSERT_TRUE(file.starts_with(kept));
+    std::string added = file.substr(kept.size());
+    if (!kept.empty() && !kept.ends_with('\n')) {
+      ASSERT_TRUE(added.starts_with('\n')) << added;
+      added.erase(0, 1);
+    }
+    ASSERT_TRUE(Files().Write(AnalyticsLog::kFile, added));
+    EXPECT_THAT(EventLines(*this, {""}), ElementsAre("first 0 [] []", "second 0 tag [1] [a]"));
+  }
+}
+
 }  // namespace
 }  // namespace kit

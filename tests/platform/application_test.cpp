@@ -47,11 +47,35 @@ TEST(Application, AGameThatCannotStartSaysWhyInOneLine) {
   }
 }
 
-TEST(Application, OnlyWebAndMarketLinksAreOpened) {
-  for (const char* link : {"https://example.com/a?b=c", "http://example.com", "market://details?id=a.b"}) {
+TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened) {
+  const std::string longest = "https://example.com/" + std::string(engine::kLongestLink - 20, 'a');
+  const std::string longestInCyrillic = "https://example.com/" + [] {
+    std::string letters;
+    for (std::size_t i = 20; i < engine::kLongestLink; ++i) letters += "\u0436";
+    return letters;
+  }();
+  for (const std::string& link :
+       std::vector<std::string>{"https://example.com/a?b=c", "http://example.com", "market://details?id=a.b",
+                                "https://user@example.com:8080/", "http://[::1]:8080/",
+                                "https://example.com/\u00e9t\u00e9", longest, longestInCyrillic}) {
     EXPECT_TRUE(engine::IsOpenableLink(link)) << link;
   }
-  for (const char* link : {"", "file:///etc/passwd", "--help", "javascript:go()", "https://a b", "https://a\nb"}) {
+  for (const std::string& link : std::vector<std::string>{
+           "", "file:///etc/passwd", "--help", "javascript:go()", "https://a b", "https://a\nb", "https://a\x7f",
+           // No host.
+           "https://", "https:///etc/passwd", "http://?q", "https://#top", "https://user@/", "https://:443/",
+           "http://[]/", "http://[::1/",
+           // Too long, in bytes or in characters.
+           longest + "a", longestInCyrillic + "\u0436", "https://example.com/" + std::string(100'000, 'a'),
+           // Unicode spaces, controls and direction marks.
+           "https://example.com/\u00a0", "https://example.com/\u0085", "https://example.com/\u1680",
+           "https://example.com/\u2003", "https://example.com/\u200b", "https://example.com/\u200f",
+           "https://example.com/\u2028", "https://example.com/\u202e/gpj.exe", "https://example.com/\u202f",
+           "https://example.com/\u2066", "https://example.com/\u3000", "https://example.com/\ufeff",
+           "https://example.com/\u061c",
+           // Not well-formed UTF-8: a lone continuation, a cut sequence, an overlong slash, a surrogate, past the last.
+           "https://example.com/\x80", "https://example.com/\xe2\x80", "https://example.com/\xc0\xaf",
+           "https://example.com/\xed\xa0\x80", "https://example.com/\xf5\x80\x80\x80"}) {
     EXPECT_FALSE(engine::IsOpenableLink(link)) << link;
   }
 }

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/data/json.hpp"
+#include "engine/services/links.hpp"
 
 namespace game {
 namespace {
@@ -76,6 +77,48 @@ constexpr Key kKeys[] = {
     {"backpackReminders", kAmount, kBackpackReminders},
 };
 
+// A JSON text of settings: a table of chances, prices or rewards, some fifteen times the largest that the game ships.
+constexpr std::size_t kSettings = 65'536;
+
+struct TextKey {
+  std::string_view key;
+  std::size_t most;
+};
+
+// Every other key is a JSON text of settings.
+constexpr TextKey kTextKeys[] = {
+    // Nine names, and room for many more.
+    {"location_sequence", 1'000},
+    // The subscription's terms: with more, its confirmation would not fit a screen of 16 by 9.
+    {"vip_buy_description", 1'200},
+    {"privacy_policy_url", engine::kLongestLink},
+    // A pattern uid for every stage of every level: twelve times the campaign that the game ships.
+    {"puzzle_campaign_uids", 262'144},
+};
+
+const TextKey* FindText(std::string_view key) {
+  const auto* found = std::ranges::find(kTextKeys, key, &TextKey::key);
+  return found == std::end(kTextKeys) ? nullptr : found;
+}
+
+// The characters of UTF-8, up to a little over `most`.
+std::size_t CharactersUpTo(std::string_view text, std::size_t most) {
+  std::size_t characters = 0;
+  for (const char byte : text) {
+    if ((static_cast<unsigned char>(byte) & 0xC0U) != 0x80U && ++characters > most) break;
+  }
+  return characters;
+}
+
+std::optional<std::string> TextProblem(std::string_view place, std::string_view text, std::size_t most) {
+  // A character takes at most four bytes.
+  if (text.size() <= most) return std::nullopt;
+  if (text.size() > 4 * most)
+    return fmt::format("{} is {} bytes long, more than {} characters", place, text.size(), most);
+  if (CharactersUpTo(text, most) <= most) return std::nullopt;
+  return fmt::format("{} has more than {} characters", place, most);
+}
+
 const Key* Find(std::string_view key) {
   const auto* found = std::ranges::find(kKeys, key, &Key::key);
   return found == std::end(kKeys) ? nullptr : found;
@@ -93,6 +136,8 @@ std::optional<std::string> Search(std::string_view key, const Json& value, const
     case Json::Kind::Integer:
     case Json::Kind::Float:
       return Problem(place.empty() ? "the text" : place, value.AsNumber(), BoundsOf(key, member));
+    case Json::Kind::String:
+      return TextProblem(place.empty() ? "the text" : place, value.AsString(), kLongestTextInJson);
     case Json::Kind::Array: {
       const auto items = value.Items();
       for (std::size_t i = 0; i < items.size(); ++i) {
@@ -124,5 +169,14 @@ std::optional<std::string> OutOfBounds(std::string_view key, double value) {
 }
 
 std::optional<std::string> OutOfBounds(std::string_view key, const Json& text) { return Search(key, text, "", ""); }
+
+std::size_t LongestText(std::string_view key) {
+  const TextKey* found = FindText(key);
+  return found ? found->most : kSettings;
+}
+
+std::optional<std::string> TooLong(std::string_view key, std::string_view text) {
+  return TextProblem("the text", text, LongestText(key));
+}
 
 }  // namespace game

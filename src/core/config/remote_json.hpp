@@ -14,14 +14,17 @@ namespace game {
 // A text or a number that cannot be used, through `Logger::Error`, once a run for each key.
 void ReportDamagedRemote(std::string_view key, std::string_view problem);
 
-// A text that does not parse, holds a number out of its key's bounds, or whose record `isUsable` refuses, is reported
-// and the key's built-in text is read:
+// A text that is too long, does not parse, holds a number or a text out of its key's bounds, or whose record `isUsable`
+// refuses, is reported and the key's built-in text is read:
 // `ReadRemoteJson<Prices>("playon_prices_table", [](const Prices& prices) { return !prices.values.empty(); })`.
 template <class T>
 T ReadRemoteJson(std::string_view key, const std::function<bool(const T&)>& isUsable = {}) {
   std::string problem = "it has too few entries or a value out of range";
   std::optional<T> record;
-  if (const auto json = engine::TryFromJson<engine::Json>(kit::Pellora::gameConfig().Text(key), &problem)) {
+  const std::string& text = kit::Pellora::gameConfig().Text(key);
+  if (auto tooLong = TooLong(key, text)) {
+    problem = std::move(*tooLong);
+  } else if (const auto json = engine::TryFromJson<engine::Json>(text, &problem)) {
     if (auto outside = OutOfBounds(key, *json)) {
       problem = std::move(*outside);
     } else {

@@ -27,12 +27,22 @@ constexpr std::size_t kProgressSegments = 3;
 constexpr std::size_t kChestEntries = 4;
 
 // Some texts are first read deep in a level. Checking all of them here tells whoever ships a bad one at once.
-kit::PelloraGameConfig WithSoundValues(kit::PelloraGameConfig config) {
+kit::PelloraGameConfig WithSoundValues(const kit::PelloraGameConfig& remote) {
   const kit::PelloraGameConfig& builtIn = kit::Pellora::builtInConfig();
-  for (const std::string& key : kit::PelloraGameConfig::NumberKeys()) {
-    if (const auto problem = OutOfBounds(key, config.Number(key))) {
+  // A text that is too long is never copied.
+  kit::PelloraGameConfig config = builtIn;
+  for (const std::string& key : kit::PelloraGameConfig::TextKeys()) {
+    if (const auto problem = TooLong(key, remote.Text(key))) {
       ReportDamagedRemote(key, *problem);
-      config.Restore(key, builtIn);
+    } else {
+      config.Restore(key, remote);
+    }
+  }
+  for (const std::string& key : kit::PelloraGameConfig::NumberKeys()) {
+    if (const auto problem = OutOfBounds(key, remote.Number(key))) {
+      ReportDamagedRemote(key, *problem);
+    } else {
+      config.Restore(key, remote);
     }
   }
   for (const std::string& key : kit::PelloraGameConfig::JsonKeys()) {
