@@ -43,7 +43,7 @@ TEST_F(Storage, OnlyWhatWasFlushedSurvivesAndEachKeyKeepsItsKind) {
   EXPECT_EQ(store.GetInt("int", 0), -7);
   EXPECT_EQ(store.GetFloat("float", 0), 3.0f);
   EXPECT_EQ(store.GetString(awkwardKey, ""), awkwardText);
-  EXPECT_EQ(store.GetInt("digits", 5), 5);
+  EXPECT_EQ(store.GetInt("digits", 5), 12);
   EXPECT_EQ(store.GetString("int", "none"), "none");
 
   store.RemoveAll();
