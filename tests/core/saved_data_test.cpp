@@ -1,3 +1,5 @@
+#include <sqlite3.h>
+
 #include "core/data/data.hpp"
 #include "core/data/user_profile.hpp"
 #include "core/data/user_settings.hpp"
@@ -12,6 +14,7 @@
 #include "meta/upgrades/upgrade_save_data.hpp"
 #include "monetisation/store/store_data.hpp"
 #include "monetisation/vip/vip_data.hpp"
+#include "platform/storage/folders.hpp"
 
 namespace game {
 namespace {
@@ -181,6 +184,46 @@ TEST(UnreadableValue, IsKeptAsideBeforeItIsReplacedAndReportedOnce) {
     EXPECT_EQ(driver::ReadableRows(aside).at(key), before);
     EXPECT_NE(driver::ReadableRows(file).at(key), before);
   }
+}
+
+// The page that holds "initialized" is lost and there is no launch copy: the rows that survived were written by a save,
+// so this is no first launch.
+TEST(RebuiltStore, CountsAsLaunchedBeforeWhenAnyRowSurvived) {
+  const driver::ScratchFolder folder;
+  const std::filesystem::path file = folder.path() / "preferences.db";
+  std::string rows = "('initialized', 1), ('beside it', 'BESIDE')";
+  for (int i = 0; i < 60; ++i) rows += fmt::format(", ('filler {}', '{}')", i, std::string(200, 'f'));
+  rows += ", ('money_currency', 4351), ('gems_currency', 847), ('glass_currency', 12)";
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(
+      sqlite3_exec(
+          database,
+          ("CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES " + rows).c_str(),
+          nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(database);
+  std::string bytes = platform::ReadFile(file).value();
+  const std::size_t page = bytes.find("BESIDE") / 4096 * 4096;
+  ASSERT_GT(page, 0u);
+  bytes.replace(page, 4096, 4096, '\x5a');
+  ASSERT_TRUE(platform::WriteFile(file, bytes));
+  ASSERT_FALSE(driver::ReadableRows(file, {"initialized"}).contains("initialized"));
+
+  driver::Player player(folder.path());
+  player.SetLevel(4);
+  player.Boot();
+  EXPECT_EQ(Wallet().Get(ResourceType::Coin), 4351);
+  EXPECT_EQ(Wallet().Get(ResourceType::Gem), 847);
+  EXPECT_EQ(Wallet().Get(ResourceType::SpyGlass), 12);
+  player.Quit();
+  EXPECT_THAT(ReportedErrors(player), ElementsAre(HasSubstr("preferences.db is damaged")));
+  player.TakeErrors();
+  // And it stays so once the rebuilt store is read sound.
+  EXPECT_EQ(driver::ReadableRows(file).at("initialized"), "1:1");
+  player.Boot();
+  EXPECT_EQ(Wallet().Get(ResourceType::Coin), 4351);
+  player.Quit();
 }
 
 }  // namespace

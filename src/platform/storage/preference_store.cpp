@@ -314,10 +314,13 @@ void PreferenceStore::Salvage(std::string_view reason) {
   for (const std::string& key : found.indexed.keys) {
     if (!found.rows.contains(key)) lost.push_back(key);
   }
-  report += fmt::format(", and the new one starts with the {} entries that could still be read", readable);
+  report += ", and the new one starts with ";
+  if (readable > 0) report += fmt::format("the {} entries that could still be read", readable);
+  if (readable > 0 && !fromCopy.empty()) report += " and ";
   if (!fromCopy.empty()) {
-    report += fmt::format(" and the {} that it lost as they stood at the last launch, from {}: {}", fromCopy.size(),
-                          LaunchCopyOf(_file).string(), Quoted(fromCopy, fromCopy.size()));
+    report +=
+        fmt::format("the {} {}that it lost, as they stood at the last launch (from {}): {}", fromCopy.size(),
+                    readable > 0 ? "" : "entries ", LaunchCopyOf(_file).string(), Quoted(fromCopy, fromCopy.size()));
   }
   report += ". ";
   if (!lost.empty()) {
