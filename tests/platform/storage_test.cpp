@@ -163,6 +163,68 @@ TEST_F(Storage, ADamagedFileIsMovedAsideAndTheNewStoreKeepsEveryRowThatCouldStil
   }
 }
 
+TEST_F(Storage, TheLaunchCopyIsMadeOnlyFromASoundFileAndGivesOnlyWhatTheDamageTook) {
+  const std::filesystem::path copy = PreferenceStore::LaunchCopyOf(file);
+  std::vector<std::string> keys;
+  {
+    PreferenceStore store(file);
+    for (int i = 0; i < 300; ++i) keys.push_back(fmt::format("key {:03}", i));
+    for (const std::string& key : keys) store.SetString(key, std::string(150, key.back()));
+    ASSERT_EQ(store.Flush(), std::nullopt);
+  }
+  EXPECT_FALSE(exists(copy)) << "an empty store leaves no copy";
+  const auto launch = [&] {
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.WasRebuilt());
+    store.SetString("key 000", "changed since the launch");
+    store.SetString("written since the launch", "new");
+    store.Remove("key 001");
+    EXPECT_EQ(store.Flush(), std::nullopt);
+  };
+  launch();
+  const std::string atLaunch = ReadFile(copy).value();
+  const std::string sound = ReadFile(file).value();
+  const driver::StoredRows copied = driver::ReadableRows(copy);
+  EXPECT_EQ(copied.at("key 000"), "3:" + std::string(150, '0'));
+  EXPECT_FALSE(copied.contains("key 001")) << "a removed key stays removed";
+
+  std::string scrambled = sound;
+  for (int i = 0; i < 200; ++i) scrambled[5 * 4096 + 1900 + i] = static_cast<char>(i * 97 + 13);
+  std::string scrambledCopy = atLaunch;
+  for (int i = 0; i < 200; ++i) scrambledCopy[9 * 4096 + 1900 + i] = static_cast<char>(i * 89 + 5);
+  const struct {
+    const char* name;
+    std::string store;
+    std::string copy;
+  } damages[] = {
+      {"no database left", "This is no database, whatever its name says.", atLaunch},
+      {"a page of each scrambled", scrambled, scrambledCopy},
+  };
+  for (const auto& [name, storeBytes, copyBytes] : damages) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(WriteFile(file, storeBytes));
+    ASSERT_TRUE(WriteFile(copy, copyBytes));
+    std::filesystem::remove(file.string() + ".damaged-1");
+    const driver::StoredRows readable = driver::ReadableRows(file, keys);
+    const driver::StoredRows fromCopy = driver::ReadableRows(copy, keys);
+    std::optional<PreferenceStore> store(std::in_place, file);
+    EXPECT_TRUE(store->WasRebuilt());
+    const std::vector<std::string> problems = store->TakeProblems();
+    store.reset();
+    const driver::StoredRows kept = driver::ReadableRows(file);
+    EXPECT_THAT(driver::NotKept(readable, kept), testing::IsEmpty()) << "a readable row is never replaced";
+    for (const auto& [key, value] : fromCopy) {
+      if (readable.contains(key)) continue;
+      EXPECT_EQ(kept.at(key), value) << key;
+      EXPECT_THAT(problems, ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
+    }
+    EXPECT_FALSE(kept.contains("key 001"));
+    EXPECT_TRUE(ReadFile(copy) == copyBytes) << "a rebuilt store is no launch";
+  }
+  launch();
+  EXPECT_TRUE(ReadFile(copy) != scrambledCopy) << "the sound launch after it is";
+}
+
 TEST_F(Storage, AFileThatIsMerelyBusyIsLeftWhereItIs) {
   sqlite3* other = nullptr;
   sqlite3_open(file.c_str(), &other);
