@@ -145,6 +145,9 @@ TEST(UnreadableValue, IsKeptAsideBeforeItIsReplacedAndReportedOnce) {
          EXPECT_EQ(prop().customizables_data, "1,0,1");
        },
        [&prop] { prop().Save("PARK", 1); }, true},
+      // With nothing of it readable, a record counts as absent, as one that does not parse does.
+      {A::PROGRESSION_REWARD_DATA, R"('{"Max": "three"}')",
+       [] { EXPECT_FALSE(Game::Instance()->Data().ProgressionReward().RewardData); }, nullptr, true},
   };
   for (const auto& [key, stored, check, replace, unreadable] : cases) {
     SCOPED_TRACE(stored);
