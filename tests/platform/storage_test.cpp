@@ -76,11 +76,14 @@ TEST_F(Storage, AFlushOntoAFullDiskIsReportedAndTheNextOneCatchesUp) {
 TEST_F(Storage, AValueOfTheOtherNumericKindIsReadWhenItConvertsExactlyAndAnyOtherIsReportedOnce) {
   sqlite3* database = nullptr;
   sqlite3_open(file.c_str(), &database);
-  ASSERT_EQ(sqlite3_exec(database,
-                         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
-                         "INSERT INTO preferences VALUES ('level', 11.0), ('zero', 0), ('half', 11.5), ('huge', 3e9),"
-                         "  ('coins', '240 coins'), ('odd', 16777217), ('seven', 7), ('blob', x'07'), ('none', NULL)",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(
+                database,
+                "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                "INSERT INTO preferences VALUES ('level', 11.0), ('zero', 0), ('half', 11.5), ('huge', 3e9),"
+                "  ('coins', '240 coins'), ('odd', 16777217), ('seven', 7), ('blob', x'07'), ('none', NULL),"
+                "  ('spelled', '4321'), ('spelled real', '0.25'), ('big', 1099511627776), ('big text', '3000000000'),"
+                "  ('plus', '+5'), ('endless', 'inf')",
+                nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(database);
 
@@ -89,6 +92,9 @@ TEST_F(Storage, AValueOfTheOtherNumericKindIsReadWhenItConvertsExactlyAndAnyOthe
   EXPECT_EQ(store.GetFloat("level", 1), 11.0f);
   EXPECT_EQ(store.GetFloat("zero", 1), 0.0f);
   EXPECT_EQ(store.GetFloat("seven", 1), 7.0f);
+  EXPECT_EQ(store.GetInt("spelled", 1), 4321);
+  EXPECT_EQ(store.GetFloat("spelled", 1), 4321.0f);
+  EXPECT_EQ(store.GetFloat("spelled real", 1), 0.25f);
   EXPECT_THAT(store.TakeProblems(), testing::IsEmpty());
 
   const struct {
@@ -102,6 +108,11 @@ TEST_F(Storage, AValueOfTheOtherNumericKindIsReadWhenItConvertsExactlyAndAnyOthe
       {[&] { return store.GetString("seven", "x") == "x"; }, "seven"},
       {[&] { return store.GetInt("blob", 2) == 2; }, "blob"},
       {[&] { return store.GetFloat("none", 2) == 2.0f; }, "none"},
+      {[&] { return store.GetInt("big", 2) == 2; }, "big"},
+      {[&] { return store.GetInt("big text", 2) == 2; }, "big text"},
+      {[&] { return store.GetInt("spelled real", 2) == 2; }, "spelled real"},
+      {[&] { return store.GetInt("plus", 2) == 2; }, "plus"},
+      {[&] { return store.GetFloat("endless", 2) == 2.0f; }, "endless"},
   };
   for (const auto& [readsTheDefault, key] : misreads) {
     EXPECT_TRUE(readsTheDefault() && readsTheDefault()) << key;

@@ -171,8 +171,7 @@ TEST_P(DamagedStore, EachPageDamagedInTurnLosesOnlyWhatChangedSinceTheLaunch) {
   }
 }
 
-TEST_P(DamagedStore, TheNewestPageDamagedInEachWayLosesNothingThatWasThereAtTheLaunch) {
-  if (GetParam() != 0) GTEST_SKIP() << "one share is enough";
+TEST_F(DamagedStore, TheNewestPageDamagedInEachWayLosesNothingThatWasThereAtTheLaunch) {
   LiveIn();
   lived = driver::ReadableRows(home / "preferences.db");
   for (const auto& [key, value] : lived) keys.push_back(key);

@@ -289,6 +289,9 @@ void PreferenceStore::Load(bool keepLaunchCopy) {
   }
   // An empty store says nothing that a copy could give back, and may stand where a lost one was.
   if (!keepLaunchCopy || _values.empty()) return;
+  // A journal left by a removal from the old copy would be played back into the new one.
+  std::error_code ignored;
+  std::filesystem::remove(LaunchCopyOf(_file).string() + "-journal", ignored);
   if (const auto problem = CopyWhole(_file, LaunchCopyOf(_file))) {
     _problems.push_back(
         fmt::format("{} could not be copied to {}: {}", _file.string(), LaunchCopyOf(_file).string(), *problem));
@@ -324,8 +327,9 @@ void PreferenceStore::Salvage(std::string_view reason) {
   }
   report += ". ";
   if (!lost.empty()) {
-    report += fmt::format("These {} could not: {}{}.", lost.size(), Quoted(lost, kMostLostKeysNamed),
-                          found.indexed.whole ? "" : ", nor perhaps others");
+    report +=
+        fmt::format("These {} could not{}: {}{}.", lost.size(), fromCopy.empty() ? "" : ", nor taken from the copy",
+                    Quoted(lost, kMostLostKeysNamed), found.indexed.whole ? "" : ", nor perhaps others");
   } else if (fromCopy.empty()) {
     report += found.indexed.whole ? "Every entry that its index lists was read."
                                   : "Any others that it held could not be read.";
