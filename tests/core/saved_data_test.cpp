@@ -1,15 +1,20 @@
+#include <sqlite3.h>
+
 #include "core/data/data.hpp"
 #include "core/data/user_profile.hpp"
 #include "core/data/user_settings.hpp"
 #include "core/data/v.hpp"
 #include "core/game.hpp"
 #include "driver/fixture.hpp"
+#include "driver/readable_rows.hpp"
 #include "driver/reports.hpp"
 #include "economy/progression/progression_rewards_data.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/render/mesh.hpp"
+#include "meta/upgrades/upgrade_save_data.hpp"
 #include "monetisation/store/store_data.hpp"
 #include "monetisation/vip/vip_data.hpp"
+#include "platform/storage/folders.hpp"
 
 namespace game {
 namespace {
@@ -95,7 +100,7 @@ TEST_F(SavedData, ADamagedRecordIsReportedAndCountsAsAbsent) {
   Boot();
   EXPECT_FALSE(data().ProgressionReward().RewardData);
   Relaunch();
-  EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("progression_reward_data")));
+  EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("progression_reward_data"), HasSubstr("is kept as")));
 }
 
 TEST_F(SavedData, AWholeNumberStoredAsARealIsReadAndAnyOtherWrongKindIsReportedOnceByItsKey) {
@@ -113,7 +118,115 @@ TEST_F(SavedData, AWholeNumberStoredAsARealIsReadAndAnyOtherWrongKindIsReportedO
   EnterLevel();
   WaitForText("Level 12");
   EXPECT_THAT(ReportedErrors(*this), testing::UnorderedElementsAre(HasSubstr("\"money_currency\" holds a text"),
-                                                                   HasSubstr("\"gems_currency\" holds a real")));
+                                                                   HasSubstr("\"gems_currency\" holds a real"),
+                                                                   HasSubstr("preferences.db.damaged-1")));
+}
+
+// A value that the game cannot read is reported once and kept in a copy of the file before it is saved over; what
+// can be read of it is still taken.
+TEST(UnreadableValue, IsKeptAsideBeforeItIsReplacedAndReportedOnce) {
+  const auto prop = [] { return Upgrade_Save_Data::Load("PARK", 1).value_or(Upgrade_Save_Data{}); };
+  const struct {
+    const char* key;
+    // As SQLite writes it.
+    const char* stored;
+    std::function<void()> check;
+    // The game's own write of the key, where its next save does not make one.
+    std::function<void()> replace;
+    bool unreadable;
+  } cases[] = {
+      {"money_currency", "'4321'", [] { EXPECT_EQ(Wallet().Get(ResourceType::Coin), 4321); }, nullptr, false},
+      {"money_currency", "'4321 coins'", [] { EXPECT_EQ(Wallet().Get(ResourceType::Coin), 0); }, nullptr, true},
+      {"money_currency", "1099511627776", [] { EXPECT_EQ(Wallet().Get(ResourceType::Coin), 0); }, nullptr, true},
+      {"gems_currency", "-2147483649", [] { EXPECT_EQ(Wallet().Get(ResourceType::Gem), 0); }, nullptr, true},
+      {"upgrdatPARK1", R"('{"is_unlocked": 1, "is_painted": "yes", "customizables_data": "1,0,1"}')",
+       [&prop] {
+         EXPECT_EQ(prop().is_unlocked, 1);
+         EXPECT_EQ(prop().customizables_data, "1,0,1");
+       },
+       [&prop] { prop().Save("PARK", 1); }, true},
+      // With nothing of it readable, a record counts as absent, as one that does not parse does.
+      {A::PROGRESSION_REWARD_DATA, R"('{"Max": "three"}')",
+       [] { EXPECT_FALSE(Game::Instance()->Data().ProgressionReward().RewardData); }, nullptr, true},
+  };
+  for (const auto& [key, stored, check, replace, unreadable] : cases) {
+    SCOPED_TRACE(stored);
+    const driver::ScratchFolder folder;
+    const std::filesystem::path file = folder.path() / "preferences.db";
+    sqlite3* database = nullptr;
+    sqlite3_open(file.c_str(), &database);
+    ASSERT_EQ(sqlite3_exec(database,
+                           fmt::format("CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                                       "INSERT INTO preferences VALUES ('initialized', 1), ('{}', {})",
+                                       key, stored)
+                               .c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(database);
+    const std::string before = driver::ReadableRows(file).at(key);
+
+    driver::Player player(folder.path());
+    player.SetLevel(4);
+    player.Boot();
+    check();
+    if (replace) replace();
+    ASSERT_TRUE(Game::Instance()->Data().Save());
+    player.Relaunch();
+    check();
+    player.Quit();
+
+    const std::vector<std::string> errors = ReportedErrors(player);
+    const auto naming = std::ranges::count_if(errors, [key](const std::string& error) {
+      return error.find(fmt::format("\"{}\"", key)) != std::string::npos;
+    });
+    player.TakeErrors();
+    EXPECT_EQ(naming, unreadable ? 1 : 0);
+    const std::filesystem::path aside = file.string() + ".damaged-1";
+    EXPECT_EQ(std::filesystem::exists(aside), unreadable);
+    if (!unreadable) continue;
+    EXPECT_EQ(driver::ReadableRows(aside).at(key), before);
+    EXPECT_NE(driver::ReadableRows(file).at(key), before);
+  }
+}
+
+// The page that holds "initialized" is lost and there is no launch copy: the rows that survived were written by a save,
+// so this is no first launch.
+TEST(RebuiltStore, CountsAsLaunchedBeforeWhenAnyRowSurvived) {
+  const driver::ScratchFolder folder;
+  const std::filesystem::path file = folder.path() / "preferences.db";
+  std::string rows = "('initialized', 1), ('beside it', 'BESIDE')";
+  for (int i = 0; i < 60; ++i) rows += fmt::format(", ('filler {}', '{}')", i, std::string(200, 'f'));
+  rows += ", ('money_currency', 4351), ('gems_currency', 847), ('glass_currency', 12)";
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(
+      sqlite3_exec(
+          database,
+          ("CREATE TABLE preferences(key TEXT PRIMARY KEY, value); INSERT INTO preferences VALUES " + rows).c_str(),
+          nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  sqlite3_close(database);
+  std::string bytes = platform::ReadFile(file).value();
+  const std::size_t page = bytes.find("BESIDE") / 4096 * 4096;
+  ASSERT_GT(page, 0u);
+  bytes.replace(page, 4096, 4096, '\x5a');
+  ASSERT_TRUE(platform::WriteFile(file, bytes));
+  ASSERT_FALSE(driver::ReadableRows(file, {"initialized"}).contains("initialized"));
+
+  driver::Player player(folder.path());
+  player.SetLevel(4);
+  player.Boot();
+  EXPECT_EQ(Wallet().Get(ResourceType::Coin), 4351);
+  EXPECT_EQ(Wallet().Get(ResourceType::Gem), 847);
+  EXPECT_EQ(Wallet().Get(ResourceType::SpyGlass), 12);
+  player.Quit();
+  EXPECT_THAT(ReportedErrors(player), ElementsAre(HasSubstr("preferences.db is damaged")));
+  player.TakeErrors();
+  // And it stays so once the rebuilt store is read sound.
+  EXPECT_EQ(driver::ReadableRows(file).at("initialized"), "1:1");
+  player.Boot();
+  EXPECT_EQ(Wallet().Get(ResourceType::Coin), 4351);
+  player.Quit();
 }
 
 }  // namespace

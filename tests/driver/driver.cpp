@@ -92,6 +92,10 @@ class CountedStore final : public engine::IPreferences {
   void RemoveAll() override { _store.RemoveAll(); }
   std::vector<std::string> Keys() const override { return _store.Keys(); }
   std::vector<std::string> TakeProblems() override { return _store.TakeProblems(); }
+  bool WasRebuilt() const override { return _store.WasRebuilt(); }
+  void ReportUnreadable(std::string_view key, std::string_view problem) override {
+    _store.ReportUnreadable(key, problem);
+  }
   std::optional<std::string> Flush() override {
     if (++_writes >= _failFrom && _failFrom > 0) return "the disk refused to write";
     return _store.Flush();

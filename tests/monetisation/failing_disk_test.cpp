@@ -3,12 +3,16 @@
 #include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "driver/fixture.hpp"
+#include "driver/readable_rows.hpp"
+#include "driver/reports.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/data/enum_names.hpp"
 #include "monetisation/store/i_store_model.hpp"
 #include "monetisation/store/product_type.hpp"
 #include "monetisation/store/store_data.hpp"
 #include "monetisation/vip/i_vip_model.hpp"
+#include "platform/storage/folders.hpp"
+#include "platform/storage/preference_store.hpp"
 
 namespace game {
 namespace {
@@ -104,6 +108,71 @@ TEST_P(FailingDisk, AfterAnyRefusedWriteOfAPurchaseTheNextLaunchGrantsItAtOnceAn
     Launch(player);
     EXPECT_EQ(Held(player), after);
     ExpectNoCaughtErrors(player);
+  }
+}
+
+// A ledger of purchases is damaged one page at a time, after a launch that granted a purchase that the last one had
+// left unfinished. Each relaunch keeps every purchase, reports the damage, and grants nothing again.
+using DamagedLedger = FailingDisk;
+
+TEST_F(DamagedLedger, EachPageDamagedInTurnKeepsEveryPurchaseAndGrantsNothingTwice) {
+  constexpr std::size_t kPage = 4096;
+  const driver::ScratchFolder home;
+  Holdings held;
+  {
+    driver::Player player(home.path());
+    player.SetLevel(4);
+    Launch(player);
+    for (const ProductType type : {ProductType::VIP, ProductType::NoAds, ProductType::Coins1}) Buy(player, type);
+    // Charged, but the game's save that grants it is refused.
+    player.failWritesFrom = player.StoreWrites() + 2;
+    Buy(player, ProductType::Coins2);
+    player.Kill();
+    player.failWritesFrom = 0;
+    Launch(player);
+    held = Held(player);
+    player.Quit();
+    ExpectNoCaughtErrors(player);
+  }
+  const std::filesystem::path ledger = home.path() / "purchases.db";
+  const driver::StoredRows lived = driver::ReadableRows(ledger);
+  const driver::StoredRows launched = driver::ReadableRows(platform::PreferenceStore::LaunchCopyOf(ledger));
+  const auto unfinished = [](const driver::StoredRows& rows) {
+    return std::ranges::count_if(rows, [](const auto& row) { return row.first.starts_with("unfinished/"); });
+  };
+  ASSERT_EQ(unfinished(launched), 0) << "a finished purchase stays finished in the launch copy";
+  ASSERT_EQ(unfinished(lived), 0);
+  ASSERT_TRUE(held.member && held.noAds);
+  ASSERT_EQ(held.charged, 4);
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : lived) keys.push_back(key);
+
+  const std::string sound = platform::ReadFile(ledger).value();
+  for (std::size_t page = 0; page < sound.size() / kPage; ++page) {
+    SCOPED_TRACE(fmt::format("page {} of {}", page + 1, sound.size() / kPage));
+    const driver::ScratchFolder copy;
+    std::filesystem::copy(home.path(), copy.path());
+    std::string bytes = sound;
+    for (std::size_t i = page == 0 ? 100 : 0; i < kPage; ++i) bytes[page * kPage + i] = static_cast<char>(i * 131 + 7);
+    ASSERT_TRUE(platform::WriteFile(copy.path() / "purchases.db", bytes));
+    const driver::StoredRows readable = driver::ReadableRows(copy.path() / "purchases.db", keys);
+
+    driver::Player player(copy.path());
+    Launch(player);
+    EXPECT_EQ(Held(player), held);
+    EXPECT_THAT(driver::NotKept(readable, driver::ReadableRows(copy.path() / "purchases.db")), testing::IsEmpty());
+    EXPECT_THAT(driver::NotKept(lived, driver::ReadableRows(copy.path() / "purchases.db")), testing::IsEmpty());
+    const std::vector<std::string> errors = driver::ReportedErrors(player);
+    const bool movedAside = std::filesystem::exists(copy.path() / "purchases.db.damaged-1");
+    EXPECT_EQ(std::ranges::count_if(
+                  errors,
+                  [](const std::string& error) { return error.find("purchases.db is damaged") != std::string::npos; }),
+              movedAside ? 1 : 0);
+    player.Quit();
+    Launch(player);
+    EXPECT_EQ(Held(player), held) << "at the launch after";
+    player.Quit();
+    player.TakeErrors();
   }
 }
 

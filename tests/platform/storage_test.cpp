@@ -43,7 +43,7 @@ TEST_F(Storage, OnlyWhatWasFlushedSurvivesAndEachKeyKeepsItsKind) {
   EXPECT_EQ(store.GetInt("int", 0), -7);
   EXPECT_EQ(store.GetFloat("float", 0), 3.0f);
   EXPECT_EQ(store.GetString(awkwardKey, ""), awkwardText);
-  EXPECT_EQ(store.GetInt("digits", 5), 5);
+  EXPECT_EQ(store.GetInt("digits", 5), 12);
   EXPECT_EQ(store.GetString("int", "none"), "none");
 
   store.RemoveAll();
@@ -76,11 +76,14 @@ TEST_F(Storage, AFlushOntoAFullDiskIsReportedAndTheNextOneCatchesUp) {
 TEST_F(Storage, AValueOfTheOtherNumericKindIsReadWhenItConvertsExactlyAndAnyOtherIsReportedOnce) {
   sqlite3* database = nullptr;
   sqlite3_open(file.c_str(), &database);
-  ASSERT_EQ(sqlite3_exec(database,
-                         "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
-                         "INSERT INTO preferences VALUES ('level', 11.0), ('zero', 0), ('half', 11.5), ('huge', 3e9),"
-                         "  ('coins', '240 coins'), ('odd', 16777217), ('seven', 7), ('blob', x'07'), ('none', NULL)",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(
+                database,
+                "CREATE TABLE preferences(key TEXT PRIMARY KEY, value);"
+                "INSERT INTO preferences VALUES ('level', 11.0), ('zero', 0), ('half', 11.5), ('huge', 3e9),"
+                "  ('coins', '240 coins'), ('odd', 16777217), ('seven', 7), ('blob', x'07'), ('none', NULL),"
+                "  ('spelled', '4321'), ('spelled real', '0.25'), ('big', 1099511627776), ('big text', '3000000000'),"
+                "  ('plus', '+5'), ('endless', 'inf')",
+                nullptr, nullptr, nullptr),
             SQLITE_OK);
   sqlite3_close(database);
 
@@ -89,6 +92,9 @@ TEST_F(Storage, AValueOfTheOtherNumericKindIsReadWhenItConvertsExactlyAndAnyOthe
   EXPECT_EQ(store.GetFloat("level", 1), 11.0f);
   EXPECT_EQ(store.GetFloat("zero", 1), 0.0f);
   EXPECT_EQ(store.GetFloat("seven", 1), 7.0f);
+  EXPECT_EQ(store.GetInt("spelled", 1), 4321);
+  EXPECT_EQ(store.GetFloat("spelled", 1), 4321.0f);
+  EXPECT_EQ(store.GetFloat("spelled real", 1), 0.25f);
   EXPECT_THAT(store.TakeProblems(), testing::IsEmpty());
 
   const struct {
@@ -102,6 +108,11 @@ TEST_F(Storage, AValueOfTheOtherNumericKindIsReadWhenItConvertsExactlyAndAnyOthe
       {[&] { return store.GetString("seven", "x") == "x"; }, "seven"},
       {[&] { return store.GetInt("blob", 2) == 2; }, "blob"},
       {[&] { return store.GetFloat("none", 2) == 2.0f; }, "none"},
+      {[&] { return store.GetInt("big", 2) == 2; }, "big"},
+      {[&] { return store.GetInt("big text", 2) == 2; }, "big text"},
+      {[&] { return store.GetInt("spelled real", 2) == 2; }, "spelled real"},
+      {[&] { return store.GetInt("plus", 2) == 2; }, "plus"},
+      {[&] { return store.GetFloat("endless", 2) == 2.0f; }, "endless"},
   };
   for (const auto& [readsTheDefault, key] : misreads) {
     EXPECT_TRUE(readsTheDefault() && readsTheDefault()) << key;
@@ -161,6 +172,68 @@ TEST_F(Storage, ADamagedFileIsMovedAsideAndTheNewStoreKeepsEveryRowThatCouldStil
     if (!kept.empty()) EXPECT_THAT(problems, ElementsAre(HasSubstr(fmt::format("the {} entries", kept.size()))));
     EXPECT_THAT(store.TakeProblems(), testing::IsEmpty());
   }
+}
+
+TEST_F(Storage, TheLaunchCopyIsMadeOnlyFromASoundFileAndGivesOnlyWhatTheDamageTook) {
+  const std::filesystem::path copy = PreferenceStore::LaunchCopyOf(file);
+  std::vector<std::string> keys;
+  {
+    PreferenceStore store(file);
+    for (int i = 0; i < 300; ++i) keys.push_back(fmt::format("key {:03}", i));
+    for (const std::string& key : keys) store.SetString(key, std::string(150, key.back()));
+    ASSERT_EQ(store.Flush(), std::nullopt);
+  }
+  EXPECT_FALSE(exists(copy)) << "an empty store leaves no copy";
+  const auto launch = [&] {
+    PreferenceStore store(file);
+    EXPECT_FALSE(store.WasRebuilt());
+    store.SetString("key 000", "changed since the launch");
+    store.SetString("written since the launch", "new");
+    store.Remove("key 001");
+    EXPECT_EQ(store.Flush(), std::nullopt);
+  };
+  launch();
+  const std::string atLaunch = ReadFile(copy).value();
+  const std::string sound = ReadFile(file).value();
+  const driver::StoredRows copied = driver::ReadableRows(copy);
+  EXPECT_EQ(copied.at("key 000"), "3:" + std::string(150, '0'));
+  EXPECT_FALSE(copied.contains("key 001")) << "a removed key stays removed";
+
+  std::string scrambled = sound;
+  for (int i = 0; i < 200; ++i) scrambled[5 * 4096 + 1900 + i] = static_cast<char>(i * 97 + 13);
+  std::string scrambledCopy = atLaunch;
+  for (int i = 0; i < 200; ++i) scrambledCopy[9 * 4096 + 1900 + i] = static_cast<char>(i * 89 + 5);
+  const struct {
+    const char* name;
+    std::string store;
+    std::string copy;
+  } damages[] = {
+      {"no database left", "This is no database, whatever its name says.", atLaunch},
+      {"a page of each scrambled", scrambled, scrambledCopy},
+  };
+  for (const auto& [name, storeBytes, copyBytes] : damages) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(WriteFile(file, storeBytes));
+    ASSERT_TRUE(WriteFile(copy, copyBytes));
+    std::filesystem::remove(file.string() + ".damaged-1");
+    const driver::StoredRows readable = driver::ReadableRows(file, keys);
+    const driver::StoredRows fromCopy = driver::ReadableRows(copy, keys);
+    std::optional<PreferenceStore> store(std::in_place, file);
+    EXPECT_TRUE(store->WasRebuilt());
+    const std::vector<std::string> problems = store->TakeProblems();
+    store.reset();
+    const driver::StoredRows kept = driver::ReadableRows(file);
+    EXPECT_THAT(driver::NotKept(readable, kept), testing::IsEmpty()) << "a readable row is never replaced";
+    for (const auto& [key, value] : fromCopy) {
+      if (readable.contains(key)) continue;
+      EXPECT_EQ(kept.at(key), value) << key;
+      EXPECT_THAT(problems, ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
+    }
+    EXPECT_FALSE(kept.contains("key 001"));
+    EXPECT_TRUE(ReadFile(copy) == copyBytes) << "a rebuilt store is no launch";
+  }
+  launch();
+  EXPECT_TRUE(ReadFile(copy) != scrambledCopy) << "the sound launch after it is";
 }
 
 TEST_F(Storage, AFileThatIsMerelyBusyIsLeftWhereItIs) {

@@ -65,6 +65,7 @@ bool Data::Save() {
   _parts->puzzle->MechanicsDataEditable().AcceptSaveVisitor(_parts->toPreferences);
   const auto problem = services().preferences.Flush();
   if (problem) Logger::Error("The game could not be saved: " + *problem);
+  for (const std::string& told : services().preferences.TakeProblems()) Logger::Error(told);
   return !problem;
 }
 

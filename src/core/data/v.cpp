@@ -45,9 +45,16 @@ int GetCount(std::string_view key) {
   return std::clamp(GetInt(key), 0, kLargest);
 }
 
+void ReportUnreadable(std::string_view key, std::string_view problem) {
+  services().preferences.ReportUnreadable(key, problem);
+  for (const std::string& told : services().preferences.TakeProblems()) Logger::Error(told);
+}
+
 void InitialValuesOnFirstLaunch() {
   // A damaged flag still shows that there was a first launch, and must not cost the player their wallet.
   if (HasKey(A::INITIALIZED) && GetInt(A::INITIALIZED, 1) != 0) return;
+  // So does a store rebuilt from a damaged file, which a save wrote, even when its flag was lost with the damage.
+  if (!HasKey(A::INITIALIZED) && services().preferences.WasRebuilt()) return Save(A::INITIALIZED, 1);
   const Settings& settings = Game::Instance()->Settings();
   IResourcesModel& wallet = Game::Instance()->Data().Resources();
   const auto set = [&wallet](ResourceType type, int amount) {

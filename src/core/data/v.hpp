@@ -19,6 +19,8 @@ void Save(std::string_view key, int value);
 void Save(std::string_view key, float value);
 void Save(std::string_view key, std::string_view value);
 void Remove(std::string_view key);
+// For a value that could be used only in part: told once, and the store keeps its file aside before replacing it.
+void ReportUnreadable(std::string_view key, std::string_view problem);
 
 // Sets the wallet to its starting amounts, once in a player's life.
 void InitialValuesOnFirstLaunch();

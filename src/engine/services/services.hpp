@@ -34,8 +34,13 @@ class IPreferences {
   // Commits the changed keys in one transaction. On failure returns why, and keeps them for the next flush.
   [[nodiscard]] virtual std::optional<std::string> Flush() = 0;
   // What could not be read since the last call, each told once: damage found in the file when it was opened, and keys
-  // that gave the default because they hold another kind.
+  // that gave the default because they hold another kind or a number beyond it.
   virtual std::vector<std::string> TakeProblems() = 0;
+  // The file was damaged when it was opened, and the store was started again with what could be read of it or of its
+  // launch copy.
+  virtual bool WasRebuilt() const = 0;
+  // For a value that its reader could use only in part: told once, and the file is kept aside before it is replaced.
+  virtual void ReportUnreadable(std::string_view key, std::string_view problem) = 0;
 };
 
 struct HttpRequest {

@@ -31,6 +31,8 @@ class IPurchaseService {
   virtual ~IPurchaseService() = default;
 
   virtual void Initialize(std::vector<CatalogueEntry> catalogue) = 0;
+  // What the store could not read of its own records since the last call, each told once.
+  virtual std::vector<std::string> TakeProblems() = 0;
   virtual bool IsReady() const = 0;
   // Empty when the store has none.
   virtual std::string LocalizedPrice(const std::string& productId) const = 0;

@@ -29,8 +29,6 @@ std::int64_t ReadNumber(const IPreferences& ledger, const std::string& key) {
 }  // namespace
 
 void TestStore::Initialize(std::vector<CatalogueEntry> catalogue) {
-  for (const std::string& problem : _ledger.TakeProblems())
-    fmt::print(stderr, "The test store's ledger: {}\n", problem);
   _catalogue = std::move(catalogue);
   Later([this] {
     _isInitialized = _conditions.available;
@@ -40,6 +38,12 @@ void TestStore::Initialize(std::vector<CatalogueEntry> catalogue) {
       if (key.starts_with(kUnfinished)) processed({key.substr(kUnfinished.size()), _ledger.GetString(key, {})});
     }
   });
+}
+
+std::vector<std::string> TestStore::TakeProblems() {
+  std::vector<std::string> problems = _ledger.TakeProblems();
+  for (std::string& problem : problems) problem.insert(0, "The test store's ledger of purchases: ");
+  return problems;
 }
 
 std::string TestStore::LocalizedPrice(const std::string& productId) const {

@@ -16,6 +16,8 @@ class TestStore final : public engine::Actor, public IPurchaseService {
       : _conditions(conditions), _ledger(ledger) {}
 
   void Initialize(std::vector<CatalogueEntry> catalogue) override;
+  // The ledger's damage, named as the preferences name theirs.
+  std::vector<std::string> TakeProblems() override;
   bool IsReady() const override { return _isInitialized && _conditions.available; }
   std::string LocalizedPrice(const std::string& productId) const override;
   void Purchase(const std::string& productId) override;

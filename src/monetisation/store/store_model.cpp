@@ -22,6 +22,7 @@ StoreModel::StoreModel(kit::IPurchaseService& service, const StoreSettings& sett
   std::vector<kit::CatalogueEntry> listings;
   for (const auto& product : _products) listings.push_back(StoreHelper::ListingOf(product->type));
   _service.Initialize(std::move(listings));
+  for (const std::string& problem : _service.TakeProblems()) Logger::Error(problem);
 }
 
 bool StoreModel::Buy(ProductType type) {

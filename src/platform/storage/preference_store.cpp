@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
+#include <unistd.h>
 #include <utility>
 
 namespace platform {
@@ -74,19 +77,21 @@ class Statement {
 // Gives `visit` each row of a damaged table that SQLite can still read, as (row id, key, value). A damaged page fails
 // every read that passes through it, so a scan that meets one starts again at the nearest row id beyond it that a scan
 // can start from, and each row id that it stepped over is asked for alone. A damaged row may carry any id: only those
-// up to the largest in the table move the scan on.
+// up to the largest in the table move the scan on. Answers whether the scan met no damage, and so read every row.
 template <class Visit>
-void ReadEveryReachableRow(sqlite3* database, Visit visit) {
+bool ReadEveryReachableRow(sqlite3* database, Visit visit) {
   constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
   std::optional<Statement> scan, single;
   std::int64_t top = kLargest;
+  bool whole = true;
   try {
     scan.emplace(database, "SELECT rowid, key, value FROM preferences WHERE rowid > ? ORDER BY rowid");
     single.emplace(database, "SELECT rowid, key, value FROM preferences WHERE rowid = ?");
     Statement last(database, "SELECT rowid FROM preferences ORDER BY rowid DESC LIMIT 1");
     if (last.NextRow()) top = last.Integer(0);
   } catch (const DatabaseError&) {
-    if (!scan || !single) return;
+    whole = false;
+    if (!scan || !single) return whole;
   }
   std::int64_t singleReads = 0;
   const auto readBetween = [&](std::int64_t after, std::int64_t last) {
@@ -109,15 +114,18 @@ void ReadEveryReachableRow(sqlite3* database, Visit visit) {
         visit(*scan);
         if (const std::int64_t id = scan->Integer(0); id > after && id <= top) after = id;
       }
-      return;
+      return whole;
     } catch (const DatabaseError&) {
+      whole = false;
     }
     const std::int64_t stuck = after;
     bool hasRow = false;
     std::int64_t gap = 1;
     for (;; gap *= 2) {
-      if (gap > top - stuck || gap > kLargest / 2)
-        return readBetween(stuck, top == kLargest ? stuck + std::min(kMostSingleReads, kLargest - stuck) : top);
+      if (gap > top - stuck || gap > kLargest / 2) {
+        readBetween(stuck, top == kLargest ? stuck + std::min(kMostSingleReads, kLargest - stuck) : top);
+        return whole;
+      }
       scan->Reset();
       scan->Bind(1, stuck + gap);
       try {
@@ -128,7 +136,7 @@ void ReadEveryReachableRow(sqlite3* database, Visit visit) {
     }
     readBetween(stuck, stuck + gap);
     after = stuck + gap;
-    if (!hasRow) return;
+    if (!hasRow) return whole;
     visit(*scan);
     if (const std::int64_t id = scan->Integer(0); id > after && id <= top) after = id;
   }
@@ -194,20 +202,77 @@ std::string_view KindName(const PreferenceStore::Value& value) {
   return kNames.at(value.index());
 }
 
+using Rows = std::map<std::string, PreferenceStore::Value, std::less<>>;
+
+struct Remains {
+  Rows rows;
+  IndexedKeys indexed{.whole = false};
+  bool tableWhole = false;
+};
+
+// Every row that can still be read of a file that may be damaged.
+Remains ReadRemains(sqlite3* database) {
+  Remains found;
+  // So that a file cut short is read as far as it goes, rather than refused whole.
+  sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+  found.indexed = KeysOfTheIndex(database);
+  // A damaged row may repeat the key of a sound one: the index tells which is the key's.
+  ReadByKey(database, found.indexed.keys,
+            [&found](const Statement& row) { found.rows.insert_or_assign(row.Text(1), ValueOf(row, 2)); });
+  found.tableWhole = ReadEveryReachableRow(
+      database, [&found](const Statement& row) { found.rows.try_emplace(row.Text(1), ValueOf(row, 2)); });
+  return found;
+}
+
+std::string Quoted(const std::vector<std::string>& keys, std::size_t most) {
+  const std::size_t named = std::min(keys.size(), most);
+  return fmt::format("\"{}\"{}", fmt::join(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(named), "\", \""),
+                     named < keys.size() ? " and more" : "");
+}
+
+// The draft reaches the disk before it takes the name, so that a crash leaves the old file or the whole new one.
+std::optional<std::string> CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
+  const std::filesystem::path draft = to.string() + ".part";
+  std::error_code error;
+  std::filesystem::copy_file(from, draft, std::filesystem::copy_options::overwrite_existing, error);
+  if (!error) {
+    const int file = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0 || fsync(file) != 0) error.assign(errno, std::generic_category());
+    if (file >= 0) close(file);
+  }
+  if (!error) std::filesystem::rename(draft, to, error);
+  if (!error) return std::nullopt;
+  std::error_code ignored;
+  std::filesystem::remove(draft, ignored);
+  return error.message();
+}
+
+std::string NextAsideName(const std::filesystem::path& file) {
+  std::string aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    aside = fmt::format("{}.damaged-{}", file.string(), number);
+  }
+  return aside;
+}
+
 }  // namespace
 
 void PreferenceStore::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
 PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
   try {
-    Load();
+    Load(true);
   } catch (const DatabaseError& error) {
     if (!error.MeansDamage()) throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.what()));
     Salvage(error.what());
   }
 }
 
-void PreferenceStore::Load() {
+std::filesystem::path PreferenceStore::LaunchCopyOf(const std::filesystem::path& file) {
+  return file.string() + ".launch";
+}
+
+void PreferenceStore::Load(bool keepLaunchCopy) {
   sqlite3* database = nullptr;
   const int status = sqlite3_open(_file.c_str(), &database);
   _database.reset(database);
@@ -222,58 +287,100 @@ void PreferenceStore::Load() {
   for (Statement rows(database, "SELECT key, value FROM preferences"); rows.NextRow();) {
     _values[rows.Text(0)] = ValueOf(rows, 1);
   }
+  // An empty store says nothing that a copy could give back, and may stand where a lost one was.
+  if (!keepLaunchCopy || _values.empty()) return;
+  // A journal left by a removal from the old copy would be played back into the new one.
+  std::error_code ignored;
+  std::filesystem::remove(LaunchCopyOf(_file).string() + "-journal", ignored);
+  if (const auto problem = CopyWhole(_file, LaunchCopyOf(_file))) {
+    _problems.push_back(
+        fmt::format("{} could not be copied to {}: {}", _file.string(), LaunchCopyOf(_file).string(), *problem));
+  }
 }
 
 void PreferenceStore::Salvage(std::string_view reason) {
-  Rows rows;
-  IndexedKeys indexed{.whole = false};
-  if (_database) {
-    // So that a file cut short is read as far as it goes, rather than refused whole.
-    sqlite3_exec(_database.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-    indexed = KeysOfTheIndex(_database.get());
-    // A damaged row may repeat the key of a sound one: the index tells which is the key's.
-    ReadByKey(_database.get(), indexed.keys,
-              [&rows](const Statement& row) { rows.insert_or_assign(row.Text(1), ValueOf(row, 2)); });
-    ReadEveryReachableRow(_database.get(),
-                          [&rows](const Statement& row) { rows.try_emplace(row.Text(1), ValueOf(row, 2)); });
-  }
+  Remains found;
+  if (_database) found = ReadRemains(_database.get());
+  const std::size_t readable = found.rows.size();
   const std::string aside = MoveAside();
-  Load();
+  Load(false);
+  // A key that the store's index or table shows to be gone was removed since the launch copy was made.
+  const std::vector<std::string> fromCopy =
+      TakeLostRowsFromLaunchCopy(found.rows, found.indexed.keys, !found.indexed.whole && !found.tableWhole);
   std::string report = fmt::format("{} is damaged ({}). It is kept as {}", _file.string(), reason, aside);
-  if (rows.empty()) {
+  if (found.rows.empty()) {
     _problems.push_back(report + ", and a new one is started.");
     return;
   }
 
   std::vector<std::string> lost;
-  for (const std::string& key : indexed.keys) {
-    if (!rows.contains(key)) lost.push_back(key);
+  for (const std::string& key : found.indexed.keys) {
+    if (!found.rows.contains(key)) lost.push_back(key);
   }
-  report += fmt::format(", and the new one starts with the {} entries that could still be read. ", rows.size());
-  if (!lost.empty()) {
-    const std::size_t named = std::min(lost.size(), kMostLostKeysNamed);
-    report += fmt::format("These {} could not: \"{}\"{}{}.", lost.size(),
-                          fmt::join(lost.begin(), lost.begin() + static_cast<std::ptrdiff_t>(named), "\", \""),
-                          named < lost.size() ? " and more" : "", indexed.whole ? "" : ", nor perhaps others");
-  } else {
+  report += ", and the new one starts with ";
+  if (readable > 0) report += fmt::format("the {} entries that could still be read", readable);
+  if (readable > 0 && !fromCopy.empty()) report += " and ";
+  if (!fromCopy.empty()) {
     report +=
-        indexed.whole ? "Every entry that its index lists was read." : "Any others that it held could not be read.";
+        fmt::format("the {} {}that it lost, as they stood at the last launch (from {}): {}", fromCopy.size(),
+                    readable > 0 ? "" : "entries ", LaunchCopyOf(_file).string(), Quoted(fromCopy, fromCopy.size()));
+  }
+  report += ". ";
+  if (!lost.empty()) {
+    report +=
+        fmt::format("These {} could not{}: {}{}.", lost.size(), fromCopy.empty() ? "" : ", nor taken from the copy",
+                    Quoted(lost, kMostLostKeysNamed), found.indexed.whole ? "" : ", nor perhaps others");
+  } else if (fromCopy.empty()) {
+    report += found.indexed.whole ? "Every entry that its index lists was read."
+                                  : "Any others that it held could not be read.";
+  } else {
+    report += found.indexed.whole ? "Every other entry that its index lists was read."
+                                  : "Any others that it held since the last launch are lost.";
   }
   _problems.push_back(std::move(report));
 
-  for (const auto& [key, value] : rows) _changed.insert(key);
-  _values = std::move(rows);
+  for (const auto& [key, value] : found.rows) _changed.insert(key);
+  _values = std::move(found.rows);
+  _rebuilt = true;
   if (const auto problem = Flush()) _problems.push_back(*problem);
+}
+
+std::vector<std::string> PreferenceStore::TakeLostRowsFromLaunchCopy(Rows& rows, const std::vector<std::string>& listed,
+                                                                     bool mayHoldUnlisted) const {
+  const std::filesystem::path copyFile = LaunchCopyOf(_file);
+  std::vector<std::string> taken;
+  if (!std::filesystem::exists(copyFile)) return taken;
+  sqlite3* opened = nullptr;
+  sqlite3_open_v2(copyFile.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
+  const std::unique_ptr<sqlite3, Closer> copy(opened);
+  if (!copy) return taken;
+  // The copy may be damaged too: what it still holds is used, and only where the store has nothing.
+  for (auto& [key, value] : ReadRemains(copy.get()).rows) {
+    if (rows.contains(key)) continue;
+    if (!mayHoldUnlisted && !std::ranges::binary_search(listed, key)) continue;
+    taken.push_back(key);
+    rows.emplace(key, std::move(value));
+  }
+  return taken;
 }
 
 std::string PreferenceStore::MoveAside() {
   _database.reset();
-  std::string aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-    aside = fmt::format("{}.damaged-{}", _file.string(), number);
-  }
+  const std::string aside = NextAsideName(_file);
   std::filesystem::rename(_file, aside);
   return aside;
+}
+
+std::optional<std::string> PreferenceStore::KeepAsideUnreadable() {
+  const std::string aside = NextAsideName(_file);
+  if (const auto problem = CopyWhole(_file, aside)) {
+    return fmt::format("{} could not be kept aside before saving over what could not be read of it: {}", _file.string(),
+                       *problem);
+  }
+  _problems.push_back(
+      fmt::format("{} is kept as {} before what could not be read of it is saved over.", _file.string(), aside));
+  _unkept.clear();
+  return std::nullopt;
 }
 
 const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
@@ -281,18 +388,47 @@ const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const 
   return found == _values.end() ? nullptr : &found->second;
 }
 
+void PreferenceStore::Unreadable(std::string_view key, std::string_view problem) const {
+  // Until a flush replaces it, the file holds what could not be read.
+  if (!_changed.contains(key)) _unkept.emplace(key);
+  if (_misreadKeys.emplace(key).second) _problems.emplace_back(problem);
+}
+
 void PreferenceStore::ReportKind(std::string_view key, const Value& value, std::string_view wanted,
                                  std::string_view used) const {
-  if (!_misreadKeys.emplace(key).second) return;
-  _problems.push_back(fmt::format("The saved \"{}\" holds {} where {} belongs, and {} is used instead.", key,
-                                  KindName(value), wanted, used));
+  Unreadable(key, fmt::format("The saved \"{}\" holds {} where {} belongs, and {} is used instead.", key,
+                              KindName(value), wanted, used));
 }
+
+void PreferenceStore::ReportRange(std::string_view key, std::string_view number, std::string_view used) const {
+  Unreadable(key, fmt::format("The saved \"{}\" holds {}, beyond the numbers that it can hold, and {} is used instead.",
+                              key, number, used));
+}
+
+namespace {
+
+// The number that a text spells out, and nothing else: no sign of plus, no space, no unit.
+template <class Number>
+std::optional<Number> Spelled(const std::string& text) {
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return number;
+}
+
+}  // namespace
 
 int PreferenceStore::GetInt(std::string_view key, int fallback) const {
   const Value* value = Find(key);
   if (!value) return fallback;
-  if (const auto* whole = std::get_if<std::int64_t>(value))
-    return std::in_range<int>(*whole) ? static_cast<int>(*whole) : fallback;
+  std::optional<std::int64_t> whole;
+  if (const auto* number = std::get_if<std::int64_t>(value)) whole = *number;
+  if (const auto* text = std::get_if<std::string>(value)) whole = Spelled<std::int64_t>(*text);
+  if (whole) {
+    if (std::in_range<int>(*whole)) return static_cast<int>(*whole);
+    ReportRange(key, fmt::format("the whole number {}", *whole), std::to_string(fallback));
+    return fallback;
+  }
   // Within the range of int, a double holds every whole number exactly.
   const auto* real = std::get_if<double>(value);
   if (real && std::trunc(*real) == *real && *real >= std::numeric_limits<int>::min() &&
@@ -306,7 +442,17 @@ int PreferenceStore::GetInt(std::string_view key, int fallback) const {
 float PreferenceStore::GetFloat(std::string_view key, float fallback) const {
   const Value* value = Find(key);
   if (!value) return fallback;
-  if (const auto* real = std::get_if<double>(value)) return static_cast<float>(*real);
+  std::optional<double> real;
+  if (const auto* number = std::get_if<double>(value)) real = *number;
+  if (const auto* text = std::get_if<std::string>(value)) {
+    real = Spelled<double>(*text);
+    if (!real && Spelled<std::int64_t>(*text)) real = static_cast<double>(*Spelled<std::int64_t>(*text));
+  }
+  if (real) {
+    if (std::abs(*real) <= std::numeric_limits<float>::max()) return static_cast<float>(*real);
+    ReportRange(key, fmt::format("the real number {}", *real), fmt::format("{}", fallback));
+    return fallback;
+  }
   // Beyond 2^24 only some whole numbers are floats; the bound keeps the way back defined.
   constexpr double kBeyondFloats = 0x1p62;
   const auto* whole = std::get_if<std::int64_t>(value);
@@ -351,18 +497,24 @@ std::vector<std::string> PreferenceStore::Keys() const {
 
 std::optional<std::string> PreferenceStore::Flush() {
   if (_changed.empty()) return std::nullopt;
+  if (std::ranges::any_of(_changed, [this](const std::string& key) { return _unkept.contains(key); })) {
+    if (auto problem = KeepAsideUnreadable()) return problem;
+  }
+  std::vector<std::string> removed;
   try {
-    Commit();
+    removed = Commit();
   } catch (const DatabaseError& error) {
     // Fails harmlessly where SQLite has already rolled back.
     sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
     return fmt::format("cannot save {}: {}", _file.string(), error.what());
   }
   _changed.clear();
+  if (!removed.empty()) ForgetInLaunchCopy(removed);
   return std::nullopt;
 }
 
-void PreferenceStore::Commit() {
+std::vector<std::string> PreferenceStore::Commit() {
+  std::vector<std::string> removed;
   Statement(_database.get(), "BEGIN IMMEDIATE").Run();
   Statement write(_database.get(), "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)");
   Statement erase(_database.get(), "DELETE FROM preferences WHERE key = ?");
@@ -370,10 +522,39 @@ void PreferenceStore::Commit() {
     const auto found = _values.find(key);
     Statement& statement = found == _values.end() ? erase : write;
     statement.Bind(1, key);
-    if (found != _values.end()) std::visit([&write](const auto& value) { write.Bind(2, value); }, found->second);
+    if (found != _values.end()) {
+      std::visit([&write](const auto& value) { write.Bind(2, value); }, found->second);
+    } else {
+      removed.push_back(key);
+    }
     statement.Run();
   }
   Statement(_database.get(), "COMMIT").Run();
+  return removed;
+}
+
+// A removed key stays removed: were the store damaged later, the copy must not bring back, say, a transaction that has
+// since been finished. The copy is otherwise left as it was read.
+void PreferenceStore::ForgetInLaunchCopy(const std::vector<std::string>& removed) const {
+  const std::filesystem::path copyFile = LaunchCopyOf(_file);
+  if (!std::filesystem::exists(copyFile)) return;
+  sqlite3* opened = nullptr;
+  sqlite3_open_v2(copyFile.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  const std::unique_ptr<sqlite3, Closer> copy(opened);
+  if (!copy) return;
+  // A damaged copy is left alone; the salvage reads it with care.
+  try {
+    sqlite3_busy_timeout(copy.get(), kBusyMilliseconds);
+    Statement(copy.get(), "BEGIN IMMEDIATE").Run();
+    Statement erase(copy.get(), "DELETE FROM preferences WHERE key = ?");
+    for (const std::string& key : removed) {
+      erase.Bind(1, key);
+      erase.Run();
+    }
+    Statement(copy.get(), "COMMIT").Run();
+  } catch (const DatabaseError&) {
+    sqlite3_exec(copy.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+  }
 }
 
 }  // namespace platform
