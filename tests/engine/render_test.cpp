@@ -302,6 +302,41 @@ TEST_F(Pixels, WhatStoodStillIsKeptAndStillShowsWhatMovesOrChanges) {
   expectAsIfDrawnWhole(frame(2.0f));
 }
 
+// Under a sky bluer than the floor can show, the sun drives the blue of the kept floor past full. The shadow of what
+// moves must still take the lavender that a whole frame gives it, not fall to grey.
+TEST_F(Pixels, AMovingShadowOnAFloorTheSunDrivesPastFullKeepsItsTint) {
+  camera->node().SetPosition({0, 12, 0});
+  camera->node().SetLocalEuler({90, 0, 0});
+  const Ref<Light> sun = Node::Create("sun").Add<Light>();
+  sun->node().SetLocalEuler({45, 0, 0});
+  sun->lighting.sky = Color::Hex(0xB8C0F8);
+  Block({8, 1, 12}, -kUp);
+  Mesh cube = modelling::RoundedBox(Vec3(1.2f), 0, 1, kWhite);
+  for (MeshVertex& vertex : cube.vertices) {
+    vertex.position.y += 1;
+    vertex.joint = 1;
+  }
+  Node& holder = Node::Create("holder");
+  Node& joint = holder.AddChild("joint");
+  holder.Add<MeshRenderer>(std::make_shared<Mesh>(cube))->joints = {holder, joint};
+  const auto pixelAt = [this](const Bitmap& bitmap, Vec3 point) {
+    const Vec2 pixel = camera->WorldToScreen(point);
+    const auto* rgb = &bitmap.pixels[4UL * ((bitmap.height - 1 - static_cast<int>(pixel.y)) * bitmap.width +
+                                            static_cast<int>(pixel.x))];
+    return Color::Hex(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+  };
+  for (const float x : {-2.0f, -1.9f, -1.8f, 0.0f, 2.0f}) {
+    SCOPED_TRACE(x);
+    joint.SetLocalPosition({x, 0, 0});
+    const Bitmap kept = Frame();
+    const Color shade = pixelAt(kept, {x, 0, 1.5f});
+    const Color sunny = pixelAt(kept, {x, 0, 4.5f});
+    EXPECT_LT(shade.r, sunny.r - 0.1f) << "the cube's shadow is there";
+    EXPECT_GT(shade.b, 0.97f) << shade.ToHex();
+    ExpectAsIfDrawnWhole(kept);
+  }
+}
+
 // Casters far apart move, each over its own part of a kept floor, with still pillars beside them: a frame is drawn
 // again in many small boxes, and must still look as a renderer that has kept nothing draws it, shadows and all. A
 // picture half seen through lies over the floor between two of them, in the boxes but not where anything changes.

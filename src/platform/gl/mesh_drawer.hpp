@@ -112,9 +112,10 @@ class MeshDrawer {
 
     glm::ivec2 size;
     gl::Texture colour;
-    // The part of the colour that the sun gives.
+    // What the sun adds to the colour as it shows; in its alpha, what of the red the sun drove past full.
     gl::Texture sunlit;
-    // Where each pixel lies in the shadow maps, lifted off its surface, to 16 bits a coordinate.
+    // Where each pixel lies in the shadow maps, lifted off its surface, to 16 bits a coordinate; in the last word, what
+    // of the green and blue the sun drove past full, a byte each.
     gl::Texture place;
     gl::Texture depth;
     gl::Framebuffer framebuffer;

@@ -77,8 +77,11 @@ void main() {
 
 // SHADOW_SAMPLES is 0, 1, 2 or 4: one sample lies on the pixel, more lie around it. Shadows fade out toward the edge of
 // their map. What stands still casts into one map and what moves into another; with ONE_MAP, while the view moves,
-// the first holds both. KEPT draws into the kept layer: it leaves out the moving shadows, and gives the sunlit part of
-// the colour, for the moving shadows to take away each frame, and where the pixel lies in the shadow maps, to 16 bits.
+// the first holds both. KEPT draws into the kept layer: it leaves out the moving shadows, and gives what the sun adds
+// to the colour as it shows, for the moving shadows to take away each frame, and where the pixel lies in the shadow
+// maps, to 16 bits. Where the sun drives a channel past full, the colour shows less of the sun than the sun gives, and
+// a moving shadow has to take away more of it before the channel falls below full: what went past full is kept too, a
+// byte a channel, red in the sunlit colour's alpha and green and blue in the place's last word.
 inline constexpr std::string_view kShadowSampling = R"(
 #if SHADOW_SAMPLES > 0
 uniform vec2 softness;
@@ -130,13 +133,19 @@ void main() {
 #endif
   pixel = vec4((vShade + vSun * lit) * texel, 1.0);
 #ifdef KEPT
-  sunlit = vec4(vSun * lit * texel, 1.0);
-  place = uvec4(round(clamp(vShadow, 0.0, 1.0) * 65535.0), 0.0);
+  vec3 shade = vShade * texel;
+  vec3 whole = shade + vSun * lit * texel;
+  vec3 past = clamp(whole - 1.0, 0.0, 1.0);
+  uvec2 pastBytes = uvec2(round(past.yz * 255.0));
+  sunlit = vec4(min(whole, 1.0) - min(shade, 1.0), past.x);
+  place = uvec4(uvec3(round(clamp(vShadow, 0.0, 1.0) * 65535.0)), pastBytes.x << 8u | pastBytes.y);
 #endif
 })";
 
 // How much of the kept layer's colour the moving shadows take away, for blending to subtract, at each pixel's place in
 // the shadow map as the kept layer gives it. A place that was clamped to the map's edge lies where shadows fade out.
+// Of a channel that the sun drove past full, the shadow first takes away what went past, which never showed. The place
+// is read whole: at the default precision of integers it would lose its low bits.
 inline constexpr std::string_view kKeptFragment = R"(
 uniform sampler2D keptSunlit;
 uniform usampler2D keptPlace;
@@ -144,9 +153,12 @@ uniform sampler2DShadow movingShadowMap;
 out vec4 pixel;
 void main() {
   ivec2 at = ivec2(gl_FragCoord.xy);
-  vec3 inMap = vec3(texelFetch(keptPlace, at, 0).xyz) / 65535.0;
+  highp uvec4 place = texelFetch(keptPlace, at, 0);
+  vec3 inMap = vec3(place.xyz) / 65535.0;
   float lit = Faded(Lit(movingShadowMap, inMap), inMap);
-  pixel = vec4(texelFetch(keptSunlit, at, 0).rgb * (1.0 - lit), 0.0);
+  vec4 shown = texelFetch(keptSunlit, at, 0);
+  vec3 past = vec3(shown.a, vec2(place.w >> 8u, place.w & 255u) / 255.0);
+  pixel = vec4(max(shown.rgb - (shown.rgb + past) * lit, 0.0), 0.0);
 })";
 
 // Over each tile of SIDE pixels square of the kept layer, from the pixels that the sun lights: the least and the most
