@@ -131,6 +131,7 @@ void DrawFrame(DrawList& list) {
   for (auto pass = list.passes.begin(); pass != list.passes.end(); ++pass) {
     std::rotate(std::ranges::upper_bound(list.passes.begin(), pass, pass->order, {}, &DrawPass::order), pass, pass + 1);
   }
+  list.DropHidden();
 }
 
 }  // namespace engine
