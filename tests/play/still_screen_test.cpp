@@ -9,6 +9,7 @@
 #include "engine/render/draw_list.hpp"
 #include "meta/characters/character_path_behavior.hpp"
 #include "monetisation/adverts/no_ads_model.hpp"
+#include "monetisation/shop/in_app_panel.hpp"
 #include "monetisation/vip/i_vip_model.hpp"
 #include "platform/gl/renderer.hpp"
 #include "tutorial/hints/coroutine_animations.hpp"
@@ -193,7 +194,7 @@ TEST_F(StillScreen, WhatATabHidesCostsNothingAndShowsAgainAsItStands) {
     const bool shown = Presented([this] { Frames(); }) == 1;
     presented += shown ? 1 : 0;
     sparkling +=
-        std::ranges::any_of(engine::FindAll<ParticleSystem>(),
+        std::ranges::any_of(InApp_Panel::Instance->node().GetAllInChildren<ParticleSystem>(),
                             [](const auto& each) { return each->node().IsActive() && each->particleCount() > 0; })
             ? 1
             : 0;
