@@ -247,7 +247,11 @@ void Driver::Frames(int count) {
     _host->WaitForActivity();
     PassTime(1.0 / kFrameRate);
     aroundFrame ? aroundFrame([this] { _runtime->Frame(); }) : _runtime->Frame();
-    if (_frames) _frames->Pass();
+    if (_frames && _frames->Pass() && _drawFrames) {
+      platform::Renderer& renderer = OffscreenRenderer();
+      renderer.DrawOffscreen(_frames->shown());
+      if (renderer.OwesStillFrame()) _frames->Redraw();
+    }
     if (_heard) {
       constexpr std::size_t kFloats = std::size_t{kSamplesPerFrame} * engine::kChannels;
       _heard->resize(_heard->size() + kFloats);
@@ -409,9 +413,15 @@ void Driver::Shot(const fs::path& file) const {
   if (!platform::WriteFile(file, png)) throw std::runtime_error("Cannot write " + file.string());
 }
 
-void Driver::WatchFrames() {
+void Driver::WatchFrames(Presenting presenting) {
   runtime();
   if (!_frames) _frames = std::make_unique<engine::FrameGate>();
+  _drawFrames = presenting == Presenting::Drawn;
+}
+
+const engine::DrawList& Driver::PresentedList() const {
+  if (!_frames) throw std::logic_error("Frames are not being watched");
+  return _frames->shown();
 }
 
 std::int64_t Driver::PresentedFrames() const {

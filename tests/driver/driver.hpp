@@ -17,6 +17,7 @@
 #include "engine/services/services.hpp"
 
 namespace engine {
+class DrawList;
 class FrameGate;
 class Runtime;
 }  // namespace engine
@@ -134,9 +135,13 @@ class Driver {
   void Shot(const std::filesystem::path& file) const;
 
   // From the next frame on, builds each frame's draw list and counts those that a window would present, as one does:
-  // the first, and then each that shows something new or follows a return. For the rest of the run.
-  void WatchFrames();
+  // the first, and then each that shows something new or follows a return. For the rest of the run. `Drawn` also
+  // draws those with the real renderer that `Shot` uses, as a window would, so that it keeps what they showed.
+  enum class Presenting { Counted, Drawn };
+  void WatchFrames(Presenting presenting = Presenting::Counted);
   std::int64_t PresentedFrames() const;
+  // What the last frame presented showed.
+  const engine::DrawList& PresentedList() const;
 
   // Until this is called, frames mix no sound.
   void Listen(bool listening = true) { _heard = listening ? std::optional(std::vector<float>()) : std::nullopt; }
@@ -178,6 +183,7 @@ class Driver {
   std::unique_ptr<Host> _host;
   std::unique_ptr<engine::Runtime> _runtime;
   std::unique_ptr<engine::FrameGate> _frames;
+  bool _drawFrames = false;
   glm::ivec2 _size{1080, 1920};
   engine::Insets _notch;
   // Both in frames, so that they never drift.

@@ -105,5 +105,66 @@ TEST_F(Gate, HoldsBackChangesThatShowNothing) {
   }
 }
 
+// A picture that lays opaque colour over the whole screen hides all before it: that is not drawn, and what changes
+// there shows nothing. A picture that leaves any pixel of it to show through hides nothing.
+TEST_F(Gate, WhatAnOpaquePictureHidesOnTheWholeScreenIsNeitherDrawnNorAChange) {
+  constexpr Color kRed{1, 0, 0};
+  constexpr Color kGreen{0, 1, 0};
+  constexpr Color kBlue{0, 0, 1};
+  Node& over = AddCanvas(SceneRoot(), "over", 5);
+  const Ref<Image> cover = AddImage(over, "cover", place::Fill(), {}, kBlue);
+  cover->bottomColor = kRed;
+  const Ref<Image> label = AddImage(over, "label", place::Centre({100, 100}), {}, kWhite.WithAlpha(0.5f));
+  EXPECT_TRUE(Presents());
+  EXPECT_FALSE(Presents());
+  ASSERT_EQ(gate.shown().passes.size(), 1U);
+  EXPECT_EQ(gate.shown().passes.front().batches.size(), 1U);
+  EXPECT_EQ(gate.shown().vertices.size(), 8U) << "the cover and the label over it";
+  EXPECT_EQ(gate.shown().cells().size(), 1U);
+
+  const std::pair<const char*, std::function<void()>> hidden[] = {
+      {"a mesh's place", [&] { block->node().SetPosition({-2, 0.5f, 0}); }},
+      {"a sprite's colour", [&] { sprite->color = kGreen.WithAlpha(0.5f); }},
+      {"a text", [&] { text->text = "99"; }},
+      {"the light", [&] { sun->node().SetLocalEuler({40, 10, 0}); }},
+      {"the camera", [&] { camera->node().SetPosition({0, 1, -10}); }},
+      {"an image under the cover", [&] { image->color = kRed; }},
+  };
+  for (const auto& [what, change] : hidden) {
+    change();
+    EXPECT_FALSE(Presents()) << what;
+  }
+  label->color = kGreen;
+  EXPECT_TRUE(Presents()) << "what lies over the cover still shows";
+
+  const std::pair<const char*, std::function<void()>> leaky[] = {
+      {"a cover that lets a little through", [&] { cover->color = kBlue.WithAlpha(0.99f); }},
+      {"a cover fading at the bottom", [&] { cover->bottomColor = kRed.WithAlpha(0.5f); }},
+      {"a cover a pixel short of the edge",
+       [&] { cover->rect().SetPlace(place::Fill({.left = kCanvasWidth / screen::Size().x})); }},
+      {"a cover turned a little", [&] { cover->node().SetLocalEuler({0, 0, 0.5f}); }},
+      {"a cover of a picture with soft edges", [&] { cover->picture = atlas::Dot(); }},
+      {"a cover with round corners", [&] { cover->node().Add<Mask>()->cornerRadius = 20; }},
+      {"a cover switched off", [&] { cover->node().SetActive(false); }},
+  };
+  for (const auto& [what, change] : leaky) {
+    cover->color = kBlue;
+    cover->bottomColor = kRed;
+    cover->picture = {};
+    cover->rect().SetPlace(place::Fill());
+    cover->node().SetLocalEuler({0, 0, 0});
+    cover->node().SetActive(true);
+    Frames();
+    gate.Pass();
+    change();
+    Frames();
+    gate.Pass();
+    block->node().SetPosition(block->node().position() + Vec3(0.01f, 0, 0));
+    EXPECT_TRUE(Presents()) << what;
+    EXPECT_GT(std::ranges::count_if(gate.shown().passes, [](const DrawPass& pass) { return !pass.meshes.empty(); }), 0)
+        << what;
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -337,6 +337,44 @@ TEST_F(Pixels, AMovingShadowOnAFloorTheSunDrivesPastFullKeepsItsTint) {
   }
 }
 
+// A canvas that covers the screen hides the meshes, which are not drawn while it does. What moves or changes under it
+// in that time must show, once it goes, as a renderer that has kept nothing draws it: what the renderer kept from
+// before stands for nothing that changed.
+TEST_F(Pixels, WhatChangedUnderACoverShowsAsItStandsWhenTheCoverGoes) {
+  camera->node().SetPosition({0, 12, 0});
+  camera->node().SetLocalEuler({90, 0, 0});
+  Node::Create("sun").Add<Light>()->node().SetLocalEuler({45, 0, 0});
+  Block({8, 1, 12}, -kUp);
+  MeshRenderer& pillar = Block({1, 2, 1}, kZero);
+  MeshRenderer& cube = Block(Vec3(0.8f), {-2, 1, 0});
+  Node& cover = AddRect(AddCanvas(SceneRoot(), "cover", 10), "cover", place::Fill());
+  cover.Add<Image>(Picture(), kGreen);
+  cover.SetActive(false);
+  Frame();
+  Frame();
+  ExpectAsIfDrawnWhole(Frame());
+
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"a still mesh's colour", [&] { pillar.material.color = kBlue; }},
+      {"a still mesh's place and another's",
+       [&] {
+         pillar.node().SetPosition({2, 0, 0});
+         cube.node().SetPosition({0, 1, 2});
+       }},
+  };
+  for (const auto& [what, change] : changes) {
+    SCOPED_TRACE(what);
+    cover.SetActive(true);
+    EXPECT_THAT(AtPixel({135, 240}), Shows(kGreen));
+    change();
+    Frame();
+    Frame();
+    cover.SetActive(false);
+    ExpectAsIfDrawnWhole(Frame());
+    ExpectAsIfDrawnWhole(Frame());
+  }
+}
+
 // Casters far apart move, each over its own part of a kept floor, with still pillars beside them: a frame is drawn
 // again in many small boxes, and must still look as a renderer that has kept nothing draws it, shadows and all. A
 // picture half seen through lies over the floor between two of them, in the boxes but not where anything changes.

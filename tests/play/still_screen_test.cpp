@@ -1,13 +1,21 @@
 // A frame that would show the picture of the one before is not presented, and whatever changes on screen is.
 #include "board/tiles/puzzle_tile.hpp"
+#include "core/game.hpp"
 #include "driver/decorating.hpp"
 #include "driver/fixture.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/motion/particle_system.hpp"
 #include "engine/motion/tween.hpp"
+#include "engine/render/draw_list.hpp"
 #include "meta/characters/character_path_behavior.hpp"
+#include "monetisation/adverts/no_ads_model.hpp"
+#include "monetisation/shop/in_app_panel.hpp"
+#include "monetisation/vip/i_vip_model.hpp"
+#include "platform/gl/renderer.hpp"
 #include "tutorial/hints/coroutine_animations.hpp"
 #include "tutorial/hints/finger.hpp"
+#include "ui/catalogues/catalogues.hpp"
+#include "ui/frame/view_system.hpp"
 
 namespace game {
 namespace {
@@ -129,6 +137,103 @@ TEST_F(StillScreen, EachMoveOfTheFirstBoardsFingerIsPresented) {
   const auto [frames, presented] = FramesWhile(sparkling);
   EXPECT_GT(frames, 5);
   EXPECT_EQ(presented, frames);
+}
+
+// The no-ads offer comes up over a board; here it is put over the home screen, where only its looks matter.
+class PriceOnly final : public Object, public INoAdsModel {
+ public:
+  void Buy() override {}
+  std::string GetPrice() const override { return "$1.99"; }
+};
+
+// Over a finished location whose customers walk on: a tab that hides it presents nothing, the shop only the frames
+// in which its own sparkles move, and a dialog that lets the location show through each step of theirs. When the tab
+// slides away, every frame of the slide is presented and the location shows where time has taken it, as a renderer
+// that has kept nothing draws it.
+TEST_F(StillScreen, WhatATabHidesCostsNothingAndShowsAgainAsItStands) {
+  SetScreen(540, 960);
+  SetLevel(12);
+  SetLocationsReached(*this, {"PARK"});
+  SetLocationDone(*this, "PARK");
+  Boot();
+  WaitForHome(*this);
+  WatchFrames(Presenting::Drawn);
+  Wait(0.5);
+  const auto walkers = engine::FindAll<Character_Path_Behavior>();
+  ASSERT_FALSE(walkers.empty());
+  const auto places = [&walkers] {
+    std::vector<Mat4> each;
+    for (const auto& walker : walkers) AddPlaces(walker->node(), each);
+    return each;
+  };
+  const auto showsLocation = [this] {
+    return std::ranges::any_of(PresentedList().passes, [](const DrawPass& pass) { return !pass.meshes.empty(); });
+  };
+  const Node& strip = engine::FindAll<ViewSystem>().front()->node();
+  const auto slide = [&](std::string_view tab) {
+    Tap(tab);
+    const auto [frames, presented] = FramesWhile([&] { return tween::IsTweening(strip); });
+    EXPECT_GT(frames, 10) << tab;
+    EXPECT_EQ(presented, frames) << tab;
+  };
+
+  for (const std::string_view tab : {"tab_map", "tab_settings"}) {
+    slide(tab);
+    Wait(0.5);
+    const std::vector<Mat4> before = places();
+    EXPECT_EQ(Presented([this] { Wait(1); }), 0) << tab;
+    EXPECT_FALSE(showsLocation()) << tab;
+    EXPECT_NE(places(), before) << tab << ": the customers stood still while hidden";
+  }
+
+  slide("tab_shop");
+  Wait(0.5);
+  int sparkling = 0;
+  int presented = 0;
+  for (int frame = 0; frame < 60; ++frame) {
+    const bool shown = Presented([this] { Frames(); }) == 1;
+    presented += shown ? 1 : 0;
+    sparkling +=
+        std::ranges::any_of(InApp_Panel::Instance->node().GetAllInChildren<ParticleSystem>(),
+                            [](const auto& each) { return each->node().IsActive() && each->particleCount() > 0; })
+            ? 1
+            : 0;
+    EXPECT_FALSE(shown && showsLocation()) << "frame " << frame;
+  }
+  EXPECT_GT(sparkling, 50);
+  EXPECT_EQ(presented, sparkling);
+
+  slide("tab_home");
+  Frames();
+  DrawList list;
+  DrawFrame(list);
+  ASSERT_TRUE(list.ShowsSameAs(PresentedList()));
+  const Bitmap kept = driver::OffscreenRenderer().Capture(list);
+  platform::Renderer fresh;
+  const Bitmap whole = fresh.Capture(list);
+  int differing = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    differing += std::abs(whole.pixels[i] - kept.pixels[i]) > 12 ? 1 : 0;
+  }
+  EXPECT_LT(differing, 40) << "of " << whole.pixels.size() / 4 << " pixels";
+
+  // Both dialogs dim the location, which shows through them.
+  Game::Instance()->VIPModel().ShowVIPDialog();
+  Wait(1.5);
+  const auto [vipSteps, vipMissed] = MovesAndMissed(walkers, 60);
+  EXPECT_GT(vipSteps, 50);
+  EXPECT_EQ(vipMissed, 0);
+  EXPECT_TRUE(showsLocation());
+  Tap("vip_close");
+  Wait(1);
+  PriceOnly price;
+  NoAdsTempUIController noAds(MakeUIEntitiesCollection());
+  noAds.ShowNoAdsDialog().Initialize(price, noAds);
+  Wait(4);
+  const auto [noAdsSteps, noAdsMissed] = MovesAndMissed(walkers, 60);
+  EXPECT_GT(noAdsSteps, 50);
+  EXPECT_EQ(noAdsMissed, 0);
+  EXPECT_TRUE(showsLocation());
 }
 
 }  // namespace

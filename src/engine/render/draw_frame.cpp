@@ -1,4 +1,5 @@
 #include <glm/gtc/matrix_transform.hpp>
+#include <optional>
 #include <tuple>
 
 #include "engine/render/camera.hpp"
@@ -119,18 +120,29 @@ void DrawFrame(DrawList& list) {
   }
 
   Painter painter(list);
+  // The canvases first, so that a camera under one that covers the screen costs nothing.
+  widgets::DrawCanvases(painter);
+  const auto canvasPasses = std::ssize(list.passes);
+  std::optional<int> covered;
+  for (const DrawPass& pass : list.passes) {
+    if (pass.opaqueFrom) covered = std::max(covered.value_or(pass.order), pass.order);
+  }
   for (const Camera* camera : sights.cameras) {
+    // Its pass would come before the cover's.
+    if (covered && camera->order <= *covered) continue;
     painter.BeginPass(camera->order, camera->View(), camera->Projection());
     list.passes.back().background = camera->background;
     AddMeshes(list, *camera, sights);
     AddDrawables(painter, *camera, sights);
   }
   sights.Clear();
-  widgets::DrawCanvases(painter);
+  // The cameras' passes are begun before the canvases'.
+  std::rotate(list.passes.begin(), list.passes.begin() + canvasPasses, list.passes.end());
   // An insertion sort, so that equal orders stay as they were begun.
   for (auto pass = list.passes.begin(); pass != list.passes.end(); ++pass) {
     std::rotate(std::ranges::upper_bound(list.passes.begin(), pass, pass->order, {}, &DrawPass::order), pass, pass + 1);
   }
+  list.DropHidden();
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/draw_list.hpp"
 
 #include <cstring>
+#include <limits>
 
 #include "engine/scene/global.hpp"
 
@@ -40,6 +41,61 @@ void DrawList::Use(const AtlasCell& cell) {
   if (_used[cell.id]) return;
   _used[cell.id] = true;
   _cells.push_back(&cell);
+}
+
+void DrawList::DropHidden() {
+  const auto top = std::ranges::find_if(passes.rbegin(), passes.rend(), [](const DrawPass& pass) {
+    return pass.background.has_value() || pass.opaqueFrom.has_value();
+  });
+  if (top == passes.rend()) return;
+  const auto cover = std::prev(top.base());
+  const int from = cover->opaqueFrom.value_or(0);
+  if (cover == passes.begin() && (cover->batches.empty() || cover->batches.front().firstIndex >= from)) return;
+  passes.erase(passes.begin(), cover);
+  DrawPass& first = passes.front();
+  std::erase_if(first.batches, [from](const DrawBatch& batch) { return batch.firstIndex + batch.indexCount <= from; });
+  if (!first.batches.empty() && first.batches.front().firstIndex < from) {
+    first.batches.front().indexCount -= from - first.batches.front().firstIndex;
+    first.batches.front().firstIndex = from;
+  }
+  if (first.opaqueFrom) first.opaqueFrom = 0;
+
+  // The triangles left, in the order of their passes, from the vertices that they use.
+  constexpr auto kUnused = std::numeric_limits<std::uint32_t>::max();
+  _newVertex.assign(vertices.size(), kUnused);
+  _spareVertices.clear();
+  _spareIndices.clear();
+  std::vector<bool> used(_used.size());
+  bool meshes = false;
+  for (DrawPass& pass : passes) {
+    for (DrawBatch& batch : pass.batches) {
+      const auto kept = static_cast<int>(_spareIndices.size());
+      for (int i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; ++i) {
+        std::uint32_t& renamed = _newVertex[indices[i]];
+        if (renamed == kUnused) {
+          renamed = static_cast<std::uint32_t>(_spareVertices.size());
+          _spareVertices.push_back(vertices[indices[i]]);
+          used[_spareVertices.back().cell] = true;
+        }
+        _spareIndices.push_back(renamed);
+      }
+      batch.firstIndex = kept;
+    }
+    for (const MeshDraw& draw : pass.meshes) {
+      if (draw.material.texture) used[draw.material.texture.info().cell->id] = true;
+    }
+    meshes |= !pass.meshes.empty();
+  }
+  std::swap(vertices, _spareVertices);
+  std::swap(indices, _spareIndices);
+  std::erase_if(_cells, [&used](const AtlasCell* cell) { return !used[cell->id]; });
+  _used = std::move(used);
+  // The light falls on meshes alone.
+  if (!meshes) {
+    lighting = {};
+    lightDirection = -kUp;
+    shadows = false;
+  }
 }
 
 bool DrawList::ShowsSameAs(const DrawList& other) const {

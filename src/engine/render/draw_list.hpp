@@ -49,6 +49,9 @@ struct DrawPass {
   std::optional<Color> background;
   std::vector<MeshDraw> meshes;
   std::vector<DrawBatch> batches;
+  // Where, among the indices, the last picture begins that lays opaque colour over every pixel of the screen: it
+  // hides all drawn before it. Only a pass without meshes has one.
+  std::optional<int> opaqueFrom;
   bool operator==(const DrawPass&) const = default;
 };
 
@@ -66,6 +69,10 @@ class DrawList {
 
   // Keeps the memory for the next frame.
   void Clear();
+  // Takes out, once the passes are sorted, all that an opaque pass or picture hides on the whole screen: the passes
+  // and triangles under it, and the vertices, cells and light that only they drew with. What nobody can see is then
+  // neither drawn nor told apart from the frame before.
+  void DropHidden();
   void Use(const AtlasCell& cell);
   // Those that the frame draws from, each once.
   const std::vector<const AtlasCell*>& cells() const { return _cells; }
@@ -82,6 +89,10 @@ class DrawList {
  private:
   std::vector<const AtlasCell*> _cells;
   std::vector<bool> _used;
+  // Room kept for `DropHidden`.
+  std::vector<std::uint32_t> _newVertex;
+  std::vector<DrawVertex> _spareVertices;
+  std::vector<std::uint32_t> _spareIndices;
 };
 
 // Replaces the list with what the cameras and canvases show now.

@@ -1,5 +1,6 @@
 #include "engine/render/painter.hpp"
 
+#include "engine/render/atlas.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/font.hpp"
 
@@ -12,6 +13,8 @@ constexpr float kBoldWeight = 0.012f;
 std::array<float, 4> Cuts(float from, float to, float low, float high) { return {from, from + low, to - high, to}; }
 
 Vec2 At(const Box2& box, Vec2 share) { return box.min + box.size() * share; }
+
+bool Holds(const Box2& outer, const Box2& inner) { return outer.Contains(inner.min) && outer.Contains(inner.max); }
 
 // Turns a distance field into coverage, over one pixel, for an edge moved outward by `grow`.
 Vec2 EdgeFor(float grow, float pixelsPerEm) {
@@ -57,6 +60,36 @@ void Painter::AddQuad(const AtlasCell& cell, const Box2& box, const Box2& part, 
         {TransformPoint(transform, place), At(part, corner), cell.id, edge, corner.y > 0 ? top : bottom});
   }
   for (const std::uint32_t index : {0, 1, 2, 0, 2, 3}) _list.indices.push_back(first + index);
+  if (bottom[3] == 255 && top[3] == 255 && edge == Vec2(0) && &cell == atlas::White().info().cell &&
+      CoversScreen(first)) {
+    _list.passes.back().opaqueFrom = static_cast<int>(_list.indices.size()) - 6;
+  }
+}
+
+bool Painter::CoversScreen(std::uint32_t firstVertex) const {
+  const DrawPass& pass = _list.passes.back();
+  // Meshes may lie in front of what the pass draws after them.
+  if (!pass.meshes.empty()) return false;
+  // A pixel is drawn where its centre is covered.
+  const Box2 centres = Box2{Vec2(0), _list.screenSize}.Grown(-0.25f);
+  if (clip.bounds && !Holds(*clip.bounds, centres)) return false;
+  if (clip.shape && (clip.shape->inverted || !Holds(clip.shape->box.Grown(-clip.shape->radius), centres))) {
+    return false;
+  }
+  std::array<Vec2, 4> corners;
+  for (int i = 0; i < 4; ++i) {
+    const Vec4 at = pass.viewProjection * Vec4(_list.vertices[firstVertex + i].position, 1);
+    if (!(at.w > 0)) return false;
+    corners[i] = (Vec2(at) / at.w * 0.5f + 0.5f) * _list.screenSize;
+  }
+  // The corners go round from the bottom left: the quad must stand square on the screen.
+  constexpr float kSlack = 1e-3f;
+  const auto same = [](float one, float other) { return std::abs(one - other) <= kSlack; };
+  if (!same(corners[0].x, corners[1].x) || !same(corners[2].x, corners[3].x) || !same(corners[0].y, corners[3].y) ||
+      !same(corners[1].y, corners[2].y)) {
+    return false;
+  }
+  return Holds({glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])}, centres);
 }
 
 void Painter::Quad(Picture picture, const Box2& box, const Paint& paint, const Box2& uv) {

@@ -77,6 +77,8 @@ class Painter {
   // Counts `count` more indices into the batch that has the present clip.
   void Extend(int count);
   void AddQuad(const AtlasCell& cell, const Box2& box, const Box2& part, Bytes bottom, Bytes top, Vec2 edge = {});
+  // Whether the quad that begins there lays its colour on every pixel of the screen.
+  bool CoversScreen(std::uint32_t firstVertex) const;
   float PixelsPerUnit(Vec2 at) const;
 
   DrawList& _list;
