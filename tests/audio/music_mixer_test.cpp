@@ -137,6 +137,22 @@ int FramesUntil(const std::vector<Moment>& frames, int from, const std::function
   return -1;
 }
 
+// Frames taken over a spell of the quit dialog: the first at which it is open, and the first after that at which it is
+// shut again, or -1.
+struct DialogSpell {
+  std::vector<Moment> frames;
+  int opened = -1;
+  int closed = -1;
+};
+
+DialogSpell SpellOfTheDialog(std::vector<Moment> frames) {
+  DialogSpell spell{.frames = std::move(frames)};
+  spell.opened = FramesUntil(spell.frames, 0, [](const Moment& m) { return m.dialogOpen; });
+  const int shut = FramesUntil(spell.frames, spell.opened, [](const Moment& m) { return !m.dialogOpen; });
+  if (spell.opened >= 0 && shut >= 0) spell.closed = spell.opened + shut;
+  return spell;
+}
+
 MATCHER_P(IsFramesOf, seconds, "within a frame of " + testing::PrintToString(seconds) + " s") {
   return std::abs(arg - seconds * kFramesASecond) <= 1;
 }
@@ -195,8 +211,6 @@ TEST_F(MusicMixer, TheQuitDialogHaltsTheMusicAndClosingItBringsANewSectionBackIn
   ASSERT_FALSE(Section().empty());
   const std::string next = others.front();
   The::Switcher().sectionsListForStart = {next};
-  const auto dialogOpen = [](const Moment& m) { return m.dialogOpen; };
-  const auto dialogShut = [](const Moment& m) { return !m.dialogOpen; };
   const auto pitchAt = [](float pitch) { return [pitch](const Moment& m) { return m.pitch == pitch; }; };
   const auto volumeAt = [](float volume) { return [volume](const Moment& m) { return m.volume == volume; }; };
   const auto stopped = [](const Moment& m) { return m.section.empty(); };
@@ -208,15 +222,13 @@ TEST_F(MusicMixer, TheQuitDialogHaltsTheMusicAndClosingItBringsANewSectionBackIn
     Wait(2.5);
     Tap("close");
     Wait(1);
-    const std::vector<Moment> frames = TakeFrames();
-    const int opened = FramesUntil(frames, 0, dialogOpen);
+    const auto [frames, opened, closed] = SpellOfTheDialog(TakeFrames());
     ASSERT_GE(opened, 0);
+    ASSERT_GT(closed, opened);
     EXPECT_THAT(FramesUntil(frames, opened, pitchAt(0)), IsFramesOf(1.25f));
     EXPECT_EQ(FramesUntil(frames, opened, stopped), FramesUntil(frames, opened, pitchAt(0)))
         << "the music stops as the pitch reaches 0, and not before";
     EXPECT_THAT(FramesUntil(frames, opened, volumeAt(kSilent)), IsFramesOf(2.0f));
-    const int closed = opened + FramesUntil(frames, opened, dialogShut);
-    ASSERT_GT(closed, opened);
     EXPECT_THAT(FramesUntil(frames, closed, pitchAt(1)), IsFramesOf(0.05f));
     EXPECT_EQ(FramesUntil(frames, closed, playing), FramesUntil(frames, closed, pitchAt(1)))
         << "the new section starts as the pitch reaches 1";
@@ -233,10 +245,8 @@ TEST_F(MusicMixer, TheQuitDialogHaltsTheMusicAndClosingItBringsANewSectionBackIn
     Wait(0.5);
     Tap("close");
     Wait(1);
-    const std::vector<Moment> frames = TakeFrames();
-    const int opened = FramesUntil(frames, 0, dialogOpen);
+    const auto [frames, opened, closed] = SpellOfTheDialog(TakeFrames());
     ASSERT_GE(opened, 0);
-    const int closed = opened + FramesUntil(frames, opened, dialogShut);
     ASSERT_GT(closed, opened);
     ASSERT_LT(closed - opened, kFramesASecond);
     EXPECT_EQ(FramesUntil(frames, 0, stopped), -1) << "the slowing was ended before it halted the music";

@@ -73,6 +73,17 @@ platform::Renderer& OffscreenRenderer() {
   return graphics->renderer;
 }
 
+int ValuesApartFromAFreshRender(const engine::DrawList& list, const engine::Bitmap& kept) {
+  constexpr int kClearlyApart = 12;
+  platform::Renderer fresh;
+  const engine::Bitmap whole = fresh.Capture(list);
+  int apart = 0;
+  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
+    apart += std::abs(whole.pixels[i] - kept.pixels[i]) > kClearlyApart ? 1 : 0;
+  }
+  return apart;
+}
+
 // A store of the game's that counts its writes and fails those that the driver says.
 class CountedStore final : public engine::IPreferences {
  public:

@@ -17,6 +17,7 @@
 #include "engine/services/services.hpp"
 
 namespace engine {
+struct Bitmap;
 class DrawList;
 class FrameGate;
 class Runtime;
@@ -63,6 +64,10 @@ struct SeenButton {
 
 // Made at the first call, which needs GL, and kept for the rest of the process.
 platform::Renderer& OffscreenRenderer();
+
+// The measure of every test of the kept layer: how many channel values of `kept` differ by more than 12 from what a
+// renderer that has kept nothing draws of `list`. On a screen of 270 by 480 pixels fewer than 40 may.
+int ValuesApartFromAFreshRender(const engine::DrawList& list, const engine::Bitmap& kept);
 
 class Driver {
  public:

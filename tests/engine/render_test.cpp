@@ -48,13 +48,33 @@ class Pixels : public EngineTest {
     return *node.Add<MeshRenderer>(std::make_shared<Mesh>(modelling::RoundedBox(size, 0, 1, kWhite)));
   }
 
-  Color AtPixel(Vec2 pixel) {
-    Frames();
-    DrawFrame(list);
-    const Bitmap frame = driver::OffscreenRenderer().Capture(list);
+  // A cube held one unit up by the second of its joints, which a test moves.
+  static std::shared_ptr<Mesh> CubeOnAJoint(float side) {
+    Mesh cube = modelling::RoundedBox(Vec3(side), 0, 1, kWhite);
+    for (MeshVertex& vertex : cube.vertices) {
+      vertex.position.y += 1;
+      vertex.joint = 1;
+    }
+    return std::make_shared<Mesh>(std::move(cube));
+  }
+  // Such a cube standing at `place`: answers the joint that moves it.
+  static Node& Held(std::shared_ptr<Mesh> cube, Vec3 place = kZero) {
+    Node& holder = Node::Create("holder");
+    holder.SetPosition(place);
+    Node& joint = holder.AddChild("joint");
+    holder.Add<MeshRenderer>(std::move(cube))->joints = {holder, joint};
+    return joint;
+  }
+
+  static Color PixelOf(const Bitmap& frame, Vec2 pixel) {
     const auto* rgb =
         &frame.pixels[4UL * ((frame.height - 1 - static_cast<int>(pixel.y)) * frame.width + static_cast<int>(pixel.x))];
     return Color::Hex(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+  }
+  Color AtPixel(Vec2 pixel) {
+    Frames();
+    DrawFrame(list);
+    return PixelOf(driver::OffscreenRenderer().Capture(list), pixel);
   }
   Color At(Vec3 point) { return AtPixel(camera->WorldToScreen(point)); }
 
@@ -66,13 +86,7 @@ class Pixels : public EngineTest {
   }
   // As a renderer that has kept nothing draws the same list.
   void ExpectAsIfDrawnWhole(const Bitmap& kept) {
-    platform::Renderer fresh;
-    const Bitmap whole = fresh.Capture(list);
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-      differing += std::abs(whole.pixels[i] - kept.pixels[i]) > 12 ? 1 : 0;
-    }
-    EXPECT_LT(differing, 40) << "of " << whole.pixels.size() / 4 << " pixels";
+    EXPECT_LT(driver::ValuesApartFromAFreshRender(list, kept), 40) << "of " << kept.pixels.size() / 4 << " pixels";
   }
 
   Ref<Camera> camera = Node::Create("camera").Add<Camera>();
@@ -249,14 +263,7 @@ TEST_F(Pixels, WhatStoodStillIsKeptAndStillShowsWhatMovesOrChanges) {
   Block({8, 1, 12}, -kUp);
   MeshRenderer& pillar = Block({1, 2, 1}, kZero);
   // A cube held up on a joint, moved a little each frame.
-  Mesh cube = modelling::RoundedBox(Vec3(0.8f), 0, 1, kWhite);
-  for (MeshVertex& vertex : cube.vertices) {
-    vertex.position.y += 1;
-    vertex.joint = 1;
-  }
-  Node& holder = Node::Create("holder");
-  Node& joint = holder.AddChild("joint");
-  holder.Add<MeshRenderer>(std::make_shared<Mesh>(cube))->joints = {holder, joint};
+  Node& joint = Held(CubeOnAJoint(0.8f));
 
   const float sunny = At({0, 0, 4.5f}).r;
   const auto frame = [&](float cubeX) {
@@ -311,19 +318,9 @@ TEST_F(Pixels, AMovingShadowOnAFloorTheSunDrivesPastFullKeepsItsTint) {
   sun->node().SetLocalEuler({45, 0, 0});
   sun->lighting.sky = Color::Hex(0xB8C0F8);
   Block({8, 1, 12}, -kUp);
-  Mesh cube = modelling::RoundedBox(Vec3(1.2f), 0, 1, kWhite);
-  for (MeshVertex& vertex : cube.vertices) {
-    vertex.position.y += 1;
-    vertex.joint = 1;
-  }
-  Node& holder = Node::Create("holder");
-  Node& joint = holder.AddChild("joint");
-  holder.Add<MeshRenderer>(std::make_shared<Mesh>(cube))->joints = {holder, joint};
+  Node& joint = Held(CubeOnAJoint(1.2f));
   const auto pixelAt = [this](const Bitmap& bitmap, Vec3 point) {
-    const Vec2 pixel = camera->WorldToScreen(point);
-    const auto* rgb = &bitmap.pixels[4UL * ((bitmap.height - 1 - static_cast<int>(pixel.y)) * bitmap.width +
-                                            static_cast<int>(pixel.x))];
-    return Color::Hex(rgb[0] << 16 | rgb[1] << 8 | rgb[2]);
+    return PixelOf(bitmap, camera->WorldToScreen(point));
   };
   for (const float x : {-2.0f, -1.9f, -1.8f, 0.0f, 2.0f}) {
     SCOPED_TRACE(x);
@@ -385,21 +382,12 @@ TEST_F(Pixels, ManyMovingCastersApartAreDrawnAgainInTheirOwnBoxesWithTheirShadow
   Block({10, 1, 16}, -kUp);
   for (const Vec3 at : {Vec3(-1, 0, -2), Vec3(1, 0, 2), Vec3(0, 0, 0)}) Block({0.3f, 1, 0.3f}, at);
   Square(kRed.WithAlpha(0.5f), {-0.2f, 0.2f, -3.5f}).node().SetLocalEuler({90, 0, 0});
-  Mesh cube = modelling::RoundedBox(Vec3(0.35f), 0, 1, kWhite);
-  for (MeshVertex& vertex : cube.vertices) {
-    vertex.position.y += 1;
-    vertex.joint = 1;
-  }
-  const auto shared = std::make_shared<Mesh>(cube);
+  const auto shared = CubeOnAJoint(0.35f);
   std::vector<Node*> joints;
   const Vec3 places[] = {{-1.8f, 0, -3.5f}, {1.4f, 0, -3.5f}, {-1.8f, 0, 0},
                          {1.4f, 0, 0},      {-1.8f, 0, 3.5f}, {1.4f, 0, 3.5f}};
   for (const Vec3 place : places) {
-    Node& holder = Node::Create("holder");
-    holder.SetPosition(place);
-    Node& joint = holder.AddChild("joint");
-    holder.Add<MeshRenderer>(shared)->joints = {holder, joint};
-    joints.push_back(&joint);
+    joints.push_back(&Held(shared, place));
   }
   Frame();
   Frame();
@@ -447,15 +435,7 @@ TEST_F(Pixels, WhileTheViewMovesEachFrameShowsAllThatReachesItInItsPlace) {
 
   quality::SetShadows(ShadowQuality::All);
   // A cube held up on a joint, which runs ahead of the view.
-  Mesh cube = modelling::RoundedBox(Vec3(0.8f), 0, 1, kWhite);
-  for (MeshVertex& vertex : cube.vertices) {
-    vertex.position.y += 1;
-    vertex.joint = 1;
-  }
-  Node& holder = Node::Create("holder");
-  holder.SetPosition({-2, 0, -4});
-  Node& joint = holder.AddChild("joint");
-  holder.Add<MeshRenderer>(std::make_shared<Mesh>(cube))->joints = {holder, joint};
+  Node& joint = Held(CubeOnAJoint(0.8f), {-2, 0, -4});
   const float sunny = At({5, 0, -5}).r;
   const auto shaded = [&](const Bitmap& bitmap, Vec3 point) {
     const Vec2 pixel = camera->WorldToScreen(point);

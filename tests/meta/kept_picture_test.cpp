@@ -13,9 +13,8 @@
 namespace game {
 namespace {
 
-// As the tests of the kept layer on their own scenes count them: channel values that differ by more than 12, fewer
-// than 40 on their screen of 270 by 480 pixels, and as many again for each such share of a larger screen.
-constexpr int kClearlyDifferent = 12;
+// As the tests of the kept layer on their own scenes allow: fewer than 40 values apart on their screen of 270 by 480
+// pixels, and as many again for each such share of a larger screen.
 constexpr double kMostDifferingAPixel = 40.0 / (270 * 480);
 
 class LocationFrames {
@@ -43,13 +42,8 @@ class LocationFrames {
     return driver::OffscreenRenderer().Capture(_list);
   }
   void ExpectAsIfDrawnWhole(const engine::Bitmap& kept, std::string_view when) const {
-    platform::Renderer fresh;
-    const engine::Bitmap whole = fresh.Capture(_list);
-    int differing = 0;
-    for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-      differing += std::abs(whole.pixels[i] - kept.pixels[i]) > kClearlyDifferent ? 1 : 0;
-    }
-    EXPECT_LT(differing, kMostDifferingAPixel * whole.width * whole.height) << when;
+    EXPECT_LT(driver::ValuesApartFromAFreshRender(_list, kept), kMostDifferingAPixel * kept.width * kept.height)
+        << when;
   }
   // A finger drags the view sideways and holds it there, then lets it spring back. Each time the view rests, the
   // frame that it is owed then and a kept one after it are compared.

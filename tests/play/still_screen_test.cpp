@@ -208,14 +208,7 @@ TEST_F(StillScreen, WhatATabHidesCostsNothingAndShowsAgainAsItStands) {
   DrawList list;
   DrawFrame(list);
   ASSERT_TRUE(list.ShowsSameAs(PresentedList()));
-  const Bitmap kept = driver::OffscreenRenderer().Capture(list);
-  platform::Renderer fresh;
-  const Bitmap whole = fresh.Capture(list);
-  int differing = 0;
-  for (std::size_t i = 0; i < whole.pixels.size(); ++i) {
-    differing += std::abs(whole.pixels[i] - kept.pixels[i]) > 12 ? 1 : 0;
-  }
-  EXPECT_LT(differing, 40) << "of " << whole.pixels.size() / 4 << " pixels";
+  EXPECT_LT(driver::ValuesApartFromAFreshRender(list, driver::OffscreenRenderer().Capture(list)), 40);
 
   // Both dialogs dim the location, which shows through them.
   Game::Instance()->VIPModel().ShowVIPDialog();
