@@ -13,215 +13,26 @@
 #include <unistd.h>
 #include <utility>
 
+#include "platform/storage/remains.hpp"
+
 namespace platform {
 namespace {
 
+using storage::DatabaseError;
+using storage::ReadRemains;
+using storage::Remains;
+using storage::Statement;
+using storage::ValueOf;
+
 // Long enough to outlast a tool that is reading the file.
 constexpr int kBusyMilliseconds = 200;
-// Row ids asked for one by one around the damage of a file; each answers in microseconds.
-constexpr std::int64_t kMostSingleReads = std::int64_t{1} << 16;
 // Of the keys that a damaged file lost, those named in its report.
 constexpr std::size_t kMostLostKeysNamed = 20;
-
-struct DatabaseError : std::runtime_error {
-  DatabaseError(int status, const std::string& text) : std::runtime_error(text), code(status) {}
-  // A plain error here means that the table is not ours.
-  bool MeansDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
-  int code;
-};
-
-class Statement {
- public:
-  Statement(sqlite3* database, const char* sql) : _database(database) {
-    Check(sqlite3_prepare_v2(database, sql, -1, &_statement, nullptr));
-  }
-  Statement(const Statement&) = delete;
-  Statement& operator=(const Statement&) = delete;
-  ~Statement() { sqlite3_finalize(_statement); }
-
-  void Bind(int index, std::monostate) { Check(sqlite3_bind_null(_statement, index)); }
-  void Bind(int index, std::int64_t value) { Check(sqlite3_bind_int64(_statement, index, value)); }
-  void Bind(int index, double value) { Check(sqlite3_bind_double(_statement, index, value)); }
-  void Bind(int index, const std::string& value) {
-    Check(sqlite3_bind_text64(_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
-  }
-
-  bool NextRow() {
-    const int status = sqlite3_step(_statement);
-    if (status != SQLITE_ROW && status != SQLITE_DONE) Check(status);
-    return status == SQLITE_ROW;
-  }
-  void Run() {
-    NextRow();
-    Reset();
-  }
-  void Reset() { sqlite3_reset(_statement); }
-
-  int Kind(int column) const { return sqlite3_column_type(_statement, column); }
-  std::int64_t Integer(int column) const { return sqlite3_column_int64(_statement, column); }
-  double Real(int column) const { return sqlite3_column_double(_statement, column); }
-  std::string Text(int column) const {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
-    return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : std::string();
-  }
-
- private:
-  void Check(int status) const {
-    if (status != SQLITE_OK) throw DatabaseError(status, sqlite3_errmsg(_database));
-  }
-
-  sqlite3* _database;
-  sqlite3_stmt* _statement = nullptr;
-};
-
-// Gives `visit` each row of a damaged table that SQLite can still read, as (row id, key, value). A damaged page fails
-// every read that passes through it, so a scan that meets one starts again at the nearest row id beyond it that a scan
-// can start from, and each row id that it stepped over is asked for alone. A damaged row may carry any id: only those
-// up to the largest in the table move the scan on. Answers whether the scan met no damage, and so read every row.
-template <class Visit>
-bool ReadEveryReachableRow(sqlite3* database, Visit visit) {
-  constexpr std::int64_t kLargest = std::numeric_limits<std::int64_t>::max();
-  std::optional<Statement> scan, single;
-  std::int64_t top = kLargest;
-  bool whole = true;
-  try {
-    scan.emplace(database, "SELECT rowid, key, value FROM preferences WHERE rowid > ? ORDER BY rowid");
-    single.emplace(database, "SELECT rowid, key, value FROM preferences WHERE rowid = ?");
-    Statement last(database, "SELECT rowid FROM preferences ORDER BY rowid DESC LIMIT 1");
-    if (last.NextRow()) top = last.Integer(0);
-  } catch (const DatabaseError&) {
-    whole = false;
-    if (!scan || !single) return whole;
-  }
-  std::int64_t singleReads = 0;
-  const auto readBetween = [&](std::int64_t after, std::int64_t last) {
-    for (std::int64_t id = after + 1; id <= last && singleReads < kMostSingleReads; ++id, ++singleReads) {
-      single->Reset();
-      single->Bind(1, id);
-      try {
-        if (single->NextRow()) visit(*single);
-      } catch (const DatabaseError&) {
-      }
-    }
-  };
-
-  // The game's rows all have positive ids, as SQLite gives them.
-  std::int64_t after = 0;
-  scan->Bind(1, after);
-  for (;;) {
-    try {
-      while (scan->NextRow()) {
-        visit(*scan);
-        if (const std::int64_t id = scan->Integer(0); id > after && id <= top) after = id;
-      }
-      return whole;
-    } catch (const DatabaseError&) {
-      whole = false;
-    }
-    const std::int64_t stuck = after;
-    bool hasRow = false;
-    std::int64_t gap = 1;
-    for (;; gap *= 2) {
-      if (gap > top - stuck || gap > kLargest / 2) {
-        readBetween(stuck, top == kLargest ? stuck + std::min(kMostSingleReads, kLargest - stuck) : top);
-        return whole;
-      }
-      scan->Reset();
-      scan->Bind(1, stuck + gap);
-      try {
-        hasRow = scan->NextRow();
-        break;
-      } catch (const DatabaseError&) {
-      }
-    }
-    readBetween(stuck, stuck + gap);
-    after = stuck + gap;
-    if (!hasRow) return whole;
-    visit(*scan);
-    if (const std::int64_t id = scan->Integer(0); id > after && id <= top) after = id;
-  }
-}
-
-struct IndexedKeys {
-  std::vector<std::string> keys;
-  // Whether the index could be read to its end.
-  bool whole = true;
-};
-
-// Read from both ends, so that one damaged page of the index hides only the keys on it.
-IndexedKeys KeysOfTheIndex(sqlite3* database) {
-  IndexedKeys found;
-  for (const char* sql :
-       {"SELECT key FROM preferences ORDER BY key", "SELECT key FROM preferences ORDER BY key DESC"}) {
-    try {
-      for (Statement rows(database, sql); rows.NextRow();) found.keys.push_back(rows.Text(0));
-      break;
-    } catch (const DatabaseError&) {
-      found.whole = false;
-    }
-  }
-  std::ranges::sort(found.keys);
-  const auto repeated = std::ranges::unique(found.keys);
-  found.keys.erase(repeated.begin(), repeated.end());
-  return found;
-}
-
-// Gives `visit` the row of each key as the index finds it, as (row id, key, value).
-template <class Visit>
-void ReadByKey(sqlite3* database, const std::vector<std::string>& keys, Visit visit) {
-  try {
-    Statement lookup(database, "SELECT rowid, key, value FROM preferences WHERE key = ?");
-    for (const std::string& key : keys) {
-      lookup.Reset();
-      lookup.Bind(1, key);
-      try {
-        if (lookup.NextRow()) visit(lookup);
-      } catch (const DatabaseError&) {
-      }
-    }
-  } catch (const DatabaseError&) {
-  }
-}
-
-PreferenceStore::Value ValueOf(const Statement& row, int column) {
-  switch (row.Kind(column)) {
-    case SQLITE_INTEGER:
-      return row.Integer(column);
-    case SQLITE_FLOAT:
-      return row.Real(column);
-    case SQLITE_TEXT:
-      return row.Text(column);
-    default:
-      return std::monostate();
-  }
-}
 
 std::string_view KindName(const PreferenceStore::Value& value) {
   constexpr std::array<std::string_view, std::variant_size_v<PreferenceStore::Value>> kNames{
       "nothing readable", "a whole number", "a real number", "a text"};
   return kNames.at(value.index());
-}
-
-using Rows = std::map<std::string, PreferenceStore::Value, std::less<>>;
-
-struct Remains {
-  Rows rows;
-  IndexedKeys indexed{.whole = false};
-  bool tableWhole = false;
-};
-
-// Every row that can still be read of a file that may be damaged.
-Remains ReadRemains(sqlite3* database) {
-  Remains found;
-  // So that a file cut short is read as far as it goes, rather than refused whole.
-  sqlite3_exec(database, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
-  found.indexed = KeysOfTheIndex(database);
-  // A damaged row may repeat the key of a sound one: the index tells which is the key's.
-  ReadByKey(database, found.indexed.keys,
-            [&found](const Statement& row) { found.rows.insert_or_assign(row.Text(1), ValueOf(row, 2)); });
-  found.tableWhole = ReadEveryReachableRow(
-      database, [&found](const Statement& row) { found.rows.try_emplace(row.Text(1), ValueOf(row, 2)); });
-  return found;
 }
 
 std::string Quoted(const std::vector<std::string>& keys, std::size_t most) {
