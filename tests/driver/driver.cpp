@@ -107,6 +107,8 @@ class CountedStore final : public engine::IPreferences {
   void ReportUnreadable(std::string_view key, std::string_view problem) override {
     _store.ReportUnreadable(key, problem);
   }
+  std::vector<std::string> LostKeys() const override { return _store.LostKeys(); }
+  std::optional<std::string> RenewCopy() override { return _store.RenewCopy(); }
   std::optional<std::string> Flush() override {
     if (++_writes >= _failFrom && _failFrom > 0) return "the disk refused to write";
     return _store.Flush();

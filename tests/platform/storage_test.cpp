@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 using namespace std::string_literals;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -227,8 +228,13 @@ TEST_F(Storage, TheLaunchCopyIsMadeOnlyFromASoundFileAndGivesOnlyWhatTheDamageTo
     for (const auto& [key, value] : fromCopy) {
       if (readable.contains(key)) continue;
       EXPECT_EQ(kept.at(key), value) << key;
-      EXPECT_THAT(problems, ElementsAre(HasSubstr(fmt::format("\"{}\"", key))));
+      EXPECT_THAT(problems, Contains(HasSubstr(fmt::format("\"{}\"", key))));
     }
+    EXPECT_EQ(problems.size(), copyBytes == atLaunch ? 1U : 2U);
+    EXPECT_EQ(
+        std::ranges::count_if(
+            problems, [](const std::string& problem) { return problem.find("damaged too") != std::string::npos; }),
+        copyBytes == atLaunch ? 0 : 1);
     EXPECT_FALSE(kept.contains("key 001"));
     EXPECT_TRUE(ReadFile(copy) == copyBytes) << "a rebuilt store is no launch";
   }

@@ -41,6 +41,11 @@ class IPreferences {
   virtual bool WasRebuilt() const = 0;
   // For a value that its reader could use only in part: told once, and the file is kept aside before it is replaced.
   virtual void ReportUnreadable(std::string_view key, std::string_view problem) = 0;
+  // The keys that the damaged file listed and that neither it nor its launch copy could give back.
+  virtual std::vector<std::string> LostKeys() const = 0;
+  // Makes the launch copy the store as it stands on the disk, so that damage later in this run loses nothing saved
+  // before now. Does nothing for a store that holds nothing or was rebuilt in this run. Answers why it could not.
+  [[nodiscard]] virtual std::optional<std::string> RenewCopy() = 0;
 };
 
 struct HttpRequest {

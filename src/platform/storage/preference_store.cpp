@@ -4,13 +4,11 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <limits>
 #include <sqlite3.h>
 #include <stdexcept>
-#include <unistd.h>
 #include <utility>
 
 #include "platform/storage/remains.hpp"
@@ -18,6 +16,8 @@
 namespace platform {
 namespace {
 
+namespace fs = std::filesystem;
+using storage::CopyWhole;
 using storage::DatabaseError;
 using storage::ReadRemains;
 using storage::Remains;
@@ -31,7 +31,7 @@ constexpr std::size_t kMostLostKeysNamed = 20;
 
 std::string_view KindName(const PreferenceStore::Value& value) {
   constexpr std::array<std::string_view, std::variant_size_v<PreferenceStore::Value>> kNames{
-      "nothing readable", "a whole number", "a real number", "a text"};
+      "nothing readable", "a whole number", "a real number", "a text", "raw bytes"};
   return kNames.at(value.index());
 }
 
@@ -41,49 +41,89 @@ std::string Quoted(const std::vector<std::string>& keys, std::size_t most) {
                      named < keys.size() ? " and more" : "");
 }
 
-// The draft reaches the disk before it takes the name, so that a crash leaves the old file or the whole new one.
-std::optional<std::string> CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to) {
-  const std::filesystem::path draft = to.string() + ".part";
+fs::path Beside(const fs::path& file, std::string_view suffix) { return file.string() + std::string(suffix); }
+
+// The damaged files kept aside, by their numbers.
+std::map<int, fs::path> AsideFiles(const fs::path& file) {
+  std::map<int, fs::path> found;
+  const std::string prefix = file.filename().string() + ".damaged-";
   std::error_code error;
-  std::filesystem::copy_file(from, draft, std::filesystem::copy_options::overwrite_existing, error);
-  if (!error) {
-    const int file = open(draft.c_str(), O_RDONLY | O_CLOEXEC);
-    if (file < 0 || fsync(file) != 0) error.assign(errno, std::generic_category());
-    if (file >= 0) close(file);
+  for (const fs::directory_entry& entry : fs::directory_iterator(file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (!name.starts_with(prefix)) continue;
+    int number = 0;
+    const char* digits = name.data() + prefix.size();
+    const auto [end, failed] = std::from_chars(digits, name.data() + name.size(), number);
+    if (failed == std::errc() && end == name.data() + name.size() && number > 0) found.emplace(number, entry.path());
   }
-  if (!error) std::filesystem::rename(draft, to, error);
-  if (!error) return std::nullopt;
-  std::error_code ignored;
-  std::filesystem::remove(draft, ignored);
-  return error.message();
+  return found;
 }
 
-std::string NextAsideName(const std::filesystem::path& file) {
-  std::string aside;
-  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
-    aside = fmt::format("{}.damaged-{}", file.string(), number);
-  }
-  return aside;
+fs::path NextAsideName(const fs::path& file) {
+  const std::map<int, fs::path> taken = AsideFiles(file);
+  return Beside(file, fmt::format(".damaged-{}", taken.empty() ? 1 : taken.rbegin()->first + 1));
+}
+
+// Read and write, so that a journal left by a write that was cut short is played back first.
+std::unique_ptr<sqlite3, void (*)(sqlite3*)> OpenOther(const fs::path& file) {
+  sqlite3* opened = nullptr;
+  sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
+  if (opened) sqlite3_busy_timeout(opened, kBusyMilliseconds);
+  return {opened, [](sqlite3* database) { sqlite3_close(database); }};
+}
+
+// Throws where the file cannot be read at all.
+bool PassesItsCheck(sqlite3* database) {
+  Statement check(database, "PRAGMA integrity_check(1)");
+  return check.NextRow() && check.Text(0) == "ok";
 }
 
 }  // namespace
 
 void PreferenceStore::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 
-PreferenceStore::PreferenceStore(std::filesystem::path file) : _file(std::move(file)) {
+PreferenceStore::PreferenceStore(fs::path file, DiskStep step) : _file(std::move(file)), _step(std::move(step)) {
+  RemoveDrafts();
+  std::error_code error;
+  if (!fs::exists(_file, error) && RebuildFromWhatIsLeft("is missing")) return;
   try {
-    Load(true);
-  } catch (const DatabaseError& error) {
-    if (!error.MeansDamage()) throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), error.what()));
-    Salvage(error.what());
+    Load();
+  } catch (const DatabaseError& damage) {
+    if (!damage.MeansDamage()) {
+      throw std::runtime_error(fmt::format("cannot open {}: {}", _file.string(), damage.what()));
+    }
+    Salvage(damage.what());
+    return;
+  }
+  // An empty store says nothing that a copy could give back, and may stand where a lost one was.
+  if (_values.empty()) {
+    RebuildFromWhatIsLeft("holds nothing");
+  } else {
+    KeepLaunchCopy();
   }
 }
 
-std::filesystem::path PreferenceStore::LaunchCopyOf(const std::filesystem::path& file) {
-  return file.string() + ".launch";
+fs::path PreferenceStore::LaunchCopyOf(const fs::path& file) { return Beside(file, ".launch"); }
+
+std::optional<std::string> PreferenceStore::Step(std::string_view step) const {
+  return _step ? _step(step) : std::nullopt;
 }
 
-void PreferenceStore::Load(bool keepLaunchCopy) {
+// The drafts of a salvage, of a launch copy and of a file kept aside, and the journal of a draft.
+void PreferenceStore::RemoveDrafts() const {
+  const std::string prefix = _file.filename().string() + ".";
+  std::error_code error;
+  std::vector<fs::path> drafts;
+  for (const fs::directory_entry& entry : fs::directory_iterator(_file.parent_path(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(prefix) && (name.ends_with(".part") || name.ends_with(".part-journal"))) {
+      drafts.push_back(entry.path());
+    }
+  }
+  for (const fs::path& draft : drafts) fs::remove(draft, error);
+}
+
+void PreferenceStore::Load() {
   sqlite3* database = nullptr;
   const int status = sqlite3_open(_file.c_str(), &database);
   _database.reset(database);
@@ -91,44 +131,62 @@ void PreferenceStore::Load(bool keepLaunchCopy) {
   if (status != SQLITE_OK) throw DatabaseError(status, sqlite3_errstr(status));
   sqlite3_busy_timeout(database, kBusyMilliseconds);
 
-  if (Statement check(database, "PRAGMA integrity_check(1)"); !check.NextRow() || check.Text(0) != "ok") {
-    throw DatabaseError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
-  }
+  if (!PassesItsCheck(database)) throw DatabaseError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
   Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
   for (Statement rows(database, "SELECT key, value FROM preferences"); rows.NextRow();) {
     _values[rows.Text(0)] = ValueOf(rows, 1);
   }
-  // An empty store says nothing that a copy could give back, and may stand where a lost one was.
-  if (!keepLaunchCopy || _values.empty()) return;
+}
+
+void PreferenceStore::KeepLaunchCopy() {
   // A journal left by a removal from the old copy would be played back into the new one.
   std::error_code ignored;
-  std::filesystem::remove(LaunchCopyOf(_file).string() + "-journal", ignored);
-  if (const auto problem = CopyWhole(_file, LaunchCopyOf(_file))) {
+  fs::remove(Beside(LaunchCopyOf(_file), "-journal"), ignored);
+  if (const auto problem = CopyWhole(_file, LaunchCopyOf(_file), _step)) {
     _problems.push_back(
         fmt::format("{} could not be copied to {}: {}", _file.string(), LaunchCopyOf(_file).string(), *problem));
   }
 }
 
+std::optional<std::string> PreferenceStore::RenewCopy() {
+  if (_rebuilt || _replaceWhole || _values.empty()) return std::nullopt;
+  if (!_changed.empty()) return fmt::format("{} has changes that are not saved yet", _file.string());
+  std::error_code ignored;
+  fs::remove(Beside(LaunchCopyOf(_file), "-journal"), ignored);
+  return CopyWhole(_file, LaunchCopyOf(_file), _step);
+}
+
 void PreferenceStore::Salvage(std::string_view reason) {
   Remains found;
   if (_database) found = ReadRemains(_database.get());
+  _database.reset();
   const std::size_t readable = found.rows.size();
-  const std::string aside = MoveAside();
-  Load(false);
   // A key that the store's index or table shows to be gone was removed since the launch copy was made.
   const std::vector<std::string> fromCopy =
       TakeLostRowsFromLaunchCopy(found.rows, found.indexed.keys, !found.indexed.whole && !found.tableWhole);
-  std::string report = fmt::format("{} is damaged ({}). It is kept as {}", _file.string(), reason, aside);
-  if (found.rows.empty()) {
-    _problems.push_back(report + ", and a new one is started.");
+  for (const std::string& key : found.indexed.keys) {
+    if (!found.rows.contains(key)) _lost.push_back(key);
+  }
+  // A copy kept at an earlier try, cut short before the file was replaced, serves again.
+  const std::map<int, fs::path> asides = AsideFiles(_file);
+  const bool keptBefore = !asides.empty() && storage::SameBytes(_file, asides.rbegin()->second);
+  const fs::path aside = keptBefore ? asides.rbegin()->second : NextAsideName(_file);
+  if (!keptBefore) _aside = aside;
+  const bool empty = found.rows.empty();
+  Rebuild(std::move(found.rows));
+  const std::optional<std::string> failure = Flush();
+
+  std::string report = fmt::format("{} is damaged ({}). ", _file.string(), reason);
+  if (failure) {
+    report += fmt::format(
+        "It is left as it is until it can be kept aside and replaced ({}), and the game goes on with ", *failure);
+  } else {
+    report += fmt::format("It is kept as {}, and the new one starts with ", aside.string());
+  }
+  if (empty) {
+    _problems.push_back(report + "nothing: a new one is started.");
     return;
   }
-
-  std::vector<std::string> lost;
-  for (const std::string& key : found.indexed.keys) {
-    if (!found.rows.contains(key)) lost.push_back(key);
-  }
-  report += ", and the new one starts with ";
   if (readable > 0) report += fmt::format("the {} entries that could still be read", readable);
   if (readable > 0 && !fromCopy.empty()) report += " and ";
   if (!fromCopy.empty()) {
@@ -137,10 +195,10 @@ void PreferenceStore::Salvage(std::string_view reason) {
                     readable > 0 ? "" : "entries ", LaunchCopyOf(_file).string(), Quoted(fromCopy, fromCopy.size()));
   }
   report += ". ";
-  if (!lost.empty()) {
+  if (!_lost.empty()) {
     report +=
-        fmt::format("These {} could not{}: {}{}.", lost.size(), fromCopy.empty() ? "" : ", nor taken from the copy",
-                    Quoted(lost, kMostLostKeysNamed), found.indexed.whole ? "" : ", nor perhaps others");
+        fmt::format("These {} could not{}: {}{}.", _lost.size(), fromCopy.empty() ? "" : ", nor taken from the copy",
+                    Quoted(_lost, kMostLostKeysNamed), found.indexed.whole ? "" : ", nor perhaps others");
   } else if (fromCopy.empty()) {
     report += found.indexed.whole ? "Every entry that its index lists was read."
                                   : "Any others that it held could not be read.";
@@ -149,23 +207,63 @@ void PreferenceStore::Salvage(std::string_view reason) {
                                   : "Any others that it held since the last launch are lost.";
   }
   _problems.push_back(std::move(report));
+}
 
-  for (const auto& [key, value] : found.rows) _changed.insert(key);
-  _values = std::move(found.rows);
-  _rebuilt = true;
-  if (const auto problem = Flush()) _problems.push_back(*problem);
+bool PreferenceStore::RebuildFromWhatIsLeft(std::string_view state) {
+  const fs::path copyFile = LaunchCopyOf(_file);
+  std::error_code error;
+  const auto copyTime = fs::last_write_time(copyFile, error);
+  const bool hasCopy = !error;
+  // A damaged file kept aside after the copy was made holds what the player did since; an older one holds the past.
+  const std::map<int, fs::path> asides = AsideFiles(_file);
+  std::optional<fs::path> newer;
+  if (!asides.empty() && (!hasCopy || fs::last_write_time(asides.rbegin()->second, error) > copyTime) && !error) {
+    newer = asides.rbegin()->second;
+  }
+  if (!hasCopy && !newer) return false;
+
+  Remains found;
+  if (newer) {
+    if (const auto aside = OpenOther(*newer); aside) found = ReadRemains(aside.get());
+  }
+  const std::size_t fromAside = found.rows.size();
+  const std::vector<std::string> fromCopy =
+      TakeLostRowsFromLaunchCopy(found.rows, found.indexed.keys, !found.indexed.whole && !found.tableWhole);
+  if (found.rows.empty()) return false;
+
+  _database.reset();
+  Rebuild(std::move(found.rows));
+  const std::optional<std::string> failure = Flush();
+  std::string sources;
+  if (fromAside > 0) sources = fmt::format("the {} entries that could be read of {}", fromAside, newer->string());
+  if (fromAside > 0 && !fromCopy.empty()) sources += " and ";
+  if (!fromCopy.empty()) {
+    sources += fmt::format("the {} {}of {}, as they stood at the last launch", fromCopy.size(),
+                           fromAside > 0 ? "others " : "entries ", copyFile.string());
+  }
+  _problems.push_back(fmt::format("{} {}, and the store is rebuilt from {}{}.", _file.string(), state, sources,
+                                  failure ? fmt::format(", though it could not be saved yet ({})", *failure) : ""));
+  return true;
 }
 
 std::vector<std::string> PreferenceStore::TakeLostRowsFromLaunchCopy(Rows& rows, const std::vector<std::string>& listed,
-                                                                     bool mayHoldUnlisted) const {
-  const std::filesystem::path copyFile = LaunchCopyOf(_file);
+                                                                     bool mayHoldUnlisted) {
+  const fs::path copyFile = LaunchCopyOf(_file);
   std::vector<std::string> taken;
-  if (!std::filesystem::exists(copyFile)) return taken;
-  sqlite3* opened = nullptr;
-  sqlite3_open_v2(copyFile.c_str(), &opened, SQLITE_OPEN_READONLY, nullptr);
-  const std::unique_ptr<sqlite3, Closer> copy(opened);
+  std::error_code error;
+  if (!fs::exists(copyFile, error)) return taken;
+  const auto copy = OpenOther(copyFile);
   if (!copy) return taken;
   // The copy may be damaged too: what it still holds is used, and only where the store has nothing.
+  bool sound = false;
+  try {
+    sound = PassesItsCheck(copy.get());
+  } catch (const DatabaseError&) {
+  }
+  if (!sound) {
+    _problems.push_back(
+        fmt::format("{} is damaged too, and only what could still be read of it is used.", copyFile.string()));
+  }
   for (auto& [key, value] : ReadRemains(copy.get()).rows) {
     if (rows.contains(key)) continue;
     if (!mayHoldUnlisted && !std::ranges::binary_search(listed, key)) continue;
@@ -175,21 +273,76 @@ std::vector<std::string> PreferenceStore::TakeLostRowsFromLaunchCopy(Rows& rows,
   return taken;
 }
 
-std::string PreferenceStore::MoveAside() {
-  _database.reset();
-  const std::string aside = NextAsideName(_file);
-  std::filesystem::rename(_file, aside);
-  return aside;
+void PreferenceStore::Rebuild(Rows rows) {
+  _values = std::move(rows);
+  _changed.clear();
+  _replaceWhole = true;
+  _rebuilt = true;
+}
+
+std::optional<std::string> PreferenceStore::ReplaceWhole() {
+  if (!_aside.empty()) {
+    if (auto problem = CopyWhole(_file, _aside, _step)) return problem;
+    _aside.clear();
+  }
+  const fs::path draft = Beside(_file, ".part");
+  std::error_code ignored;
+  fs::remove(draft, ignored);
+  fs::remove(Beside(draft, "-journal"), ignored);
+  const auto fail = [&](std::string problem) {
+    fs::remove(draft, ignored);
+    fs::remove(Beside(draft, "-journal"), ignored);
+    return std::optional(fmt::format("cannot write {}: {}", draft.string(), problem));
+  };
+
+  if (auto problem = Step("write " + draft.filename().string())) return fail(*problem);
+  try {
+    sqlite3* opened = nullptr;
+    const int status = sqlite3_open(draft.c_str(), &opened);
+    const std::unique_ptr<sqlite3, Closer> database(opened);
+    if (status != SQLITE_OK) throw DatabaseError(status, sqlite3_errstr(status));
+    // The draft is thrown away whole when anything goes wrong, so it needs no journal.
+    Statement(database.get(), "PRAGMA journal_mode = OFF").Run();
+    Statement(database.get(), "CREATE TABLE preferences(key TEXT PRIMARY KEY, value)").Run();
+    Statement(database.get(), "BEGIN").Run();
+    Statement write(database.get(), "INSERT INTO preferences(key, value) VALUES(?, ?)");
+    for (const auto& [key, value] : _values) {
+      write.Bind(1, key);
+      std::visit([&write](const auto& each) { write.Bind(2, each); }, value);
+      write.Run();
+    }
+    Statement(database.get(), "COMMIT").Run();
+  } catch (const DatabaseError& error) {
+    return fail(error.what());
+  }
+  if (auto problem = Step("sync " + draft.filename().string())) return fail(*problem);
+  if (auto problem = storage::SyncFile(draft)) return fail(*problem);
+  // The damaged file's journal would be played back into the new one.
+  if (auto problem = Step("remove the journal")) return fail(*problem);
+  fs::remove(Beside(_file, "-journal"), ignored);
+  if (auto problem = storage::RenameLasting(draft, _file, _step)) return fail(*problem);
+
+  _replaceWhole = false;
+  sqlite3* database = nullptr;
+  const int status = sqlite3_open(_file.c_str(), &database);
+  _database.reset(database);
+  if (status != SQLITE_OK) {
+    _database.reset();
+    _replaceWhole = true;
+    return fmt::format("cannot open {}: {}", _file.string(), sqlite3_errstr(status));
+  }
+  sqlite3_busy_timeout(database, kBusyMilliseconds);
+  return std::nullopt;
 }
 
 std::optional<std::string> PreferenceStore::KeepAsideUnreadable() {
-  const std::string aside = NextAsideName(_file);
-  if (const auto problem = CopyWhole(_file, aside)) {
+  const fs::path aside = NextAsideName(_file);
+  if (const auto problem = CopyWhole(_file, aside, _step)) {
     return fmt::format("{} could not be kept aside before saving over what could not be read of it: {}", _file.string(),
                        *problem);
   }
-  _problems.push_back(
-      fmt::format("{} is kept as {} before what could not be read of it is saved over.", _file.string(), aside));
+  _problems.push_back(fmt::format("{} is kept as {} before what could not be read of it is saved over.", _file.string(),
+                                  aside.string()));
   _unkept.clear();
   return std::nullopt;
 }
@@ -297,6 +450,7 @@ void PreferenceStore::Remove(std::string_view key) {
 void PreferenceStore::RemoveAll() {
   for (const auto& [key, value] : _values) _changed.insert(key);
   _values.clear();
+  _wiped = true;
 }
 
 std::vector<std::string> PreferenceStore::Keys() const {
@@ -307,20 +461,31 @@ std::vector<std::string> PreferenceStore::Keys() const {
 }
 
 std::optional<std::string> PreferenceStore::Flush() {
-  if (_changed.empty()) return std::nullopt;
-  if (std::ranges::any_of(_changed, [this](const std::string& key) { return _unkept.contains(key); })) {
-    if (auto problem = KeepAsideUnreadable()) return problem;
-  }
+  if (_changed.empty() && !_replaceWhole && !_wiped) return std::nullopt;
   std::vector<std::string> removed;
-  try {
-    removed = Commit();
-  } catch (const DatabaseError& error) {
-    // Fails harmlessly where SQLite has already rolled back.
-    sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    return fmt::format("cannot save {}: {}", _file.string(), error.what());
+  if (_replaceWhole) {
+    if (auto problem = ReplaceWhole()) return problem;
+  } else {
+    if (std::ranges::any_of(_changed, [this](const std::string& key) { return _unkept.contains(key); })) {
+      if (auto problem = KeepAsideUnreadable()) return problem;
+    }
+    if (auto problem = Step("save")) return fmt::format("cannot save {}: {}", _file.string(), *problem);
+    try {
+      removed = Commit();
+    } catch (const DatabaseError& error) {
+      // Fails harmlessly where SQLite has already rolled back.
+      sqlite3_exec(_database.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      return fmt::format("cannot save {}: {}", _file.string(), error.what());
+    }
   }
   _changed.clear();
-  if (!removed.empty()) ForgetInLaunchCopy(removed);
+  if (std::exchange(_wiped, false)) {
+    std::error_code ignored;
+    fs::remove(LaunchCopyOf(_file), ignored);
+    fs::remove(Beside(LaunchCopyOf(_file), "-journal"), ignored);
+  } else if (!removed.empty()) {
+    ForgetInLaunchCopy(removed);
+  }
   return std::nullopt;
 }
 
@@ -347,15 +512,13 @@ std::vector<std::string> PreferenceStore::Commit() {
 // A removed key stays removed: were the store damaged later, the copy must not bring back, say, a transaction that has
 // since been finished. The copy is otherwise left as it was read.
 void PreferenceStore::ForgetInLaunchCopy(const std::vector<std::string>& removed) const {
-  const std::filesystem::path copyFile = LaunchCopyOf(_file);
-  if (!std::filesystem::exists(copyFile)) return;
-  sqlite3* opened = nullptr;
-  sqlite3_open_v2(copyFile.c_str(), &opened, SQLITE_OPEN_READWRITE, nullptr);
-  const std::unique_ptr<sqlite3, Closer> copy(opened);
+  const fs::path copyFile = LaunchCopyOf(_file);
+  std::error_code error;
+  if (!fs::exists(copyFile, error)) return;
+  const auto copy = OpenOther(copyFile);
   if (!copy) return;
   // A damaged copy is left alone; the salvage reads it with care.
   try {
-    sqlite3_busy_timeout(copy.get(), kBusyMilliseconds);
     Statement(copy.get(), "BEGIN IMMEDIATE").Run();
     Statement erase(copy.get(), "DELETE FROM preferences WHERE key = ?");
     for (const std::string& key : removed) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/services/services.hpp"
+#include "platform/storage/disk.hpp"
 
 struct sqlite3;
 
@@ -18,13 +19,26 @@ namespace platform {
 
 class PreferenceStore final : public engine::IPreferences {
  public:
-  // The first stands for a kind that the game never writes.
-  using Value = std::variant<std::monostate, std::int64_t, double, std::string>;
+  // Bytes that the game never writes, kept as they stand.
+  struct Blob {
+    std::string bytes;
+    bool operator==(const Blob&) const = default;
+  };
+  // The first stands for no value at all, which the game never writes either.
+  using Value = std::variant<std::monostate, std::int64_t, double, std::string, Blob>;
 
-  // A file that is no sound database is moved aside, and the store starts with whatever rows could still be read from
-  // it, and with each row that it lost as the launch copy holds it: empty when there is nothing. A file that is read
-  // sound, and holds anything, becomes the launch copy. Any other trouble throws.
-  explicit PreferenceStore(std::filesystem::path file);
+  // Named before each step that the store takes on the disk outside SQLite's own writes. Answers why it cannot be
+  // taken, as a full disk would, or nothing.
+  using DiskStep = storage::DiskStep;
+
+  // Drafts that a run left unfinished are removed. A file that is no sound database is copied aside, and the store is
+  // rebuilt from whatever rows can still be read of it and from the launch copy. A file that is missing or holds
+  // nothing is rebuilt from the launch copy, and from a damaged file kept aside since that copy was made, when they
+  // hold rows. A file that is read sound, and holds anything, becomes the launch copy. Any other trouble throws.
+  //
+  // A rebuilt store is written whole as a draft and takes the file's name in one rename. Until that succeeds the file
+  // keeps what it held, each flush tries again, and the next launch would start over from the same files.
+  explicit PreferenceStore(std::filesystem::path file, DiskStep step = {});
 
   // Beside the store: the file as it stood when it was last opened sound.
   static std::filesystem::path LaunchCopyOf(const std::filesystem::path& file);
@@ -37,12 +51,15 @@ class PreferenceStore final : public engine::IPreferences {
   void SetFloat(std::string_view key, float value) override { Set(key, double{value}); }
   void SetString(std::string_view key, std::string_view value) override { Set(key, std::string(value)); }
   void Remove(std::string_view key) override;
+  // The player's wish to start over: once it is saved, the launch copy goes too, so that nothing brings it back.
   void RemoveAll() override;
   std::vector<std::string> Keys() const override;
   std::optional<std::string> Flush() override;
   std::vector<std::string> TakeProblems() override { return std::exchange(_problems, {}); }
   bool WasRebuilt() const override { return _rebuilt; }
   void ReportUnreadable(std::string_view key, std::string_view problem) override { Unreadable(key, problem); }
+  std::vector<std::string> LostKeys() const override { return _lost; }
+  std::optional<std::string> RenewCopy() override;
 
  private:
   struct Closer {
@@ -57,12 +74,21 @@ class PreferenceStore final : public engine::IPreferences {
   void ReportKind(std::string_view key, const Value& value, std::string_view wanted, std::string_view used) const;
   void ReportRange(std::string_view key, std::string_view number, std::string_view used) const;
   void Set(std::string_view key, Value value);
-  void Load(bool keepLaunchCopy);
+  std::optional<std::string> Step(std::string_view step) const;
+
+  void RemoveDrafts() const;
+  void Load();
+  void KeepLaunchCopy();
   void Salvage(std::string_view reason);
+  // For a file that is missing or holds nothing. Answers whether anything was found to rebuild it from.
+  bool RebuildFromWhatIsLeft(std::string_view state);
   // Adds to `rows` each one that the damaged store may have held and the launch copy has, and answers their keys.
   std::vector<std::string> TakeLostRowsFromLaunchCopy(Rows& rows, const std::vector<std::string>& listed,
-                                                      bool mayHoldUnlisted) const;
-  std::string MoveAside();
+                                                      bool mayHoldUnlisted);
+  // Starts the store over with `rows`, to be written whole at once.
+  void Rebuild(Rows rows);
+  // Writes every row to a draft that then takes the file's name, after the damaged file was copied aside.
+  std::optional<std::string> ReplaceWhole();
   // Before a flush that replaces a value that could not be read. Answers why it could not.
   std::optional<std::string> KeepAsideUnreadable();
   // Answers the keys that it removed.
@@ -70,6 +96,7 @@ class PreferenceStore final : public engine::IPreferences {
   void ForgetInLaunchCopy(const std::vector<std::string>& removed) const;
 
   std::filesystem::path _file;
+  DiskStep _step;
   std::unique_ptr<sqlite3, Closer> _database;
   Rows _values;
   std::set<std::string, std::less<>> _changed;
@@ -77,7 +104,13 @@ class PreferenceStore final : public engine::IPreferences {
   mutable std::set<std::string, std::less<>> _misreadKeys;
   // Of those, the ones whose values the file still holds and no aside copy has yet.
   mutable std::set<std::string, std::less<>> _unkept;
+  std::vector<std::string> _lost;
+  // Where the damaged file is to be copied before it is replaced; empty once it is, or when there is none.
+  std::filesystem::path _aside;
+  // The file at the store's name is not the store: the next flush writes the store whole in its place.
+  bool _replaceWhole = false;
   bool _rebuilt = false;
+  bool _wiped = false;
 };
 
 }  // namespace platform

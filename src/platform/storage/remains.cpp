@@ -123,6 +123,8 @@ PreferenceStore::Value ValueOf(const Statement& row, int column) {
       return row.Real(column);
     case SQLITE_TEXT:
       return row.Text(column);
+    case SQLITE_BLOB:
+      return PreferenceStore::Blob{row.Bytes(column)};
     default:
       return std::monostate();
   }

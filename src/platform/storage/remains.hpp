@@ -34,6 +34,9 @@ class Statement {
   void Bind(int index, const std::string& value) {
     Check(sqlite3_bind_text64(_statement, index, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8));
   }
+  void Bind(int index, const PreferenceStore::Blob& value) {
+    Check(sqlite3_bind_blob64(_statement, index, value.bytes.data(), value.bytes.size(), SQLITE_STATIC));
+  }
 
   bool NextRow() {
     const int status = sqlite3_step(_statement);
@@ -52,6 +55,10 @@ class Statement {
   std::string Text(int column) const {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_statement, column));
     return text ? std::string(text, sqlite3_column_bytes(_statement, column)) : std::string();
+  }
+  std::string Bytes(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+    return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
   }
 
  private:
