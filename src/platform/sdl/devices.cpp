@@ -80,7 +80,7 @@ std::string SdlDevice::ClipboardText() const {
 void SdlDevice::SetClipboardText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
 
 bool SdlDevice::OpenLink(std::string_view address) {
-  return engine::IsOpenableLink(address) && SDL_OpenURL(std::string(address).c_str()) == 0;
+  return engine::IsOpenableLink(address) && SDL_OpenURL(engine::WithLowerCaseScheme(address).c_str()) == 0;
 }
 
 void SdlDevice::HapticPulse() {
