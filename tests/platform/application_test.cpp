@@ -71,7 +71,7 @@ TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened)
            "", "file:///etc/passwd", "--help", "javascript:go()", "https://a b", "https://a\nb", "https://a\x7f",
            // No host.
            "https://", "https:///etc/passwd", "http://?q", "https://#top", "https://user@/", "https://:443/",
-           "http://[]/", "http://[::1/",
+           "http://[]/", "http://[::1/", "https://\\@example.com/",
            // Not a host name nor an address.
            "https://%20/", "https://./", "https://../", "https://.example.com/", "https://example..com/",
            "https://example.com../", "https://exa_mple.com/", "https://example.com\u00e9_/", "https://256.1.1.1/",

@@ -159,7 +159,8 @@ bool IsHost(std::string_view host) {
 
 // The host and the port after the scheme, without the user before them, the path, the query or the fragment.
 std::optional<std::string> WhyNotAuthority(std::string_view rest) {
-  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  // Browsers end it at a backslash too, and the host judged here must be the one that they go to.
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
   if (const auto user = authority.rfind('@'); user != std::string_view::npos) authority.remove_prefix(user + 1);
   // An IPv6 address holds colons of its own, and whatever follows its brackets up to the port is still the host.
   const auto close = authority.starts_with('[') ? authority.find(']') : 0;
