@@ -36,7 +36,6 @@ bool WriteLine(int descriptor, std::string_view text) noexcept {
       left -= taken;
       if (parts[first].iov_len == 0) ++first;
     }
-    while (first < parts.size() && parts[first].iov_len == 0) ++first;
   }
   return true;
 }
