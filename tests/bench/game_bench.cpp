@@ -107,8 +107,8 @@ void TwoHundredLevels(benchmark::State& state) {
   }
 }
 
-// A document of that many keys that the game does not know, each of which is named once on stderr: run it with
-// stderr sent elsewhere. Its time grows with the size of the document, not with the square of it.
+// A document of that many keys that the game does not know, which cost one line on stderr however many there are.
+// Its time grows with the size of the document, not with the square of it.
 void ReadLargeRemoteDocument(benchmark::State& state) {
   std::string document = "{";
   for (int key = 0; key < state.range(0); ++key)

@@ -96,6 +96,33 @@ TEST_F(SavedData, AKillFindsTheLastSave) {
   EXPECT_EQ(Coins(), 301) << "the save on leaving";
 }
 
+// A disk that stays full is told of once, with its cause, and told of again only after a save went through.
+TEST_F(SavedData, AFailingSaveIsReportedOnceUntilASaveGoesThrough) {
+  constexpr double kPastAutosave = 61;
+  Boot();
+  failWritesFrom = StoreWrites() + 1;
+  Earn(1);
+  Wait(kPastAutosave);
+  Away(1);
+  Wait(kPastAutosave);
+  const int refused = StoreWrites();
+  EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("could not be saved: the disk refused to write")));
+
+  failWritesFrom = 0;
+  Away(1);
+  failWritesFrom = StoreWrites() + 1;
+  Earn(10);
+  Wait(kPastAutosave);
+  Wait(kPastAutosave);
+  EXPECT_GE(refused, 3);
+  EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("could not be saved: the disk refused to write"),
+                                                 HasSubstr("could not be saved: the disk refused to write")));
+  Kill();
+  failWritesFrom = 0;
+  Boot();
+  EXPECT_EQ(Coins(), 201) << "the save that went through";
+}
+
 TEST_F(SavedData, ADamagedRecordIsReportedAndCountsAsAbsent) {
   Preferences().SetString(A::PROGRESSION_REWARD_DATA, R"({"Max": 3, "Curr)");
   Boot();

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/scene/clock.hpp"
+#include "engine/scene/errors.hpp"
 #include "engine/scene/runtime.hpp"
 #include "kit/store/store_sheet.hpp"
 
@@ -149,7 +150,7 @@ bool TestStore::Commit(const std::vector<std::pair<std::string, std::string>>& c
   const auto problem = _ledger.Flush();
   if (!problem) return true;
 
-  fmt::print(stderr, "The test store cannot write its ledger: {}\n", *problem);
+  engine::WriteErrorLine("The test store cannot write its ledger: {}", *problem);
   for (const auto& [key, value] : before) write(key, value);
   return false;
 }
