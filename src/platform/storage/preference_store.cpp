@@ -197,8 +197,9 @@ void PreferenceStore::Salvage(std::string_view reason) {
   report += ". ";
   if (!_lost.empty()) {
     report +=
-        fmt::format("These {} could not{}: {}{}.", _lost.size(), fromCopy.empty() ? "" : ", nor taken from the copy",
-                    Quoted(_lost, kMostLostKeysNamed), found.indexed.whole ? "" : ", nor perhaps others");
+        fmt::format("{} could not{}: {}{}.", _lost.size() == 1 ? "This one" : fmt::format("These {}", _lost.size()),
+                    fromCopy.empty() ? "" : ", nor taken from the copy", Quoted(_lost, kMostLostKeysNamed),
+                    found.indexed.whole ? "" : ", nor perhaps others");
   } else if (fromCopy.empty()) {
     report += found.indexed.whole ? "Every entry that its index lists was read."
                                   : "Any others that it held could not be read.";
