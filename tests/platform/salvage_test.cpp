@@ -85,75 +85,73 @@ class Salvage : public testing::Test {
   int tries = 0;
 };
 
-TEST_F(Salvage, CutAtAnyStepByAKillOrAFullDiskLeavesWhatTheNextLaunchesRebuildAsAWholeOne) {
-  const struct {
-    const char* name;
-    std::string bytes;
-  } damages[] = {
-      {"no database left", "This is no database, whatever its name says."},
-      {"the newest page overwritten", std::string(sound).replace(sound.size() - kPage, kPage, kPage, '\xff')},
-  };
-  for (const auto& [name, bytes] : damages) {
-    SCOPED_TRACE(name);
-    const fs::path uncut = Lay(bytes);
-    PreferenceStore{uncut / "preferences.db"};
-    const StoredRows rebuilt = driver::ReadableRows(uncut / "preferences.db");
-    // What the player had at the launch, or earned since and could still be read: never a first launch.
-    for (const char* key : kWallet) {
-      EXPECT_THAT(rebuilt.at(key), testing::AnyOf(lived.at(key), atLaunch.at(key))) << key;
-    }
+// The whole file damaged, or only its newest page, where the last session's save lies.
+class CutSalvage : public Salvage, public testing::WithParamInterface<std::tuple<bool, InterruptedDisk::Cut>> {};
 
-    for (const auto cut : {InterruptedDisk::Cut::Kill, InterruptedDisk::Cut::Fill}) {
-      int steps = 0;
-      for (bool wasCut = true; wasCut; ++steps) {
-        SCOPED_TRACE(fmt::format("{} at call {}", cut == InterruptedDisk::Cut::Kill ? "killed" : "full", steps + 1));
-        const fs::path place = Lay(bytes);
-        const fs::path store = place / "preferences.db";
-        const fs::path launchCopy = PreferenceStore::LaunchCopyOf(store);
-        if (cut == InterruptedDisk::Cut::Kill) {
-          const pid_t child = fork();
-          if (child == 0) {
-            InterruptedDisk::CutAt(cut, steps + 1);
-            {
-              PreferenceStore salvaged(store, InterruptedDisk::Step);
-            }
-            std::_Exit(0);
-          }
-          int status = 0;
-          waitpid(child, &status, 0);
-          ASSERT_TRUE(status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
-          wasCut = status != 0;
-        } else {
-          InterruptedDisk::CutAt(cut, steps + 1);
-          std::optional<PreferenceStore> salvaged(std::in_place, store, InterruptedDisk::Step);
-          wasCut = InterruptedDisk::WasCut();
-          InterruptedDisk::Mend();
-          const std::vector<std::string> problems = salvaged->TakeProblems();
-          // Until it is replaced whole, the store's name holds the damaged file.
-          const bool replaced = ReadFile(store) != bytes;
-          if (!replaced) EXPECT_THAT(problems, testing::Contains(HasSubstr("is left as it is until")));
-          // The store in memory is whole all the same.
-          for (const char* key : kWallet) EXPECT_TRUE(salvaged->Has(key)) << key;
-        }
-        const std::string leftAtTheName = ReadFile(store).value_or("");
-        EXPECT_TRUE(leftAtTheName == bytes || driver::ReadableRows(store) == rebuilt) << "neither old nor whole";
-
-        for (int launch = 0; launch < 2; ++launch) {
-          PreferenceStore relaunched(store);
-          EXPECT_EQ(relaunched.WasRebuilt(), launch == 0 && leftAtTheName == bytes);
-          const StoredRows copied = driver::ReadableRows(launchCopy);
-          EXPECT_TRUE(copied == atLaunch || copied == rebuilt) << "the copy became poorer at launch " << launch;
-          EXPECT_THAT(FilesNamed(place, ".part"), testing::IsEmpty());
-        }
-        EXPECT_EQ(driver::ReadableRows(store), rebuilt);
-        EXPECT_EQ(driver::ReadableRows(launchCopy), rebuilt);
-        EXPECT_THAT(FilesNamed(place, ".damaged-"), testing::SizeIs(1)) << "one copy of the damaged file is kept";
-        fs::remove_all(place);
-      }
-      EXPECT_GT(steps, 8);
-    }
+TEST_P(CutSalvage, AtAnyStepByAKillOrAFullDiskLeavesWhatTheNextLaunchesRebuildAsAWholeOne) {
+  const auto [newestPage, cut] = GetParam();
+  const std::string bytes = newestPage ? std::string(sound).replace(sound.size() - kPage, kPage, kPage, '\xff')
+                                       : "This is no database, whatever its name says.";
+  const fs::path uncut = Lay(bytes);
+  PreferenceStore{uncut / "preferences.db"};
+  const StoredRows rebuilt = driver::ReadableRows(uncut / "preferences.db");
+  // What the player had at the launch, or earned since and could still be read: never a first launch.
+  for (const char* key : kWallet) {
+    EXPECT_THAT(rebuilt.at(key), testing::AnyOf(lived.at(key), atLaunch.at(key))) << key;
   }
+
+  int steps = 0;
+  for (bool wasCut = true; wasCut; ++steps) {
+    SCOPED_TRACE(fmt::format("{} at call {}", cut == InterruptedDisk::Cut::Kill ? "killed" : "full", steps + 1));
+    const fs::path place = Lay(bytes);
+    const fs::path store = place / "preferences.db";
+    const fs::path launchCopy = PreferenceStore::LaunchCopyOf(store);
+    if (cut == InterruptedDisk::Cut::Kill) {
+      const pid_t child = fork();
+      if (child == 0) {
+        InterruptedDisk::CutAt(cut, steps + 1);
+        {
+          PreferenceStore salvaged(store, InterruptedDisk::Step);
+        }
+        std::_Exit(0);
+      }
+      int status = 0;
+      waitpid(child, &status, 0);
+      ASSERT_TRUE(status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
+      wasCut = status != 0;
+    } else {
+      InterruptedDisk::CutAt(cut, steps + 1);
+      std::optional<PreferenceStore> salvaged(std::in_place, store, InterruptedDisk::Step);
+      wasCut = InterruptedDisk::WasCut();
+      InterruptedDisk::Mend();
+      const std::vector<std::string> problems = salvaged->TakeProblems();
+      // Until it is replaced whole, the store's name holds the damaged file.
+      const bool replaced = ReadFile(store) != bytes;
+      if (!replaced) EXPECT_THAT(problems, testing::Contains(HasSubstr("is left as it is until")));
+      // The store in memory is whole all the same.
+      for (const char* key : kWallet) EXPECT_TRUE(salvaged->Has(key)) << key;
+    }
+    const std::string leftAtTheName = ReadFile(store).value_or("");
+    EXPECT_TRUE(leftAtTheName == bytes || driver::ReadableRows(store) == rebuilt) << "neither old nor whole";
+
+    for (int launch = 0; launch < 2; ++launch) {
+      PreferenceStore relaunched(store);
+      EXPECT_EQ(relaunched.WasRebuilt(), launch == 0 && leftAtTheName == bytes);
+      const StoredRows copied = driver::ReadableRows(launchCopy);
+      EXPECT_TRUE(copied == atLaunch || copied == rebuilt) << "the copy became poorer at launch " << launch;
+      EXPECT_THAT(FilesNamed(place, ".part"), testing::IsEmpty());
+    }
+    EXPECT_EQ(driver::ReadableRows(store), rebuilt);
+    EXPECT_EQ(driver::ReadableRows(launchCopy), rebuilt);
+    EXPECT_THAT(FilesNamed(place, ".damaged-"), testing::SizeIs(1)) << "one copy of the damaged file is kept";
+    fs::remove_all(place);
+  }
+  EXPECT_GT(steps, 8);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachDamageAndCut, CutSalvage,
+                         testing::Combine(testing::Bool(),
+                                          testing::Values(InterruptedDisk::Cut::Kill, InterruptedDisk::Cut::Fill)));
 
 TEST_F(Salvage, AStoreMissingOrEmptyIsRebuiltFromWhatIsLeftAndOnlyWithNothingLeftIsItAFirstLaunch) {
   const std::string damaged = std::string(sound).replace(3 * kPage, kPage, kPage, '\xff');
