@@ -3,11 +3,13 @@
 #include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "driver/fixture.hpp"
+#include "driver/page_damage.hpp"
 #include "driver/readable_rows.hpp"
 #include "driver/reports.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/data/enum_names.hpp"
 #include "monetisation/store/i_store_model.hpp"
+#include "monetisation/store/product.hpp"
 #include "monetisation/store/product_type.hpp"
 #include "monetisation/store/store_data.hpp"
 #include "monetisation/vip/i_vip_model.hpp"
@@ -174,6 +176,83 @@ TEST_F(DamagedLedger, EachPageDamagedInTurnKeepsEveryPurchaseAndGrantsNothingTwi
     player.Quit();
     player.TakeErrors();
   }
+}
+
+// Bought in the session in which the ledger is then damaged, so that only a copy renewed since the launch holds them.
+// With that copy, damage to any page keeps every purchase; with the copy gone too, each product whose record is lost
+// is named.
+TEST_F(DamagedLedger, DamagedAfterPurchasesOfTheSameSessionItKeepsOrNamesEachAndGrantsNothingTwice) {
+  const driver::ScratchFolder home;
+  Holdings held;
+  {
+    driver::Player player(home.path());
+    player.SetLevel(4);
+    Launch(player);
+    for (const ProductType type : {ProductType::VIP, ProductType::Coins1, ProductType::NoAds}) Buy(player, type);
+    held = Held(player);
+    player.Quit();
+    ExpectNoCaughtErrors(player);
+  }
+  ASSERT_TRUE(held.member && held.noAds);
+  ASSERT_EQ(held.charged, 3);
+  const std::filesystem::path ledger = home.path() / "purchases.db";
+  const std::filesystem::path launchCopy = platform::PreferenceStore::LaunchCopyOf(ledger);
+  const driver::StoredRows lived = driver::ReadableRows(ledger);
+  EXPECT_EQ(driver::ReadableRows(launchCopy), lived) << "the copy is renewed after each purchase";
+
+  const std::string sound = platform::ReadFile(ledger).value();
+  int damaged = 0;
+  int named = 0;
+  for (const bool keepsCopy : {true, false}) {
+    for (std::size_t page = 0; page < sound.size() / driver::kStorePage; ++page) {
+      for (const auto& [name, damage] : driver::DamagesOfPage(page * driver::kStorePage)) {
+        SCOPED_TRACE(fmt::format("{} of page {} of {}, {}", name, page + 1, sound.size() / driver::kStorePage,
+                                 keepsCopy ? "with the copy" : "with the copy gone"));
+        const driver::ScratchFolder copy;
+        std::filesystem::copy(home.path(), copy.path());
+        std::string bytes = sound;
+        damage(bytes);
+        ASSERT_TRUE(platform::WriteFile(copy.path() / "purchases.db", bytes));
+        if (!keepsCopy) std::filesystem::remove(platform::PreferenceStore::LaunchCopyOf(copy.path() / "purchases.db"));
+
+        driver::Player player(copy.path());
+        Launch(player);
+        const Holdings after = Held(player);
+        const std::vector<std::string> lost = player.Files().OpenStore("purchases.db").LostKeys();
+        const std::vector<std::string> errors = driver::ReportedErrors(player);
+        damaged += std::filesystem::exists(copy.path() / "purchases.db.damaged-1") ? 1 : 0;
+        if (keepsCopy) {
+          EXPECT_EQ(after, held);
+          EXPECT_THAT(lost, testing::IsEmpty());
+          EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("record of"))));
+          EXPECT_THAT(driver::NotKept(lived, driver::ReadableRows(copy.path() / "purchases.db")), testing::IsEmpty());
+        } else {
+          // The save still holds what it granted, and a membership lost from the ledger is lost.
+          EXPECT_EQ(after, (Holdings{held.coins, held.spyglasses, held.noAds, after.member, after.charged}));
+          EXPECT_LE(after.charged, held.charged);
+          for (const ProductType type : {ProductType::VIP, ProductType::NoAds}) {
+            const kit::CatalogueEntry& product = StoreHelper::ListingOf(type);
+            const bool recordLost = std::ranges::any_of(lost, [&product](const std::string& key) {
+              return key.ends_with("/" + product.id) && !key.starts_with("unfinished/");
+            });
+            named += recordLost ? 1 : 0;
+            const auto names = [&product](const std::string& error) {
+              return error.find("record of") != std::string::npos &&
+                     error.find(fmt::format("\"{}\"", product.title)) != std::string::npos;
+            };
+            EXPECT_EQ(std::ranges::count_if(errors, names), recordLost ? 1 : 0) << product.title;
+          }
+        }
+        player.Quit();
+        Launch(player);
+        EXPECT_EQ(Held(player), after) << "at the launch after";
+        player.Quit();
+        player.TakeErrors();
+      }
+    }
+  }
+  EXPECT_GT(damaged, 0);
+  EXPECT_GT(named, 0) << "no damage lost a product's record, so none was named";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, FailingDisk,
