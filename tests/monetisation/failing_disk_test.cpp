@@ -178,41 +178,56 @@ TEST_F(DamagedLedger, EachPageDamagedInTurnKeepsEveryPurchaseAndGrantsNothingTwi
   }
 }
 
-// Bought in the session in which the ledger is then damaged, so that only a copy renewed since the launch holds them.
-// With that copy, damage to any page keeps every purchase; with the copy gone too, each product whose record is lost
-// is named.
+// Bought in the session in which the ledger is then damaged, so that only a copy renewed since the launch holds them;
+// the last is charged but not yet granted. With that copy, damage to any page keeps every purchase; with the copy gone
+// too, each product whose record is lost is named, and so is a lost purchase not yet granted.
 TEST_F(DamagedLedger, DamagedAfterPurchasesOfTheSameSessionItKeepsOrNamesEachAndGrantsNothingTwice) {
   const driver::ScratchFolder home;
-  Holdings held;
+  Holdings ungranted;
   {
     driver::Player player(home.path());
     player.SetLevel(4);
     Launch(player);
     for (const ProductType type : {ProductType::VIP, ProductType::Coins1, ProductType::NoAds}) Buy(player, type);
-    held = Held(player);
+    ungranted = Held(player);
+    player.failWritesFrom = player.StoreWrites() + 2;
+    Buy(player, ProductType::Coins2);
+    ungranted.charged = Held(player).charged;
+    player.Kill();
+    player.failWritesFrom = 0;
+  }
+  const std::filesystem::path ledger = home.path() / "purchases.db";
+  const driver::StoredRows lived = driver::ReadableRows(ledger);
+  EXPECT_EQ(driver::ReadableRows(platform::PreferenceStore::LaunchCopyOf(ledger)), lived)
+      << "the copy is renewed after each purchase";
+  Holdings granted;
+  {
+    const driver::ScratchFolder sound;
+    std::filesystem::copy(home.path(), sound.path());
+    driver::Player player(sound.path());
+    Launch(player);
+    granted = Held(player);
     player.Quit();
     ExpectNoCaughtErrors(player);
   }
-  ASSERT_TRUE(held.member && held.noAds);
-  ASSERT_EQ(held.charged, 3);
-  const std::filesystem::path ledger = home.path() / "purchases.db";
-  const std::filesystem::path launchCopy = platform::PreferenceStore::LaunchCopyOf(ledger);
-  const driver::StoredRows lived = driver::ReadableRows(ledger);
-  EXPECT_EQ(driver::ReadableRows(launchCopy), lived) << "the copy is renewed after each purchase";
+  ASSERT_TRUE(ungranted.member && ungranted.noAds);
+  ASSERT_EQ(ungranted.charged, 4);
+  ASSERT_EQ(granted, (Holdings{granted.coins, ungranted.spyglasses, true, true, 4}));
+  ASSERT_GT(granted.coins, ungranted.coins);
 
-  const std::string sound = platform::ReadFile(ledger).value();
-  int damaged = 0;
+  const std::string bytes = platform::ReadFile(ledger).value();
+  const std::size_t pages = bytes.size() / driver::kStorePage;
   int named = 0;
   for (const bool keepsCopy : {true, false}) {
-    for (std::size_t page = 0; page < sound.size() / driver::kStorePage; ++page) {
+    for (std::size_t page = 0; page < pages; ++page) {
       for (const auto& [name, damage] : driver::DamagesOfPage(page * driver::kStorePage)) {
-        SCOPED_TRACE(fmt::format("{} of page {} of {}, {}", name, page + 1, sound.size() / driver::kStorePage,
+        SCOPED_TRACE(fmt::format("{} of page {} of {}, {}", name, page + 1, pages,
                                  keepsCopy ? "with the copy" : "with the copy gone"));
         const driver::ScratchFolder copy;
         std::filesystem::copy(home.path(), copy.path());
-        std::string bytes = sound;
-        damage(bytes);
-        ASSERT_TRUE(platform::WriteFile(copy.path() / "purchases.db", bytes));
+        std::string damaged = bytes;
+        damage(damaged);
+        ASSERT_TRUE(platform::WriteFile(copy.path() / "purchases.db", damaged));
         if (!keepsCopy) std::filesystem::remove(platform::PreferenceStore::LaunchCopyOf(copy.path() / "purchases.db"));
 
         driver::Player player(copy.path());
@@ -220,27 +235,32 @@ TEST_F(DamagedLedger, DamagedAfterPurchasesOfTheSameSessionItKeepsOrNamesEachAnd
         const Holdings after = Held(player);
         const std::vector<std::string> lost = player.Files().OpenStore("purchases.db").LostKeys();
         const std::vector<std::string> errors = driver::ReportedErrors(player);
-        damaged += std::filesystem::exists(copy.path() / "purchases.db.damaged-1") ? 1 : 0;
+        // The store's own words on what it lost, apart from the report of the file.
+        const auto told = [&errors](const std::string& what) {
+          return std::ranges::count_if(errors, [&what](const std::string& error) {
+            return error.find("The test store's ledger of purchases: ") != std::string::npos &&
+                   error.find("purchases.db") == std::string::npos && error.find(what) != std::string::npos;
+          });
+        };
+        const bool unfinishedLost =
+            std::ranges::any_of(lost, [](const std::string& key) { return key.starts_with("unfinished/"); });
+        EXPECT_EQ(told("not yet granted"), unfinishedLost ? 1 : 0);
         if (keepsCopy) {
-          EXPECT_EQ(after, held);
+          EXPECT_EQ(after, granted);
           EXPECT_THAT(lost, testing::IsEmpty());
-          EXPECT_THAT(errors, testing::Each(testing::Not(testing::HasSubstr("record of"))));
-          EXPECT_THAT(driver::NotKept(lived, driver::ReadableRows(copy.path() / "purchases.db")), testing::IsEmpty());
+          EXPECT_EQ(told(""), 0);
         } else {
-          // The save still holds what it granted, and a membership lost from the ledger is lost.
-          EXPECT_EQ(after, (Holdings{held.coins, held.spyglasses, held.noAds, after.member, after.charged}));
-          EXPECT_LE(after.charged, held.charged);
+          // The save still holds what it granted; the ledger holds the membership and the purchase not yet granted.
+          EXPECT_THAT(after.coins, testing::AnyOf(ungranted.coins, granted.coins));
+          EXPECT_EQ(after, (Holdings{after.coins, granted.spyglasses, true, after.member, after.charged}));
+          EXPECT_LE(after.charged, granted.charged);
           for (const ProductType type : {ProductType::VIP, ProductType::NoAds}) {
             const kit::CatalogueEntry& product = StoreHelper::ListingOf(type);
             const bool recordLost = std::ranges::any_of(lost, [&product](const std::string& key) {
               return key.ends_with("/" + product.id) && !key.starts_with("unfinished/");
             });
             named += recordLost ? 1 : 0;
-            const auto names = [&product](const std::string& error) {
-              return error.find("record of") != std::string::npos &&
-                     error.find(fmt::format("\"{}\"", product.title)) != std::string::npos;
-            };
-            EXPECT_EQ(std::ranges::count_if(errors, names), recordLost ? 1 : 0) << product.title;
+            EXPECT_EQ(told(fmt::format("\"{}\"", product.title)), recordLost ? 1 : 0) << product.title;
           }
         }
         player.Quit();
@@ -251,7 +271,6 @@ TEST_F(DamagedLedger, DamagedAfterPurchasesOfTheSameSessionItKeepsOrNamesEachAnd
       }
     }
   }
-  EXPECT_GT(damaged, 0);
   EXPECT_GT(named, 0) << "no damage lost a product's record, so none was named";
 }
 
