@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/data/records.hpp"
+#include "engine/scene/errors.hpp"
 #include "level/content/short_date.hpp"
 #include "patterns/campaign.hpp"
 #include "patterns/contact_sheet.hpp"
@@ -86,14 +87,15 @@ void Generate(const std::filesystem::path& project, const char* sheet) {
 }  // namespace patterns
 
 int main(int argc, char** argv) {
+  engine::GuardStandardStreams();
   if (argc < 2 || argc > 3) {
-    fmt::print(stderr, "usage: tilebelt-patterns PROJECT_FOLDER [SHEET.svg]\n");
+    engine::WriteErrorLine("usage: tilebelt-patterns PROJECT_FOLDER [SHEET.svg]");
     return 2;
   }
   try {
     patterns::Generate(argv[1], argc == 3 ? argv[2] : nullptr);
   } catch (const std::exception& error) {
-    fmt::print(stderr, "tilebelt-patterns: {}\n", error.what());
+    engine::WriteErrorLine("tilebelt-patterns: {}", error.what());
     return 1;
   }
   return 0;

@@ -5,12 +5,13 @@
 #include "core/game.hpp"
 #include "core/time/time_model.hpp"
 #include "core/time/timer.hpp"
+#include "engine/scene/errors.hpp"
 #include "kit/pellora.hpp"
 
 namespace game {
 
 void Logger::Error(std::string_view text) {
-  fmt::print(stderr, "{}\n", text);
+  engine::WriteErrorLine(text);
   LogToPellora(kErrorEvent, text);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/data/records.hpp"
 #include "engine/scene/clock.hpp"
+#include "engine/scene/errors.hpp"
 
 namespace kit {
 namespace {
@@ -51,7 +52,7 @@ void AnalyticsLog::Write(std::string_view name, std::string_view tag, std::vecto
   if (std::exchange(_bytes, bytes) != bytes) _endsLine = bytes == 0 ? std::optional(true) : std::nullopt;
   if (!std::exchange(_failureShown, true)) {
     // The error channel ends in this very file, so stderr is all that is left.
-    fmt::print(stderr, "Cannot write {}: analytics events are being lost\n", kFile);
+    engine::WriteErrorLine("Cannot write {}: analytics events are being lost", kFile);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/data/records.hpp"
 #include "engine/scene/clock.hpp"
+#include "engine/scene/errors.hpp"
 #include "engine/scene/global.hpp"
 #include "kit/adverts/house_adverts.hpp"
 #include "kit/analytics_log.hpp"
@@ -23,6 +24,9 @@ constexpr char kShippedDocument[] = "config/player.json";
 constexpr char kPremiumKey[] = "pellora_premium";
 // An offer that was last reported longer ago than this has left the screen in between.
 constexpr double kOfferGap = 1.0;
+// A document of many keys that the game does not know costs one line, which names the first few.
+constexpr std::size_t kUnknownKeysNamed = 5;
+constexpr std::size_t kLongestNameShown = 40;
 
 struct Session {
   explicit Session(const Setup& given) : setup(given), config(Pellora::builtInConfig()) {}
@@ -46,11 +50,38 @@ Session& Running() {
   return **session;
 }
 
+// A key as it can stand in a line of the log: cut short, and with no control characters to break the line.
+std::string Shown(std::string_view key) {
+  std::string shown;
+  for (const char letter : key) {
+    const bool begins = (static_cast<unsigned char>(letter) & 0xC0U) != 0x80U;
+    if (begins && shown.size() >= kLongestNameShown) return fmt::format("\"{}...\"", shown);
+    shown += static_cast<unsigned char>(letter) < 0x20U || letter == '\x7f' ? '?' : letter;
+  }
+  return fmt::format("\"{}\"", shown);
+}
+
+void WarnOfUnknownKeys(std::size_t count, const std::vector<std::string>& named) {
+  if (count == 1) {
+    WriteErrorLine("remote document: {} is not a known key and is ignored", named.front());
+  } else if (count > 1) {
+    const std::size_t unnamed = count - named.size();
+    WriteErrorLine("remote document: {} keys are not known and are ignored: {}{}", count, fmt::join(named, ", "),
+                   unnamed > 0 ? fmt::format(" and {} more", unnamed) : "");
+  }
+}
+
 // A mistake costs only its own key.
 void ReadDocument(const std::string& text, Session& into) {
-  const auto warn = [](const JsonError& error) { fmt::print(stderr, "{}; the default stands\n", error.what()); };
+  const auto warn = [](const JsonError& error) { WriteErrorLine("{}; the default stands", error.what()); };
+  std::size_t unknown = 0;
+  std::vector<std::string> named;
   try {
     for (const auto& [key, value] : Json::Parse(text, "remote document").Members()) {
+      if (key != "runtime" && !PelloraGameConfig::Knows(key)) {
+        if (++unknown <= kUnknownKeysNamed) named.push_back(Shown(key));
+        continue;
+      }
       try {
         if (key == "runtime") {
           into.remote.runtime = ReadRecord<RemoteConfig::Runtime>(value);
@@ -64,6 +95,7 @@ void ReadDocument(const std::string& text, Session& into) {
   } catch (const JsonError& error) {
     warn(error);
   }
+  WarnOfUnknownKeys(unknown, named);
 }
 
 void RefreshBanner() { Running().adverts.SetBannerVisible(!Running().bannerHidden && !Pellora::isPremium()); }

@@ -143,6 +143,8 @@ std::vector<std::string> PelloraGameConfig::Keys() {
   return keys;
 }
 
+bool PelloraGameConfig::Knows(std::string_view key) { return FindField(key) != nullptr; }
+
 std::vector<std::string> PelloraGameConfig::JsonKeys() {
   std::vector<std::string> keys = Keys();
   std::erase_if(keys, [](const std::string& key) { return !FindField(key)->holdsJson; });

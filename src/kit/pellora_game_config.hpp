@@ -15,6 +15,7 @@ struct PelloraGameConfig {
   // With the texts of config/defaults/ filled in.
   static PelloraGameConfig BuiltIn();
   static std::vector<std::string> Keys();
+  static bool Knows(std::string_view key);
   static std::vector<std::string> JsonKeys();
   // Those of a plain number.
   static std::vector<std::string> NumberKeys();

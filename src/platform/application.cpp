@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <csignal>
 #include <cstdlib>
 #include <fmt/format.h>
 
 #include "engine/data/json.hpp"
+#include "engine/scene/errors.hpp"
 #include "platform/storage/folders.hpp"
 
 namespace platform {
@@ -122,14 +122,13 @@ engine::ApplicationFacts Facts() {
 
 int Main(Program program, std::span<char*> arguments, const std::function<int(const Options&)>& run) {
   // A broken connection or a file-size limit must fail one write, not end the game.
-  std::signal(SIGPIPE, SIG_IGN);
-  std::signal(SIGXFSZ, SIG_IGN);
+  engine::GuardStandardStreams();
   const std::string_view name = program == Program::Game ? "tilebelt" : "tilebelt-driver";
   try {
     const std::optional<Options> options = ReadOptions(program, name, arguments);
     return options ? run(*options) : 0;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", name, error.what());
+    engine::WriteErrorLine("{}: {}", name, error.what());
     return dynamic_cast<const UsageError*>(&error) ? kUsageStatus : kFailureStatus;
   }
 }

@@ -16,6 +16,7 @@
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/scene/clock.hpp"
 #include "kit/pellora.hpp"
+#include "platform/storage/preference_store.hpp"
 
 namespace game {
 namespace {
@@ -64,6 +65,20 @@ void SaveAFewKeys(benchmark::State& state) {
   }
 }
 
+// A player's store after a session, with the pattern package in it, opened as at a launch: read, checked and copied
+// whole beside itself. Budget: 25 ms.
+void OpenLivedInStore(benchmark::State& state) {
+  driver::Player player;
+  player.BootAtLevel(200);
+  const std::filesystem::path file = player.Files().Folder() / "preferences.db";
+  player.Quit();
+  while (state.KeepRunning()) {
+    const platform::PreferenceStore store(file);
+    benchmark::DoNotOptimize(store.Keys().size());
+  }
+  state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
+}
+
 // Budget: 5% more memory at level 200 than at level 20, and 200 seconds of game time for each real one. Memory is
 // read after every level and compared as the medians of levels 11 to 30 and 181 to 200, since one reading depends on
 // the scene and the location it falls in, which moves it by some 10%.
@@ -92,8 +107,8 @@ void TwoHundredLevels(benchmark::State& state) {
   }
 }
 
-// A document of that many keys that the game does not know, each of which is named once on stderr: run it with
-// stderr sent elsewhere. Its time grows with the size of the document, not with the square of it.
+// A document of that many keys that the game does not know, which cost one line on stderr however many there are.
+// Its time grows with the size of the document, not with the square of it.
 void ReadLargeRemoteDocument(benchmark::State& state) {
   std::string document = "{";
   for (int key = 0; key < state.range(0); ++key)
@@ -183,6 +198,7 @@ void LevelWithLargestTables(benchmark::State& state) {
 
 BENCHMARK(LaunchToFirstFrame)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BuildAllModels)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(OpenLivedInStore)->Iterations(21)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(SaveAFewKeys)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(ReadLargeRemoteDocument)
     ->Arg(10'000)

@@ -7,6 +7,7 @@
 #include "driver/bot.hpp"
 #include "driver/monkey.hpp"
 #include "engine/scene/clock.hpp"
+#include "engine/scene/errors.hpp"
 #include "level/master/master_mode.hpp"
 #include "meta/loader.hpp"
 
@@ -14,7 +15,7 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: tilebelt-bot campaign [SEED [LEVELS]]\n"
-    "       tilebelt-bot monkey [FIRST_SEED [SEEDS [BURSTS]]]\n";
+    "       tilebelt-bot monkey [FIRST_SEED [SEEDS [BURSTS]]]";
 constexpr int kCampaignLevels = 420;
 constexpr int kMasterLevels = 5;
 constexpr int kLocations = 9;
@@ -79,16 +80,17 @@ bool Shake(int firstSeed, int seeds, int bursts) {
 }  // namespace
 
 int main(int count, char** arguments) try {
+  engine::GuardStandardStreams();
   const std::string_view mode = count > 1 ? arguments[1] : "";
   const auto number = [&](int index, int fallback) { return index < count ? std::stoi(arguments[index]) : fallback; };
   if (mode == "monkey") return Shake(number(2, 0), number(3, 15), number(4, 3)) ? 0 : 1;
   if (mode != "campaign") {
-    fmt::print(stderr, kUsage);
+    engine::WriteErrorLine(kUsage);
     return 2;
   }
   PlayCampaign(number(2, 1), number(3, kCampaignLevels + kMasterLevels));
   return 0;
 } catch (const std::exception& error) {
-  fmt::print(stderr, "{}\n", error.what());
+  engine::WriteErrorLine(error.what());
   return 1;
 }

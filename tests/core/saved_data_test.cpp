@@ -6,6 +6,7 @@
 #include "core/data/v.hpp"
 #include "core/game.hpp"
 #include "driver/fixture.hpp"
+#include "driver/process.hpp"
 #include "driver/readable_rows.hpp"
 #include "driver/reports.hpp"
 #include "economy/progression/progression_rewards_data.hpp"
@@ -93,6 +94,33 @@ TEST_F(SavedData, AKillFindsTheLastSave) {
   Kill();
   Boot();
   EXPECT_EQ(Coins(), 301) << "the save on leaving";
+}
+
+// A disk that stays full is told of once, with its cause, and told of again only after a save went through.
+TEST_F(SavedData, AFailingSaveIsReportedOnceUntilASaveGoesThrough) {
+  constexpr double kPastAutosave = 61;
+  Boot();
+  failWritesFrom = StoreWrites() + 1;
+  Earn(1);
+  Wait(kPastAutosave);
+  Away(1);
+  Wait(kPastAutosave);
+  const int refused = StoreWrites();
+  EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("could not be saved: the disk refused to write")));
+
+  failWritesFrom = 0;
+  Away(1);
+  failWritesFrom = StoreWrites() + 1;
+  Earn(10);
+  Wait(kPastAutosave);
+  Wait(kPastAutosave);
+  EXPECT_GE(refused, 3);
+  EXPECT_THAT(ReportedErrors(*this), ElementsAre(HasSubstr("could not be saved: the disk refused to write"),
+                                                 HasSubstr("could not be saved: the disk refused to write")));
+  Kill();
+  failWritesFrom = 0;
+  Boot();
+  EXPECT_EQ(Coins(), 201) << "the save that went through";
 }
 
 TEST_F(SavedData, ADamagedRecordIsReportedAndCountsAsAbsent) {
@@ -189,11 +217,8 @@ TEST(UnreadableValue, IsKeptAsideBeforeItIsReplacedAndReportedOnce) {
   }
 }
 
-// The page that holds "initialized" is lost and there is no launch copy: the rows that survived were written by a save,
-// so this is no first launch.
-TEST(RebuiltStore, CountsAsLaunchedBeforeWhenAnyRowSurvived) {
-  const driver::ScratchFolder folder;
-  const std::filesystem::path file = folder.path() / "preferences.db";
+// A store whose page that holds "initialized" is lost, and that has no launch copy.
+void LayStoreThatLostItsFirstLaunchMark(const std::filesystem::path& file) {
   std::string rows = "('initialized', 1), ('beside it', 'BESIDE')";
   for (int i = 0; i < 60; ++i) rows += fmt::format(", ('filler {}', '{}')", i, std::string(200, 'f'));
   rows += ", ('money_currency', 4351), ('gems_currency', 847), ('glass_currency', 12)";
@@ -212,21 +237,62 @@ TEST(RebuiltStore, CountsAsLaunchedBeforeWhenAnyRowSurvived) {
   bytes.replace(page, 4096, 4096, '\x5a');
   ASSERT_TRUE(platform::WriteFile(file, bytes));
   ASSERT_FALSE(driver::ReadableRows(file, {"initialized"}).contains("initialized"));
+}
+
+void ExpectTheWalletAsItWas() {
+  EXPECT_EQ(Wallet().Get(ResourceType::Coin), 4351);
+  EXPECT_EQ(Wallet().Get(ResourceType::Gem), 847);
+  EXPECT_EQ(Wallet().Get(ResourceType::SpyGlass), 12);
+}
+
+// The rows that survived were written by a save, so this is no first launch.
+TEST(RebuiltStore, CountsAsLaunchedBeforeWhenAnyRowSurvived) {
+  const driver::ScratchFolder folder;
+  const std::filesystem::path file = folder.path() / "preferences.db";
+  LayStoreThatLostItsFirstLaunchMark(file);
 
   driver::Player player(folder.path());
   player.SetLevel(4);
   player.Boot();
-  EXPECT_EQ(Wallet().Get(ResourceType::Coin), 4351);
-  EXPECT_EQ(Wallet().Get(ResourceType::Gem), 847);
-  EXPECT_EQ(Wallet().Get(ResourceType::SpyGlass), 12);
+  ExpectTheWalletAsItWas();
   player.Quit();
   EXPECT_THAT(ReportedErrors(player), ElementsAre(HasSubstr("preferences.db is damaged")));
   player.TakeErrors();
   // And it stays so once the rebuilt store is read sound.
   EXPECT_EQ(driver::ReadableRows(file).at("initialized"), "1:1");
   player.Boot();
-  EXPECT_EQ(Wallet().Get(ResourceType::Coin), 4351);
+  ExpectTheWalletAsItWas();
   player.Quit();
+}
+
+// With no room to keep the damaged file aside, the game plays on with what could be read, leaves the file as it is,
+// and the next launch with room salvages it the same way.
+TEST(RebuiltStore, OnAFullDiskThePlayerKeepsWhatCouldBeReadAndTheNextLaunchWithRoomSavesIt) {
+  const driver::ScratchFolder folder;
+  const std::filesystem::path file = folder.path() / "preferences.db";
+  LayStoreThatLostItsFirstLaunchMark(file);
+  const std::string damaged = platform::ReadFile(file).value();
+
+  // Files may grow to half of the store, in kibibytes.
+  const std::string limit = std::to_string(damaged.size() / 2 / 1024);
+  driver::Process full({"bash", "-c", "ulimit -f " + limit + " && exec \"$0\" --data-dir \"$1\"",
+                        driver::BuiltProgram("tilebelt-driver"), folder.path().string()},
+                       "wait 8\nlook\nquit\n");
+  const driver::Process::Result played = full.Finish();
+  EXPECT_EQ(played.status, 0) << played.errors;
+  EXPECT_THAT(played.output, HasSubstr("\"4351\""));
+  EXPECT_THAT(played.errors, HasSubstr("is left as it is until it can be kept aside"));
+  EXPECT_TRUE(platform::ReadFile(file) == damaged);
+
+  driver::Player player(folder.path());
+  for (int launch = 0; launch < 2; ++launch) {
+    player.Boot();
+    ExpectTheWalletAsItWas();
+    player.Quit();
+  }
+  EXPECT_EQ(driver::ReadableRows(file).at("money_currency"), "1:4351");
+  EXPECT_THAT(ReportedErrors(player), testing::Contains(HasSubstr("It is kept as")));
+  player.TakeErrors();
 }
 
 }  // namespace

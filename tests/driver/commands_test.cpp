@@ -11,7 +11,9 @@
 namespace game {
 namespace {
 
+using driver::Process;
 using engine::Json;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 using DriverCommands = GameTest;
@@ -105,6 +107,69 @@ TEST(DriverProgram, ReplaysARunFromItsSeedAndSavesOnlyOnQuit) {
   };
   EXPECT_EQ(endTime("quit"), 1800000009);
   EXPECT_LT(endTime("crashed"), 1800000009);
+}
+
+// A save damaged in its middle and a document with mistakes give lines on stderr from the first frame on. Wherever
+// those lines go, the driver answers the same and saves on quitting; when its answers cannot go, it stops quietly.
+TEST(DriverProgram, PlaysOnWhateverBecomesOfItsStderr) {
+  using driver::Sink;
+  constexpr std::size_t kPage = 4096;
+  const driver::ScratchFolder folder;
+  const std::string document = folder.path() / "mistaken.json";
+  ASSERT_TRUE(platform::WriteFile(document, R"({"initial_coins": "abc", "no_such_key": 1, "other_key": [2]})"));
+  const auto run = [&](const std::filesystem::path& data, const std::string& commands, driver::Streams streams) {
+    return Process({"--chdir=/", driver::BuiltProgram("tilebelt-driver"), "--data-dir", data, "--config", document,
+                    "--seed", "7", "--now", "1800000000", "--size", "400x480"},
+                   commands, streams)
+        .Finish();
+  };
+  const std::filesystem::path lived = folder.path() / "lived";
+  ASSERT_EQ(run(lived, "wait 9\nquit\n", {}).status, 0);
+  std::string bytes = platform::ReadFile(lived / "preferences.db").value();
+  ASSERT_GE(bytes.size(), 3 * kPage);
+  const std::size_t middle = bytes.size() / kPage / 2 * kPage;
+  for (std::size_t i = 0; i < kPage; ++i) bytes[middle + i] = static_cast<char>(i * 131 + 7);
+  ASSERT_TRUE(platform::WriteFile(lived / "preferences.db", bytes));
+
+  const std::string commands = "wait 9\nlook\ntap 200 240\nwait 61\nlook\nquit\nlook\n";
+  const struct {
+    const char* name;
+    driver::Streams streams;
+  } cases[] = {
+      {"stderr kept", {}},
+      {"stderr on a full disk", {.errors = Sink::Full}},
+      {"stderr closed", {.errors = Sink::Closed}},
+      {"stderr unread", {.errors = Sink::Unread}},
+      {"answers on a full disk", {.output = Sink::Full}},
+      {"answers unread", {.output = Sink::Unread}},
+  };
+  std::string answers;
+  std::string saved;
+  for (const auto& [name, streams] : cases) {
+    SCOPED_TRACE(name);
+    const std::filesystem::path data = folder.path() / name;
+    std::filesystem::copy(lived, data);
+    const Process::Result result = run(data, commands, streams);
+    EXPECT_EQ(result.status, 0) << result.errors;
+    const std::string endTime = platform::DataFolder(data).Preferences().GetString("session_endtime", "");
+    if (streams.output != Sink::Test) {
+      EXPECT_THAT(result.errors, HasSubstr("initial_coins"));
+      EXPECT_THAT(result.errors, testing::Not(HasSubstr("tilebelt-driver")));
+    } else if (streams.errors == Sink::Test) {
+      for (const char* told : {"initial_coins", R"(2 keys are not known and are ignored: "no_such_key", "other_key")",
+                               "preferences.db is damaged"}) {
+        EXPECT_THAT(result.errors, HasSubstr(told));
+      }
+      answers = result.output;
+      saved = endTime;
+      EXPECT_EQ(std::ranges::count(answers, '\n'), 6) << answers;
+      EXPECT_THAT(answers, testing::EndsWith("}\n{\"ok\":true}\n")) << "the answer to quit";
+    } else {
+      EXPECT_EQ(result.output, answers);
+      EXPECT_EQ(endTime, saved);
+    }
+  }
+  EXPECT_GE(std::stoll(saved), 1800000070) << "saved on quitting";
 }
 
 }  // namespace

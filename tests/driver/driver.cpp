@@ -196,7 +196,8 @@ engine::Runtime& Driver::runtime() {
 
 void Driver::Start() {
   if (_runtime) throw std::logic_error("A run is already under way");
-  if (const auto failure = Preferences().Flush()) throw std::runtime_error(*failure);
+  // What a test wrote before the run. On a full disk the game's own saves try again, and say why they fail.
+  static_cast<void>(Preferences().Flush());
   _realTime = 0;
   _runtime = std::make_unique<engine::Runtime>(host().services, seed);
   platform::TrimHeapBetweenScenes();

@@ -1,10 +1,11 @@
 #include <ctime>
-#include <fmt/format.h>
+#include <fcntl.h>
 #include <iostream>
 #include <unistd.h>
 
 #include "driver/commands.hpp"
 #include "driver/game_driver.hpp"
+#include "engine/scene/errors.hpp"
 #include "kit/environment.hpp"
 #include "platform/application.hpp"
 
@@ -12,8 +13,8 @@ namespace {
 
 int Serve(const platform::Options& options) {
   // The answers keep the standard output to themselves; whatever else is printed goes to the standard error.
-  std::FILE* answers = fdopen(dup(STDOUT_FILENO), "w");
-  if (!answers || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) throw std::runtime_error("there is nowhere to answer");
+  const int answers = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+  if (answers < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0) throw std::runtime_error("there is nowhere to answer");
 
   driver::GameDriver game(options.dataDir);
   game.setup = kit::SetupFromEnvironment(options.remoteDocument);
@@ -26,8 +27,8 @@ int Serve(const platform::Options& options) {
     // As a crash does: nothing is saved and no hook runs.
     if (!std::getline(std::cin, line)) std::_Exit(0);
     if (line.ends_with('\r')) line.pop_back();
-    fmt::print(answers, "{}\n", driver::Answer(game, line));
-    std::fflush(answers);
+    // Nobody is listening any more: as at the end of input.
+    if (!engine::WriteLine(answers, driver::Answer(game, line))) std::_Exit(0);
   }
   return 0;
 }

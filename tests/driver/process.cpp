@@ -15,18 +15,32 @@ std::string BuiltProgram(std::string_view name) {
   return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
 }
 
-Process::Process(const std::vector<std::string>& command, std::string_view input) {
+Process::Process(const std::vector<std::string>& command, std::string_view input, Streams sinks) {
   const std::string inputFile = _files.path() / "input";
   const std::string errorFile = _files.path() / "errors";
   std::array<int, 2> ends{};
-  if (!platform::WriteFile(inputFile, input) || pipe2(ends.data(), O_CLOEXEC) != 0) {
+  std::array<int, 2> unread{-1, -1};
+  const bool anyUnread = sinks.output == Sink::Unread || sinks.errors == Sink::Unread;
+  if (!platform::WriteFile(inputFile, input) || pipe2(ends.data(), O_CLOEXEC) != 0 ||
+      (anyUnread && pipe2(unread.data(), O_CLOEXEC) != 0)) {
     throw std::runtime_error("Cannot prepare the streams of a process");
   }
+  // Its reader is gone before the process starts, so that every write to it fails.
+  if (anyUnread) close(unread[0]);
   posix_spawn_file_actions_t streams;
   posix_spawn_file_actions_init(&streams);
   posix_spawn_file_actions_addopen(&streams, STDIN_FILENO, inputFile.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_adddup2(&streams, ends[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+  const auto send = [&](int stream, Sink sink, int testEnd, const std::string& testFile) {
+    if (sink == Sink::Test && testEnd >= 0) posix_spawn_file_actions_adddup2(&streams, testEnd, stream);
+    if (sink == Sink::Test && testEnd < 0) {
+      posix_spawn_file_actions_addopen(&streams, stream, testFile.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
+    }
+    if (sink == Sink::Full) posix_spawn_file_actions_addopen(&streams, stream, "/dev/full", O_WRONLY, 0);
+    if (sink == Sink::Closed) posix_spawn_file_actions_addclose(&streams, stream);
+    if (sink == Sink::Unread) posix_spawn_file_actions_adddup2(&streams, unread[1], stream);
+  };
+  send(STDOUT_FILENO, sinks.output, ends[1], {});
+  send(STDERR_FILENO, sinks.errors, -1, errorFile);
 
   std::vector<std::string> words{"env"};
   words.insert(words.end(), command.begin(), command.end());
@@ -35,6 +49,7 @@ Process::Process(const std::vector<std::string>& command, std::string_view input
   const int failure = posix_spawnp(&_id, "env", &streams, nullptr, arguments.data(), environ);
   posix_spawn_file_actions_destroy(&streams);
   close(ends[1]);
+  if (anyUnread) close(unread[1]);
   _output = ends[0];
   if (failure != 0) throw std::system_error(failure, std::generic_category(), "Cannot start a process");
 }

@@ -1,8 +1,12 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <thread>
+#include <unistd.h>
 
 #include "driver/fixture.hpp"
 #include "engine/motion/tweens.hpp"
 #include "engine/physics/physics.hpp"
+#include "engine/scene/errors.hpp"
 #include "engine/scene/global.hpp"
 #include "engine/scene/runtime.hpp"
 #include "engine/scene/scenes.hpp"
@@ -181,6 +185,34 @@ TEST_F(Scenes, OneFailureStaysOneFailure) {
   Frames(3);
   EXPECT_EQ(TakeErrors("failed"), 4);
   EXPECT_THAT(log, ElementsAre("the frame went on"));
+}
+
+// A line longer than a pipe holds arrives whole, with its break. Where a line cannot go, it is lost and nothing else
+// happens: the tests' `main` ignores SIGPIPE as every program's does.
+TEST(ErrorLines, ArriveWholeOrAreLost) {
+  std::array<int, 2> ends{};
+  ASSERT_EQ(pipe(ends.data()), 0);
+  const std::string line = std::string(1 << 20, 'a') + "b";
+  std::string received;
+  std::thread reader([&] {
+    std::array<char, 4096> bytes{};
+    for (ssize_t count = 0; (count = read(ends[0], bytes.data(), bytes.size())) > 0;)
+      received.append(bytes.data(), count);
+  });
+  EXPECT_TRUE(WriteLine(ends[1], line));
+  close(ends[1]);
+  reader.join();
+  close(ends[0]);
+  EXPECT_TRUE(received == line + '\n') << received.size() << " bytes";
+
+  const int full = open("/dev/full", O_WRONLY | O_CLOEXEC);
+  EXPECT_FALSE(WriteLine(full, "lost on a full disk"));
+  close(full);
+  EXPECT_FALSE(WriteLine(full, "lost on a closed descriptor"));
+  ASSERT_EQ(pipe(ends.data()), 0);
+  close(ends[0]);
+  EXPECT_FALSE(WriteLine(ends[1], "lost in a pipe nobody reads"));
+  close(ends[1]);
 }
 
 TEST_F(Scenes, StaticsStartAfreshInTheNextRun) {

@@ -83,6 +83,32 @@ TEST_F(Kit, TheAnalyticsFileIsRotatedWhenFull) {
   EXPECT_THAT(*Files().Read(AnalyticsLog::kOlderFile), testing::HasSubstr("fits"));
 }
 
+// However many keys a document holds that the game does not know, they cost one line, which names the first few
+// so that the line stays a line.
+TEST_F(Kit, UnknownRemoteKeysAreCountedInOneLineThatNamesTheFirstFew) {
+  const std::string longName(200, 'x');
+  const struct {
+    // As they stand in the document.
+    std::vector<std::string> keys;
+    std::string line;
+  } cases[] = {
+      {{"extra"}, R"(remote document: "extra" is not a known key and is ignored)"},
+      {{"a", R"(b\nc)"}, R"(remote document: 2 keys are not known and are ignored: "a", "b?c")"},
+      {{longName, "d", "e", "f", "g", "h", "i"},
+       R"(remote document: 7 keys are not known and are ignored: ")" + std::string(40, 'x') +
+           R"(...", "d", "e", "f", "g" and 2 more)"},
+  };
+  for (const auto& [keys, line] : cases) {
+    std::string document = "{";
+    for (const std::string& key : keys) document += fmt::format(R"("{}": 1, )", key);
+    document += R"("initial_coins": 500})";
+    testing::internal::CaptureStderr();
+    Pellora::init({.remoteDocument = document});
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), line + "\n");
+    EXPECT_EQ(Pellora::gameConfig().initial_coins, 500);
+  }
+}
+
 // A run lost in the middle of a write leaves a line unfinished, in the file of the next launch or in the one that it
 // fills up and rotates.
 TEST_F(Kit, EachEventIsALineOfItsOwnWhateverTheFileEndedWith) {

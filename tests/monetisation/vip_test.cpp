@@ -8,6 +8,7 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 constexpr double kDay = TimeUtils::SecondsInDay;
 
 class Membership : public Shopper {
@@ -111,23 +112,46 @@ TEST_F(Membership, ACancelledOrFailedPurchaseLeavesTheConfirmationUsable) {
   EXPECT_EQ(CoinsGained(), 0);
 }
 
-// The button shows for exactly the addresses that a tap would open.
+// The button shows for exactly the addresses that a tap would open, and each run reports once why an address does not.
 TEST_F(Membership, TakesRemoteTextsAsTheyAreAndOffersOnlyAPolicyThatOpens) {
   SetConfig("vip_buy_description", "{0} for {1} coins {9} {} {0:x");
-  const std::pair<const char*, bool> addresses[] = {{"market://details?id=other", false},
-                                                    {"https://example.invalid/privacy policy", false},
-                                                    {"https://example.invalid/\tprivacy", false},
-                                                    {"https://example.invalid/privacy", true}};
-  for (const auto& [address, opens] : addresses) {
-    SetConfig("privacy_policy_url", address);
+  struct Case {
+    std::string address;
+    bool fromEnvironment = false;
+    // Empty for one that opens.
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"https://example.invalid/\u00adprivacy", true,
+       "holds U+00AD, an invisible formatting character, at character 25 (set by TILEBELT_PRIVACY_URL)"},
+      {"HTTPS://EXAMPLE.INVALID/privacy", true},
+      {"market://details?id=other", false, "opens the store, not a web page"},
+      {"https://example.invalid/privacy policy", false, "holds U+0020, a space, at character 32"},
+      {"https://example.invalid/\tprivacy", false, "holds U+0009, a control character, at character 25"},
+      {"https://%20/privacy", false, "the host \"%20\" is neither a valid host name nor an IP address"},
+      {"https://example.invalid/privacy", false}};
+  std::size_t reported = 0;
+  for (const auto& [address, fromEnvironment, refusal] : cases) {
+    SCOPED_TRACE(address);
+    if (fromEnvironment) {
+      setup.privacyUrl = address;
+    } else {
+      SetConfig("privacy_policy_url", address);
+    }
     OpenConfirmation();
     EXPECT_TRUE(Sees("$4.99 for 30 coins {9} {} {0:x"));
-    EXPECT_EQ(CanTap("vip_terms"), opens) << address;
+    EXPECT_EQ(CanTap("vip_terms"), refusal.empty());
     CanTap("vip_terms") ? Tap("vip_terms") : vip().ShowTerms();
     Wait(0.5);
+    std::vector<std::string> reports = ReportedErrors(*this);
+    std::erase_if(reports,
+                  [](const std::string& report) { return report.find("\"privacy_policy_url\"") == std::string::npos; });
+    ASSERT_EQ(reports.size(), reported + (refusal.empty() ? 0 : 1));
+    if (!refusal.empty()) EXPECT_THAT(reports.back(), HasSubstr(refusal));
+    reported = reports.size();
     Quit();
   }
-  EXPECT_THAT(device.openedLinks, ElementsAre("https://example.invalid/privacy"));
+  EXPECT_THAT(device.openedLinks, ElementsAre("HTTPS://EXAMPLE.INVALID/privacy", "https://example.invalid/privacy"));
 }
 
 TEST_F(Membership, IsOfferedByItselfOnceAndShowingItAgainReplacesTheDialog) {

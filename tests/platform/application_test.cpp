@@ -54,17 +54,31 @@ TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened)
     for (std::size_t i = 20; i < engine::kLongestLink; ++i) letters += "\u0436";
     return letters;
   }();
-  for (const std::string& link :
-       std::vector<std::string>{"https://example.com/a?b=c", "http://example.com", "market://details?id=a.b",
-                                "https://user@example.com:8080/", "http://[::1]:8080/",
-                                "https://example.com/\u00e9t\u00e9", longest, longestInCyrillic}) {
+  for (const std::string& link : std::vector<std::string>{
+           "https://example.com/a?b=c", "http://example.com", "market://details?id=a.b",
+           "https://user@example.com:8080/", "http://[::1]:8080/", "https://example.com/\u00e9t\u00e9", longest,
+           longestInCyrillic,
+           // A scheme in any case, the root's dot, international names, addresses.
+           "HTTPS://EXAMPLE.COM/privacy", "Http://example.com", "MARKET://details?id=a.b", "https://example.com./",
+           "https://xn--bcher-kva.example/", "https://b\u00fccher.example/", "https://\u043f\u0440\u0438.\u0440\u0444",
+           "https://a-1.example:/", "http://127.0.0.1:8080/", "http://0.0.0.0", "http://1.2.3.4.", "http://[::]/",
+           "http://[2001:db8::8:800:200c:417a]/", "http://[1:2:3:4:5:6:7:8]/", "http://[::ffff:192.0.2.1]/",
+           // Beside the characters refused below.
+           "https://example.com/\u00ac\u00ae\u0606\u115e\u1161\u3165\uffa1\U000110be\U0001d17b"}) {
     EXPECT_TRUE(engine::IsOpenableLink(link)) << link;
   }
   for (const std::string& link : std::vector<std::string>{
            "", "file:///etc/passwd", "--help", "javascript:go()", "https://a b", "https://a\nb", "https://a\x7f",
            // No host.
            "https://", "https:///etc/passwd", "http://?q", "https://#top", "https://user@/", "https://:443/",
-           "http://[]/", "http://[::1/",
+           "http://[]/", "http://[::1/", "https://\\@example.com/",
+           // Not a host name nor an address.
+           "https://%20/", "https://./", "https://../", "https://.example.com/", "https://example..com/",
+           "https://example.com../", "https://exa_mple.com/", "https://example.com\u00e9_/", "https://256.1.1.1/",
+           "https://1.2.3/", "https://1.2.3.4.5/", "https://01.2.3.4/", "https://example.123/", "http://[::1]x/",
+           "http://[1::2::3]/", "http://[:::1]/", "http://[12345::]/", "http://[1:2:3:4:5:6:7]/",
+           "http://[1:2:3:4:5:6:7:8:9]/", "http://[1:2:3:4:5:6:7::8]/", "http://[::1.2.3]/", "http://[::1%25eth0]/",
+           "http://[v1.x]/", "https://example.com:8o/",
            // Too long, in bytes or in characters.
            longest + "a", longestInCyrillic + "\u0436", "https://example.com/" + std::string(100'000, 'a'),
            // Unicode spaces, controls and direction marks.
@@ -73,11 +87,45 @@ TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened)
            "https://example.com/\u2028", "https://example.com/\u202e/gpj.exe", "https://example.com/\u202f",
            "https://example.com/\u2066", "https://example.com/\u3000", "https://example.com/\ufeff",
            "https://example.com/\u061c",
+           // Format characters of every kind, and the blank fillers.
+           "https://example.com/\u00ad", "https://example.com/\u0600", "https://example.com/\u06dd",
+           "https://example.com/\u0891", "https://example.com/\u180e", "https://example.com/\u2061",
+           "https://example.com/\u2064", "https://example.com/\u206f", "https://example.com/\ufffb",
+           "https://example.com/\U000110bd", "https://example.com/\U0001d173", "https://example.com/\U0001d17a",
+           "https://example.com/\U000e0001", "https://example.com/\U000e007f", "https://ex\u00adample.com/",
+           "https://example.com/\u3164", "https://example.com/\u115f", "https://example.com/\u1160",
+           "https://example.com/\uffa0",
            // Not well-formed UTF-8: a lone continuation, a cut sequence, an overlong slash, a surrogate, past the last.
            "https://example.com/\x80", "https://example.com/\xe2\x80", "https://example.com/\xc0\xaf",
            "https://example.com/\xed\xa0\x80", "https://example.com/\xf5\x80\x80\x80"}) {
     EXPECT_FALSE(engine::IsOpenableLink(link)) << link;
   }
+}
+
+// In words that whoever set the address can act on.
+TEST(Application, ARefusedLinkSaysWhy) {
+  const std::pair<std::string, std::string> refusals[] = {
+      {"ftp://example.com/", "does not start with http://, https:// or market://"},
+      {"https://example.com/" + std::string(10'000, 'a'), "is 10020 bytes long, more than 2048 characters"},
+      {"https://example.com/" + std::string(engine::kLongestLink, 'a'), "has more than 2048 characters"},
+      {"https://example.com/\xc0\xaf", "is not well-formed UTF-8 at byte 21"},
+      {"https://example.com/a\tb", "holds U+0009, a control character, at character 22"},
+      {"https://example.com/\u2003", "holds U+2003, a space, at character 21"},
+      {"https://example.com/\u202e", "holds U+202E, a mark of writing direction, at character 21"},
+      {"https://example.com/\u3164", "holds U+3164, a blank filler, at character 21"},
+      {"https://exa\u00admple.com/", "holds U+00AD, an invisible formatting character, at character 12"},
+      {"https://example.com/\U000e0041", "holds U+E0041, an invisible formatting character, at character 21"},
+      {"https://user@/", "names no host"},
+      {"https://%20/", "the host \"%20\" is neither a valid host name nor an IP address"},
+      {"http://[::1]x:80/", "the host \"[::1]x\" is neither"},
+      {"https://example.com:http/", "the port \"http\" is not a number"}};
+  for (const auto& [link, reason] : refusals) {
+    EXPECT_THAT(engine::WhyNotOpenable(link), testing::Optional(HasSubstr(reason))) << link;
+  }
+  EXPECT_EQ(engine::WhyNotOpenable("MARKET://details?id=a.b"), std::nullopt);
+  EXPECT_THAT(engine::WhyNotWebLink("MARKET://details?id=a.b"), testing::Optional(HasSubstr("opens the store")));
+  EXPECT_EQ(engine::WhyNotWebLink("HTTPS://EXAMPLE.COM/privacy"), std::nullopt);
+  EXPECT_EQ(engine::WithLowerCaseScheme("HTTPS://EXAMPLE.COM/Privacy"), "https://EXAMPLE.COM/Privacy");
 }
 
 TEST(View, FillsAPhoneAndCentresThePictureInAnyOtherWindow) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "driver/driver.hpp"
+#include "driver/interrupted_disk.hpp"
 #include "driver/readable_rows.hpp"
 #include "platform/storage/folders.hpp"
 #include "platform/storage/preference_store.hpp"
@@ -123,7 +124,7 @@ TEST_F(Storage, AValueOfTheOtherNumericKindIsReadWhenItConvertsExactlyAndAnyOthe
   EXPECT_THAT(store.TakeProblems(), testing::IsEmpty());
 }
 
-TEST_F(Storage, ADamagedFileIsMovedAsideAndTheNewStoreKeepsEveryRowThatCouldStillBeRead) {
+TEST_F(Storage, ADamagedFileIsKeptAsideAndTheNewStoreKeepsEveryRowThatCouldStillBeRead) {
   std::vector<std::string> keys;
   {
     PreferenceStore store(file);
@@ -251,22 +252,6 @@ TEST_F(Storage, AFileThatIsMerelyBusyIsLeftWhereItIs) {
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-1"));
 }
 
-// The writer dies at its nth call into the file system, for every n until it gets through its flushes unharmed.
-int callsToLive = 0;
-
-template <int kWhich, class Result, class... Args>
-void DieInsideCall(const char* name) {
-  static Result (*real)(Args...) = nullptr;
-  sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-  real = reinterpret_cast<Result (*)(Args...)>(system->xGetSystemCall(system, name));
-  if (!real) return;
-  Result (*fatal)(Args...) = [](Args... arguments) {
-    if (--callsToLive == 0) std::raise(SIGKILL);
-    return real(arguments...);
-  };
-  system->xSetSystemCall(system, name, reinterpret_cast<sqlite3_syscall_ptr>(fatal));
-}
-
 TEST_F(Storage, AProcessKilledAtAnyMomentOfAFlushLeavesTheOldOrTheNewContents) {
   constexpr int kKeys = 4;
   const auto textOf = [](int generation) { return std::string(3000, static_cast<char>('a' + generation % 26)); };
@@ -284,11 +269,7 @@ TEST_F(Storage, AProcessKilledAtAnyMomentOfAFlushLeavesTheOldOrTheNewContents) {
     const pid_t writer = fork();
     if (writer == 0) {
       PreferenceStore store(file);
-      callsToLive = kills + 1;
-      DieInsideCall<0, ssize_t, int, const void*, std::size_t>("write");
-      DieInsideCall<1, ssize_t, int, const void*, std::size_t, off_t>("pwrite");
-      DieInsideCall<2, ssize_t, int, const void*, std::size_t, off_t>("pwrite64");
-      DieInsideCall<3, int, const char*>("unlink");
+      driver::InterruptedDisk::CutAt(driver::InterruptedDisk::Cut::Kill, kills + 1);
       std::_Exit(flushNext(store) && flushNext(store) ? 0 : 1);
     }
     waitpid(writer, &status, 0);

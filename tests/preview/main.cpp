@@ -1,13 +1,13 @@
 // tilebelt-preview: draws views of a location side by side into one PNG, for whoever is authoring it.
 #include <fmt/format.h>
 #include <fstream>
-#include <iostream>
 
 #include "driver/driver.hpp"
 #include "engine/modelling/model_kit.hpp"
 #include "engine/motion/state_machine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/scene/errors.hpp"
 #include "meta/diorama/character_model.hpp"
 #include "meta/diorama/location_plan.hpp"
 #include "platform/gl/renderer.hpp"
@@ -228,6 +228,7 @@ class Preview {
 }  // namespace game
 
 int main(int argc, char** argv) try {
+  engine::GuardStandardStreams();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() < 3) throw std::runtime_error(std::string(game::kUsage));
   game::Preview preview(arguments[0]);
@@ -237,6 +238,6 @@ int main(int argc, char** argv) try {
   }
   return 0;
 } catch (const std::exception& error) {
-  std::cerr << error.what() << '\n';
+  engine::WriteErrorLine(error.what());
   return 2;
 }

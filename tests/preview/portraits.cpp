@@ -3,13 +3,13 @@
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 
 #include "driver/driver.hpp"
 #include "engine/data/json.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/scene/errors.hpp"
 #include "meta/diorama/location_data.hpp"
 #include "meta/diorama/location_plan.hpp"
 #include "platform/gl/renderer.hpp"
@@ -170,10 +170,11 @@ class Portraits {
 }  // namespace game
 
 int main(int argc, char** argv) try {
+  engine::GuardStandardStreams();
   if (argc != 2) throw std::runtime_error(std::string(game::kUsage));
   game::Portraits().Draw(argv[1]);
   return 0;
 } catch (const std::exception& error) {
-  std::cerr << error.what() << '\n';
+  engine::WriteErrorLine(error.what());
   return 2;
 }

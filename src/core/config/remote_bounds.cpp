@@ -83,6 +83,8 @@ constexpr std::size_t kSettings = 65'536;
 struct TextKey {
   std::string_view key;
   std::size_t most;
+  // The address of a web page, which the game opens.
+  bool isWebLink = false;
 };
 
 // Every other key is a JSON text of settings.
@@ -91,7 +93,7 @@ constexpr TextKey kTextKeys[] = {
     {"location_sequence", 1'000},
     // The subscription's terms: with more, its confirmation would not fit a screen of 16 by 9.
     {"vip_buy_description", 1'200},
-    {"privacy_policy_url", engine::kLongestLink},
+    {"privacy_policy_url", engine::kLongestLink, true},
     // A pattern uid for every stage of every level: twelve times the campaign that the game ships.
     {"puzzle_campaign_uids", 262'144},
 };
@@ -177,6 +179,13 @@ std::size_t LongestText(std::string_view key) {
 
 std::optional<std::string> TooLong(std::string_view key, std::string_view text) {
   return TextProblem("the text", text, LongestText(key));
+}
+
+std::optional<std::string> Unusable(std::string_view key, std::string_view text) {
+  if (auto tooLong = TooLong(key, text)) return tooLong;
+  const TextKey* found = FindText(key);
+  if (!found || !found->isWebLink || text.empty()) return std::nullopt;
+  return engine::WhyNotWebLink(text);
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
 // The numbers and texts that the game takes from the remote document. Within these bounds no sum, product or
-// conversion of a remote number can overflow, and no text is too long to read, lay out or draw within a frame, so the
-// code that reads them need not check again.
+// conversion of a remote number can overflow, no text is too long to read, lay out or draw within a frame, and no
+// address is one that a device would refuse, so the code that reads them need not check again.
 #pragma once
 
 #include <cstddef>
@@ -35,5 +35,8 @@ inline constexpr std::size_t kLongestTextInJson = 200;
 // What is wrong with the key's text when it is longer than its bound, or nothing. It takes no time for a text of any
 // length over its bound.
 std::optional<std::string> TooLong(std::string_view key, std::string_view text);
+// The same, and for the address of a web page, why the game would not open it. An empty address is no address, and
+// nothing is wrong with it.
+std::optional<std::string> Unusable(std::string_view key, std::string_view text);
 
 }  // namespace game

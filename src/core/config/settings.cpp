@@ -26,14 +26,21 @@ constexpr std::string_view kOptionalKey = "remotePuzzleContentDataSimulation";
 constexpr std::size_t kProgressSegments = 3;
 constexpr std::size_t kChestEntries = 4;
 
+// Whoever ships the game may set the policy's address in the environment, and a report of it should send them there.
+std::string Source(std::string_view key, std::string_view text) {
+  const bool fromEnvironment = key == "privacy_policy_url" && !text.empty() && kit::Pellora::isStarted() &&
+                               text == kit::Pellora::setup().privacyUrl;
+  return fromEnvironment ? " (set by TILEBELT_PRIVACY_URL)" : "";
+}
+
 // Some texts are first read deep in a level. Checking all of them here tells whoever ships a bad one at once.
 kit::PelloraGameConfig WithSoundValues(const kit::PelloraGameConfig& remote) {
   const kit::PelloraGameConfig& builtIn = kit::Pellora::builtInConfig();
-  // A text that is too long is never copied.
+  // A text that is too long, or an address that would not open, is never copied.
   kit::PelloraGameConfig config = builtIn;
   for (const std::string& key : kit::PelloraGameConfig::TextKeys()) {
-    if (const auto problem = TooLong(key, remote.Text(key))) {
-      ReportDamagedRemote(key, *problem);
+    if (const auto problem = Unusable(key, remote.Text(key))) {
+      ReportDamagedRemote(key, *problem + Source(key, remote.Text(key)));
     } else {
       config.Restore(key, remote);
     }

@@ -48,6 +48,8 @@ struct Data::Parts {
   std::optional<PuzzleData> puzzle;
 
   Timer autosave{kAutosaveSeconds, std::numeric_limits<float>::max()};
+  // A disk that stays full would repeat its report at every autosave: it is told once, until a save goes through.
+  bool failing = false;
 };
 
 Data::Data() : _parts(std::make_unique<Parts>()) {
@@ -64,7 +66,8 @@ bool Data::Save() {
   for (ISaveableData* part : _parts->Plain()) part->AcceptSaveVisitor(_parts->toPreferences);
   _parts->puzzle->MechanicsDataEditable().AcceptSaveVisitor(_parts->toPreferences);
   const auto problem = services().preferences.Flush();
-  if (problem) Logger::Error("The game could not be saved: " + *problem);
+  if (problem && !std::exchange(_parts->failing, true)) Logger::Error("The game could not be saved: " + *problem);
+  if (!problem) _parts->failing = false;
   for (const std::string& told : services().preferences.TakeProblems()) Logger::Error(told);
   return !problem;
 }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -9,11 +11,18 @@ namespace engine {
 // The most characters of an address that is opened.
 inline constexpr std::size_t kLongestLink = 2'048;
 
-// An http, https or market address with a host, of at most `kLongestLink` characters of well-formed UTF-8, none of
-// them a space, a control character or a mark of writing direction, whatever their script.
-bool IsOpenableLink(std::string_view address);
+// Why the address may not be opened, in words for whoever set it, or nothing when it may. It may be an http, https or
+// market address, its scheme in any case, of at most `kLongestLink` characters of well-formed UTF-8, with none of them
+// a space, a control character, a format character of any script (marks of writing direction among them) or a blank
+// Hangul filler. Its host is a name of labels joined by dots, a dotted IPv4 address or a bracketed IPv6 one.
+std::optional<std::string> WhyNotOpenable(std::string_view address);
+// The same for the address of a web page, which a market address is not.
+std::optional<std::string> WhyNotWebLink(std::string_view address);
 
-// An openable address of a web page.
-inline bool IsWebLink(std::string_view address) { return IsOpenableLink(address) && !address.starts_with("market://"); }
+inline bool IsOpenableLink(std::string_view address) { return !WhyNotOpenable(address); }
+inline bool IsWebLink(std::string_view address) { return !WhyNotWebLink(address); }
+
+// An openable address with its scheme in lower case: some openers match schemes by their exact letters.
+std::string WithLowerCaseScheme(std::string_view address);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/scene/clock.hpp"
+#include "engine/scene/errors.hpp"
 #include "engine/scene/runtime.hpp"
 #include "kit/store/store_sheet.hpp"
 
@@ -186,12 +187,12 @@ bool TestStore::Commit(const std::vector<std::pair<std::string, std::string>>& c
   if (!problem) {
     // Damage later in this run then loses nothing committed now: the copy is what a salvage takes lost rows from.
     if (const auto unrenewed = _ledger.RenewCopy()) {
-      fmt::print(stderr, "The test store cannot renew the copy of its ledger: {}\n", *unrenewed);
+      engine::WriteErrorLine("The test store cannot renew the copy of its ledger: {}", *unrenewed);
     }
     return true;
   }
 
-  fmt::print(stderr, "The test store cannot write its ledger: {}\n", *problem);
+  engine::WriteErrorLine("The test store cannot write its ledger: {}", *problem);
   for (const auto& [key, value] : before) write(key, value);
   return false;
 }

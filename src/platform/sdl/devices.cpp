@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/scene/clock.hpp"
+#include "engine/scene/errors.hpp"
 #include "engine/services/links.hpp"
 #include "engine/sound/mixer.hpp"
 #include "platform/application.hpp"
@@ -45,7 +46,7 @@ AudioOutput::AudioOutput(engine::Mixer& mixer) : _mixer(mixer) {
                              .callback = FillBuffer,
                              .userdata = &mixer};
   _device = OpenQuietly(wanted);
-  if (_device == 0) std::fputs("tilebelt: there is no sound device, so the game is silent\n", stderr);
+  if (_device == 0) engine::WriteErrorLine("tilebelt: there is no sound device, so the game is silent");
   SetPaused(false);
 }
 
@@ -80,7 +81,7 @@ std::string SdlDevice::ClipboardText() const {
 void SdlDevice::SetClipboardText(std::string_view text) { SDL_SetClipboardText(std::string(text).c_str()); }
 
 bool SdlDevice::OpenLink(std::string_view address) {
-  return engine::IsOpenableLink(address) && SDL_OpenURL(std::string(address).c_str()) == 0;
+  return engine::IsOpenableLink(address) && SDL_OpenURL(engine::WithLowerCaseScheme(address).c_str()) == 0;
 }
 
 void SdlDevice::HapticPulse() {

@@ -217,8 +217,10 @@ bool PreferenceStore::RebuildFromWhatIsLeft(std::string_view state) {
   // A damaged file kept aside after the copy was made holds what the player did since; an older one holds the past.
   const std::map<int, fs::path> asides = AsideFiles(_file);
   std::optional<fs::path> newer;
-  if (!asides.empty() && (!hasCopy || fs::last_write_time(asides.rbegin()->second, error) > copyTime) && !error) {
-    newer = asides.rbegin()->second;
+  if (!asides.empty()) {
+    std::error_code unknown;
+    const auto asideTime = fs::last_write_time(asides.rbegin()->second, unknown);
+    if (!unknown && (!hasCopy || asideTime > copyTime)) newer = asides.rbegin()->second;
   }
   if (!hasCopy && !newer) return false;
 

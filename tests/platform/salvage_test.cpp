@@ -1,0 +1,269 @@
+// A damaged, missing or empty store is rebuilt from what is left of it and of its launch copy. A rebuild cut short at
+// any of its steps, by a kill or a full disk, must leave what the next launch rebuilds the same way, and nothing that
+// is read as a first launch.
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "driver/driver.hpp"
+#include "driver/interrupted_disk.hpp"
+#include "driver/readable_rows.hpp"
+#include "platform/storage/folders.hpp"
+#include "platform/storage/preference_store.hpp"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using driver::InterruptedDisk;
+using driver::StoredRows;
+using testing::HasSubstr;
+using namespace std::string_literals;
+
+constexpr std::size_t kPage = 4096;
+constexpr const char* kWallet[] = {"money_currency", "gems_currency", "glass_currency", "user_data_current_level",
+                                   "upgrdatPARK1"};
+
+std::vector<fs::path> FilesNamed(const fs::path& folder, std::string_view part) {
+  std::vector<fs::path> found;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+    if (entry.path().filename().string().find(part) != std::string::npos) found.push_back(entry.path());
+  }
+  return found;
+}
+
+void Write(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& values) {
+  PreferenceStore store(file);
+  for (const auto& [key, value] : values) {
+    value.starts_with('#') ? store.SetInt(key, std::stoi(value.substr(1))) : store.SetString(key, value);
+  }
+  ASSERT_EQ(store.Flush(), std::nullopt);
+}
+
+// A player's store with its launch copy, and a last session that earned, went up a level and changed a prop.
+class Salvage : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<std::pair<std::string, std::string>> values{
+        {"initialized", "#1"},
+        {"money_currency", "#4351"},
+        {"gems_currency", "#847"},
+        {"glass_currency", "#12"},
+        {"user_data_current_level", "#200"},
+        {"upgrdatPARK1", R"({"is_unlocked":1,"current_custom":1})"}};
+    for (int i = 0; i < 80; ++i) values.emplace_back(fmt::format("filler {:02}", i), std::string(150, 'a' + i % 26));
+    Write(file, values);
+    Write(file, {{"money_currency", "#4400"},
+                 {"gems_currency", "#850"},
+                 {"user_data_current_level", "#201"},
+                 {"upgrdatPARK1", R"({"is_unlocked":1,"current_custom":2})"}});
+    atLaunch = driver::ReadableRows(copy);
+    lived = driver::ReadableRows(file);
+    ASSERT_EQ(atLaunch.at("money_currency"), "1:4351");
+    for (int i = 0; i < 80; ++i) keys.push_back(fmt::format("filler {:02}", i));
+    for (const char* key : kWallet) keys.emplace_back(key);
+    sound = ReadFile(file).value();
+  }
+
+  // Lays the damaged store beside the launch copy in a folder of its own.
+  fs::path Lay(const std::string& damaged) {
+    const fs::path place = scratch.path() / fmt::format("try {}", ++tries);
+    fs::create_directories(place);
+    EXPECT_TRUE(WriteFile(place / "preferences.db", damaged));
+    fs::copy_file(copy, PreferenceStore::LaunchCopyOf(place / "preferences.db"));
+    return place;
+  }
+
+  driver::ScratchFolder folder;
+  driver::ScratchFolder scratch;
+  fs::path file = folder.path() / "preferences.db";
+  fs::path copy = PreferenceStore::LaunchCopyOf(file);
+  StoredRows atLaunch;
+  StoredRows lived;
+  std::vector<std::string> keys;
+  std::string sound;
+  int tries = 0;
+};
+
+TEST_F(Salvage, CutAtAnyStepByAKillOrAFullDiskLeavesWhatTheNextLaunchesRebuildAsAWholeOne) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } damages[] = {
+      {"no database left", "This is no database, whatever its name says."},
+      {"the newest page overwritten", std::string(sound).replace(sound.size() - kPage, kPage, kPage, '\xff')},
+  };
+  for (const auto& [name, bytes] : damages) {
+    SCOPED_TRACE(name);
+    const fs::path uncut = Lay(bytes);
+    PreferenceStore{uncut / "preferences.db"};
+    const StoredRows rebuilt = driver::ReadableRows(uncut / "preferences.db");
+    // What the player had at the launch, or earned since and could still be read: never a first launch.
+    for (const char* key : kWallet) {
+      EXPECT_THAT(rebuilt.at(key), testing::AnyOf(lived.at(key), atLaunch.at(key))) << key;
+    }
+
+    for (const auto cut : {InterruptedDisk::Cut::Kill, InterruptedDisk::Cut::Fill}) {
+      int steps = 0;
+      for (bool wasCut = true; wasCut; ++steps) {
+        SCOPED_TRACE(fmt::format("{} at call {}", cut == InterruptedDisk::Cut::Kill ? "killed" : "full", steps + 1));
+        const fs::path place = Lay(bytes);
+        const fs::path store = place / "preferences.db";
+        const fs::path launchCopy = PreferenceStore::LaunchCopyOf(store);
+        if (cut == InterruptedDisk::Cut::Kill) {
+          const pid_t child = fork();
+          if (child == 0) {
+            InterruptedDisk::CutAt(cut, steps + 1);
+            {
+              PreferenceStore salvaged(store, InterruptedDisk::Step);
+            }
+            std::_Exit(0);
+          }
+          int status = 0;
+          waitpid(child, &status, 0);
+          ASSERT_TRUE(status == 0 || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)) << status;
+          wasCut = status != 0;
+        } else {
+          InterruptedDisk::CutAt(cut, steps + 1);
+          std::optional<PreferenceStore> salvaged(std::in_place, store, InterruptedDisk::Step);
+          wasCut = InterruptedDisk::WasCut();
+          InterruptedDisk::Mend();
+          const std::vector<std::string> problems = salvaged->TakeProblems();
+          // Until it is replaced whole, the store's name holds the damaged file.
+          const bool replaced = ReadFile(store) != bytes;
+          if (!replaced) EXPECT_THAT(problems, testing::Contains(HasSubstr("is left as it is until")));
+          // The store in memory is whole all the same.
+          for (const char* key : kWallet) EXPECT_TRUE(salvaged->Has(key)) << key;
+        }
+        const std::string leftAtTheName = ReadFile(store).value_or("");
+        EXPECT_TRUE(leftAtTheName == bytes || driver::ReadableRows(store) == rebuilt) << "neither old nor whole";
+
+        for (int launch = 0; launch < 2; ++launch) {
+          PreferenceStore relaunched(store);
+          EXPECT_EQ(relaunched.WasRebuilt(), launch == 0 && leftAtTheName == bytes);
+          const StoredRows copied = driver::ReadableRows(launchCopy);
+          EXPECT_TRUE(copied == atLaunch || copied == rebuilt) << "the copy became poorer at launch " << launch;
+          EXPECT_THAT(FilesNamed(place, ".part"), testing::IsEmpty());
+        }
+        EXPECT_EQ(driver::ReadableRows(store), rebuilt);
+        EXPECT_EQ(driver::ReadableRows(launchCopy), rebuilt);
+        EXPECT_THAT(FilesNamed(place, ".damaged-"), testing::SizeIs(1)) << "one copy of the damaged file is kept";
+        fs::remove_all(place);
+      }
+      EXPECT_GT(steps, 8);
+    }
+  }
+}
+
+TEST_F(Salvage, AStoreMissingOrEmptyIsRebuiltFromWhatIsLeftAndOnlyWithNothingLeftIsItAFirstLaunch) {
+  const std::string damaged = std::string(sound).replace(3 * kPage, kPage, kPage, '\xff');
+  std::string emptyStore;
+  {
+    const fs::path empty = scratch.path() / "empty.db";
+    PreferenceStore{empty};
+    emptyStore = ReadFile(empty).value();
+  }
+  enum class Aside { None, Newer, Older };
+  const struct {
+    const char* name;
+    std::optional<std::string> store;
+    bool withCopy;
+    Aside aside;
+    // Where the keys come from; nothing for a first launch.
+    const char* from;
+  } cases[] = {
+      {"missing", std::nullopt, false, Aside::None, nullptr},
+      {"missing, with a copy", std::nullopt, true, Aside::None, "copy"},
+      {"of no bytes", "", false, Aside::None, nullptr},
+      {"of no bytes, with a copy", "", true, Aside::None, "copy"},
+      {"empty", emptyStore, false, Aside::None, nullptr},
+      {"empty, with a copy", emptyStore, true, Aside::None, "copy"},
+      {"empty beside a damaged file", emptyStore, false, Aside::Newer, "aside"},
+      {"empty beside a damaged file, with a copy", emptyStore, true, Aside::Newer, "aside and copy"},
+      {"empty beside a damaged file older than the copy", emptyStore, true, Aside::Older, "copy"},
+  };
+  for (const auto& [name, storeBytes, withCopy, aside, from] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path place = scratch.path() / fmt::format("case {}", ++tries);
+    fs::create_directories(place);
+    const fs::path store = place / "preferences.db";
+    const fs::path asideFile = place / "preferences.db.damaged-1";
+    if (withCopy) fs::copy_file(copy, PreferenceStore::LaunchCopyOf(store));
+    if (aside != Aside::None) {
+      ASSERT_TRUE(WriteFile(asideFile, damaged));
+      const auto copyTime = fs::last_write_time(copy);
+      fs::last_write_time(
+          asideFile, aside == Aside::Newer ? copyTime + std::chrono::seconds(1) : copyTime - std::chrono::seconds(1));
+    }
+    if (storeBytes) ASSERT_TRUE(WriteFile(store, *storeBytes));
+    const StoredRows fromAside = driver::ReadableRows(asideFile, keys);
+
+    std::optional<PreferenceStore> opened(std::in_place, store);
+    const std::vector<std::string> problems = opened->TakeProblems();
+    EXPECT_EQ(opened->WasRebuilt(), from != nullptr);
+    opened.reset();
+    const StoredRows kept = driver::ReadableRows(store);
+    if (!from) {
+      EXPECT_THAT(kept, testing::IsEmpty());
+      EXPECT_THAT(problems, testing::IsEmpty());
+      continue;
+    }
+    ASSERT_THAT(problems, testing::ElementsAre(HasSubstr("the store is rebuilt from")));
+    EXPECT_THAT(problems[0], HasSubstr(storeBytes ? "holds nothing" : "is missing"));
+    const std::string_view source = from;
+    if (source.find("aside") != std::string_view::npos) {
+      EXPECT_THAT(problems[0], HasSubstr(asideFile.string()));
+      EXPECT_THAT(driver::NotKept(fromAside, kept), testing::IsEmpty()) << "a readable row is never replaced";
+    }
+    if (source.find("copy") != std::string_view::npos) {
+      EXPECT_THAT(problems[0], HasSubstr(PreferenceStore::LaunchCopyOf(store).string()));
+    }
+    for (const auto& [key, value] : source == "copy" ? atLaunch : lived) {
+      if (source == "copy" || fromAside.contains(key)) EXPECT_EQ(kept.at(key), value) << key;
+    }
+    for (const char* key : kWallet) {
+      EXPECT_THAT(kept.at(key), testing::AnyOf(lived.at(key), atLaunch.at(key))) << key;
+    }
+    // The next launch reads it sound, and it becomes the copy.
+    EXPECT_FALSE(PreferenceStore(store).WasRebuilt());
+    EXPECT_EQ(driver::ReadableRows(PreferenceStore::LaunchCopyOf(store)), kept);
+  }
+}
+
+TEST_F(Salvage, StartingOverOnPurposeTakesTheLaunchCopyWithIt) {
+  {
+    PreferenceStore store(file);
+    store.RemoveAll();
+    ASSERT_EQ(store.Flush(), std::nullopt);
+  }
+  EXPECT_FALSE(fs::exists(copy));
+  PreferenceStore store(file);
+  EXPECT_FALSE(store.WasRebuilt());
+  EXPECT_THAT(store.Keys(), testing::IsEmpty());
+}
+
+// Kinds that the game never writes are kept all the same.
+TEST_F(Salvage, KeepsBytesAndEmptyValuesAsTheyStood) {
+  sqlite3* database = nullptr;
+  sqlite3_open(file.c_str(), &database);
+  ASSERT_EQ(sqlite3_exec(database, "INSERT INTO preferences VALUES ('bytes', x'00ff10'), ('nothing', NULL)", nullptr,
+                         nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(database);
+  const StoredRows before = driver::ReadableRows(file);
+  ASSERT_EQ(before.at("bytes"), "4:"s + std::string("\0\xff\x10", 3));
+  ASSERT_EQ(before.at("nothing"), "5:");
+  ASSERT_TRUE(WriteFile(file, ReadFile(file).value().replace(3 * kPage, kPage, kPage, '\xff')));
+  {
+    PreferenceStore store(file);
+    ASSERT_TRUE(store.WasRebuilt());
+    EXPECT_EQ(store.GetString("bytes", "none"), "none");
+    EXPECT_THAT(store.TakeProblems(), testing::Contains(HasSubstr("\"bytes\" holds raw bytes where a text belongs")));
+  }
+  const StoredRows after = driver::ReadableRows(file);
+  EXPECT_EQ(after.at("bytes"), before.at("bytes"));
+  EXPECT_EQ(after.at("nothing"), before.at("nothing"));
+}
+
+}  // namespace
+}  // namespace platform
