@@ -3,11 +3,13 @@
 #include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "driver/fixture.hpp"
+#include "driver/page_damage.hpp"
 #include "driver/readable_rows.hpp"
 #include "driver/reports.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "engine/data/enum_names.hpp"
 #include "monetisation/store/i_store_model.hpp"
+#include "monetisation/store/product.hpp"
 #include "monetisation/store/product_type.hpp"
 #include "monetisation/store/store_data.hpp"
 #include "monetisation/vip/i_vip_model.hpp"
@@ -174,6 +176,102 @@ TEST_F(DamagedLedger, EachPageDamagedInTurnKeepsEveryPurchaseAndGrantsNothingTwi
     player.Quit();
     player.TakeErrors();
   }
+}
+
+// Bought in the session in which the ledger is then damaged, so that only a copy renewed since the launch holds them;
+// the last is charged but not yet granted. With that copy, damage to any page keeps every purchase; with the copy gone
+// too, each product whose record is lost is named, and so is a lost purchase not yet granted.
+TEST_F(DamagedLedger, DamagedAfterPurchasesOfTheSameSessionItKeepsOrNamesEachAndGrantsNothingTwice) {
+  const driver::ScratchFolder home;
+  Holdings ungranted;
+  {
+    driver::Player player(home.path());
+    player.SetLevel(4);
+    Launch(player);
+    for (const ProductType type : {ProductType::VIP, ProductType::Coins1, ProductType::NoAds}) Buy(player, type);
+    ungranted = Held(player);
+    player.failWritesFrom = player.StoreWrites() + 2;
+    Buy(player, ProductType::Coins2);
+    ungranted.charged = Held(player).charged;
+    player.Kill();
+    player.failWritesFrom = 0;
+  }
+  const std::filesystem::path ledger = home.path() / "purchases.db";
+  const driver::StoredRows lived = driver::ReadableRows(ledger);
+  EXPECT_EQ(driver::ReadableRows(platform::PreferenceStore::LaunchCopyOf(ledger)), lived)
+      << "the copy is renewed after each purchase";
+  Holdings granted;
+  {
+    const driver::ScratchFolder sound;
+    std::filesystem::copy(home.path(), sound.path());
+    driver::Player player(sound.path());
+    Launch(player);
+    granted = Held(player);
+    player.Quit();
+    ExpectNoCaughtErrors(player);
+  }
+  ASSERT_TRUE(ungranted.member && ungranted.noAds);
+  ASSERT_EQ(ungranted.charged, 4);
+  ASSERT_EQ(granted, (Holdings{granted.coins, ungranted.spyglasses, true, true, 4}));
+  ASSERT_GT(granted.coins, ungranted.coins);
+
+  const std::string bytes = platform::ReadFile(ledger).value();
+  const std::size_t pages = bytes.size() / driver::kStorePage;
+  int named = 0;
+  for (const bool keepsCopy : {true, false}) {
+    for (std::size_t page = 0; page < pages; ++page) {
+      for (const auto& [name, damage] : driver::DamagesOfPage(page * driver::kStorePage)) {
+        SCOPED_TRACE(fmt::format("{} of page {} of {}, {}", name, page + 1, pages,
+                                 keepsCopy ? "with the copy" : "with the copy gone"));
+        const driver::ScratchFolder copy;
+        std::filesystem::copy(home.path(), copy.path());
+        std::string damaged = bytes;
+        damage(damaged);
+        ASSERT_TRUE(platform::WriteFile(copy.path() / "purchases.db", damaged));
+        if (!keepsCopy) std::filesystem::remove(platform::PreferenceStore::LaunchCopyOf(copy.path() / "purchases.db"));
+
+        driver::Player player(copy.path());
+        Launch(player);
+        const Holdings after = Held(player);
+        const std::vector<std::string> lost = player.Files().OpenStore("purchases.db").LostKeys();
+        const std::vector<std::string> errors = driver::ReportedErrors(player);
+        // The store's own words on what it lost, apart from the report of the file.
+        const auto told = [&errors](const std::string& what) {
+          return std::ranges::count_if(errors, [&what](const std::string& error) {
+            return error.find("The test store's ledger of purchases: ") != std::string::npos &&
+                   error.find("purchases.db") == std::string::npos && error.find(what) != std::string::npos;
+          });
+        };
+        const bool unfinishedLost =
+            std::ranges::any_of(lost, [](const std::string& key) { return key.starts_with("unfinished/"); });
+        EXPECT_EQ(told("not yet granted"), unfinishedLost ? 1 : 0);
+        if (keepsCopy) {
+          EXPECT_EQ(after, granted);
+          EXPECT_THAT(lost, testing::IsEmpty());
+          EXPECT_EQ(told(""), 0);
+        } else {
+          // The save still holds what it granted; the ledger holds the membership and the purchase not yet granted.
+          EXPECT_THAT(after.coins, testing::AnyOf(ungranted.coins, granted.coins));
+          EXPECT_EQ(after, (Holdings{after.coins, granted.spyglasses, true, after.member, after.charged}));
+          EXPECT_LE(after.charged, granted.charged);
+          for (const ProductType type : {ProductType::VIP, ProductType::NoAds}) {
+            const kit::CatalogueEntry& product = StoreHelper::ListingOf(type);
+            const bool recordLost = std::ranges::any_of(lost, [&product](const std::string& key) {
+              return key.ends_with("/" + product.id) && !key.starts_with("unfinished/");
+            });
+            named += recordLost ? 1 : 0;
+            EXPECT_EQ(told(fmt::format("\"{}\"", product.title)), recordLost ? 1 : 0) << product.title;
+          }
+        }
+        player.Quit();
+        Launch(player);
+        EXPECT_EQ(Held(player), after) << "at the launch after";
+        player.Quit();
+        player.TakeErrors();
+      }
+    }
+  }
+  EXPECT_GT(named, 0) << "no damage lost a product's record, so none was named";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, FailingDisk,

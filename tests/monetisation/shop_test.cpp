@@ -92,6 +92,45 @@ TEST_F(Shop, NoAdsIsBoughtOnceAndRestoredAfterTheSaveIsLost) {
   EXPECT_TRUE(owned());
 }
 
+// The save lost the flag while the ledger still holds the purchase: the store says so and gives it back, as a real one
+// does, and charges nothing.
+TEST_F(Shop, NoAdsBoughtAgainOverAnOwnedOneChargesNothingAndComesBackOwned) {
+  const auto owned = [] { return Game::Instance()->Data().Store().IsNoAdsPurchased(); };
+  const auto charged = [this] { return Files().OpenStore("purchases.db").GetString("transaction_count", "0"); };
+  Boot();
+  OpenShopTab();
+  Purchase("buy_no_ads");
+  ASSERT_TRUE(owned());
+  Quit();
+  Preferences().Remove(A::IS_NO_ADS_PURCHASED);
+  Boot();
+  OpenShopTab();
+  ASSERT_FALSE(owned());
+  const std::string before = charged();
+  ASSERT_EQ(before, "1");
+
+  kit::Pellora::conditions().store.failing = true;
+  Purchase("buy_no_ads", "store_cancel");
+  EXPECT_FALSE(owned());
+  kit::Pellora::conditions().store.failing = false;
+  ScrollTo("buy_no_ads");
+  Tap("buy_no_ads");
+  Wait(0.3);
+  EXPECT_TRUE(Sees("You already own this item"));
+  EXPECT_FALSE(CanTap("store_confirm"));
+  Tap("store_cancel");
+  Wait(0.6);
+  EXPECT_TRUE(owned());
+  EXPECT_TRUE(Sees("Owned"));
+  EXPECT_FALSE(CanTap("buy_no_ads"));
+  EXPECT_EQ(charged(), before);
+
+  Relaunch();
+  Frames(2);
+  EXPECT_TRUE(owned());
+  EXPECT_EQ(charged(), before);
+}
+
 TEST_F(Shop, RestoringSaysWhenItFailsOrFindsNothingAndALaterPurchaseIsNoRestoration) {
   Boot();
   Tap("tab_settings");

@@ -4,6 +4,7 @@
 #include "core/data/data.hpp"
 #include "core/data/user_profile.hpp"
 #include "driver/decorating.hpp"
+#include "driver/page_damage.hpp"
 #include "driver/readable_rows.hpp"
 #include "economy/wallet/i_resources_model.hpp"
 #include "meta/upgrades/upgrade_save_data.hpp"
@@ -20,7 +21,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kLevel = 200;
-constexpr std::size_t kPage = 4096;
+constexpr std::size_t kPage = driver::kStorePage;
 constexpr std::size_t kDamagedBytes = 200;
 // Each test takes every so-manyth page, so that they can run side by side.
 constexpr int kShares = 4;
@@ -182,15 +183,7 @@ TEST_F(DamagedStore, TheNewestPageDamagedInEachWayLosesNothingThatWasThereAtTheL
   ASSERT_NE(file.find(record), std::string::npos);
   ASSERT_EQ(file.find(record, file.find(record) + 1), std::string::npos);
   const std::size_t at = file.find(record) / kPage * kPage;
-  const struct {
-    const char* name;
-    std::function<void(std::string&)> damage;
-  } damages[] = {
-      {"200 bytes of its cells", [at](std::string& bytes) { bytes.replace(at + kPage / 2, 200, 200, '\x3c'); }},
-      {"its header", [at](std::string& bytes) { bytes.replace(at, 12, 12, '\xee'); }},
-      {"the whole page", [at](std::string& bytes) { bytes.replace(at, kPage, kPage, '\0'); }},
-  };
-  for (const auto& [name, damage] : damages) {
+  for (const auto& [name, damage] : driver::DamagesOfPage(at)) {
     SCOPED_TRACE(name);
     const driver::ScratchFolder copy;
     fs::copy(home, copy.path());

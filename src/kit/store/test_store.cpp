@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
+#include <utility>
 
 #include "engine/scene/clock.hpp"
 #include "engine/scene/errors.hpp"
@@ -44,7 +46,33 @@ void TestStore::Initialize(std::vector<CatalogueEntry> catalogue) {
 std::vector<std::string> TestStore::TakeProblems() {
   std::vector<std::string> problems = _ledger.TakeProblems();
   for (std::string& problem : problems) problem.insert(0, "The test store's ledger of purchases: ");
+  if (!std::exchange(_toldLost, true)) {
+    if (std::string lost = LostPurchases(); !lost.empty()) problems.push_back(std::move(lost));
+  }
   return problems;
+}
+
+// The player knows products by their titles, and a transaction by nothing at all.
+std::string TestStore::LostPurchases() const {
+  std::vector<std::string> products;
+  bool unfinished = false;
+  for (const std::string& key : _ledger.LostKeys()) {
+    unfinished = unfinished || key.starts_with(kUnfinished);
+    for (const std::string& prefix : {kOwned, kPaidUntil, kRenews}) {
+      if (!key.starts_with(prefix)) continue;
+      const std::string id = key.substr(prefix.size());
+      const CatalogueEntry* product = Find(id);
+      const std::string title = product ? product->title : id;
+      if (std::ranges::find(products, title) == products.end()) products.push_back(title);
+    }
+  }
+  std::string report;
+  if (!products.empty()) report = fmt::format("its record of \"{}\" is lost", fmt::join(products, "\", \""));
+  if (unfinished) {
+    report += fmt::format("{}a purchase that was not yet granted may be lost", report.empty() ? "" : ", and ");
+  }
+  if (!report.empty()) report = "The test store's ledger of purchases: " + report + ".";
+  return report;
 }
 
 std::string TestStore::LocalizedPrice(const std::string& productId) const {
@@ -55,6 +83,14 @@ std::string TestStore::LocalizedPrice(const std::string& productId) const {
 void TestStore::Purchase(const std::string& productId) {
   const CatalogueEntry* product = Find(productId);
   if (!IsReady() || !product || _sheet) return ReportFailure(productId);
+  // As a real store does, it charges nothing for what is owned and gives it back as restored.
+  if (product->kind == ProductKind::NonConsumable && _ledger.Has(kOwned + product->id)) {
+    _sheet = ShowStoreSheet({product->title, "You already own this item", {}, "OK"}, [this, product](bool) {
+      if (_conditions.failing) return ReportFailure(product->id);
+      Later([this, id = product->id] { processed({{}, id}); });
+    });
+    return;
+  }
 
   const char* terms = product->kind == ProductKind::Subscription ? " a week, until you cancel" : "";
   _sheet = ShowStoreSheet({product->title, product->price + terms, "Buy", "Cancel"}, [this, product](bool confirmed) {
@@ -148,7 +184,13 @@ bool TestStore::Commit(const std::vector<std::pair<std::string, std::string>>& c
     write(key, value);
   }
   const auto problem = _ledger.Flush();
-  if (!problem) return true;
+  if (!problem) {
+    // Damage later in this run then loses nothing committed now: the copy is what a salvage takes lost rows from.
+    if (const auto unrenewed = _ledger.RenewCopy()) {
+      engine::WriteErrorLine("The test store cannot renew the copy of its ledger: {}", *unrenewed);
+    }
+    return true;
+  }
 
   engine::WriteErrorLine("The test store cannot write its ledger: {}", *problem);
   for (const auto& [key, value] : before) write(key, value);

@@ -16,7 +16,7 @@ class TestStore final : public engine::Actor, public IPurchaseService {
       : _conditions(conditions), _ledger(ledger) {}
 
   void Initialize(std::vector<CatalogueEntry> catalogue) override;
-  // The ledger's damage, named as the preferences name theirs.
+  // The ledger's damage, named as the preferences name theirs, and once the products whose records it lost.
   std::vector<std::string> TakeProblems() override;
   bool IsReady() const override { return _isInitialized && _conditions.available; }
   std::string LocalizedPrice(const std::string& productId) const override;
@@ -31,7 +31,10 @@ class TestStore final : public engine::Actor, public IPurchaseService {
   void Later(engine::Action report);
   void ReportFailure(const std::string& productId);
   void Charge(const CatalogueEntry& product);
-  // All of the changes reach the disk, or none takes effect. An empty value removes its key.
+  // Empty when the ledger lost no record of a purchase.
+  std::string LostPurchases() const;
+  // All of the changes reach the disk, or none takes effect. An empty value removes its key. What reaches the disk is
+  // also what the ledger's copy holds from then on.
   bool Commit(const std::vector<std::pair<std::string, std::string>>& changes);
 
   const Conditions::Service& _conditions;
@@ -39,6 +42,7 @@ class TestStore final : public engine::Actor, public IPurchaseService {
   std::vector<CatalogueEntry> _catalogue;
   engine::Ref<engine::Node> _sheet;
   bool _isInitialized = false;
+  bool _toldLost = false;
 };
 
 }  // namespace kit
