@@ -127,7 +127,7 @@ TEST_P(CutSalvage, AtAnyStepByAKillOrAFullDiskLeavesWhatTheNextLaunchesRebuildAs
       const std::vector<std::string> problems = salvaged->TakeProblems();
       // Until it is replaced whole, the store's name holds the damaged file.
       const bool replaced = ReadFile(store) != bytes;
-      if (!replaced) EXPECT_THAT(problems, testing::Contains(HasSubstr("is left as it is until")));
+      if (!replaced) EXPECT_THAT(problems, testing::Contains(HasSubstr("left as it is until it can be")));
       // The store in memory is whole all the same.
       for (const char* key : kWallet) EXPECT_TRUE(salvaged->Has(key)) << key;
     }

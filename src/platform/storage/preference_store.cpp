@@ -177,9 +177,12 @@ void PreferenceStore::Salvage(std::string_view reason) {
   const std::optional<std::string> failure = Flush();
 
   std::string report = fmt::format("{} is damaged ({}). ", _file.string(), reason);
-  if (failure) {
+  if (failure && !_aside.empty()) {
     report += fmt::format(
         "It is left as it is until it can be kept aside and replaced ({}), and the game goes on with ", *failure);
+  } else if (failure) {
+    report += fmt::format("It is kept as {}, and left as it is until it can be replaced ({}); the game goes on with ",
+                          aside.string(), *failure);
   } else {
     report += fmt::format("It is kept as {}, and the new one starts with ", aside.string());
   }
