@@ -53,6 +53,21 @@ class FailingDisk : public testing::TestWithParam<ProductType> {
             .charged = std::stoi(charged)};
   }
 
+  // From level 4: buys the membership, no-ads and a pack, then charges a second pack whose granting save is refused,
+  // and the game is lost. Answers what the player held then, with every charge counted.
+  static Holdings BuyThreeAndAFourthLeftUngranted(driver::Player& player) {
+    player.SetLevel(4);
+    Launch(player);
+    for (const ProductType type : {ProductType::VIP, ProductType::NoAds, ProductType::Coins1}) Buy(player, type);
+    Holdings held = Held(player);
+    player.failWritesFrom = player.StoreWrites() + 2;
+    Buy(player, ProductType::Coins2);
+    held.charged = Held(player).charged;
+    player.Kill();
+    player.failWritesFrom = 0;
+    return held;
+  }
+
   // Buys the product as the shop does, lets the game save once more in the background, and answers how many writes
   // of the stores that took.
   static int Buy(driver::Player& player, ProductType type) {
@@ -123,14 +138,7 @@ TEST_F(DamagedLedger, EachPageDamagedInTurnKeepsEveryPurchaseAndGrantsNothingTwi
   Holdings held;
   {
     driver::Player player(home.path());
-    player.SetLevel(4);
-    Launch(player);
-    for (const ProductType type : {ProductType::VIP, ProductType::NoAds, ProductType::Coins1}) Buy(player, type);
-    // Charged, but the game's save that grants it is refused.
-    player.failWritesFrom = player.StoreWrites() + 2;
-    Buy(player, ProductType::Coins2);
-    player.Kill();
-    player.failWritesFrom = 0;
+    BuyThreeAndAFourthLeftUngranted(player);
     Launch(player);
     held = Held(player);
     player.Quit();
@@ -186,15 +194,7 @@ TEST_F(DamagedLedger, DamagedAfterPurchasesOfTheSameSessionItKeepsOrNamesEachAnd
   Holdings ungranted;
   {
     driver::Player player(home.path());
-    player.SetLevel(4);
-    Launch(player);
-    for (const ProductType type : {ProductType::VIP, ProductType::Coins1, ProductType::NoAds}) Buy(player, type);
-    ungranted = Held(player);
-    player.failWritesFrom = player.StoreWrites() + 2;
-    Buy(player, ProductType::Coins2);
-    ungranted.charged = Held(player).charged;
-    player.Kill();
-    player.failWritesFrom = 0;
+    ungranted = BuyThreeAndAFourthLeftUngranted(player);
   }
   const std::filesystem::path ledger = home.path() / "purchases.db";
   const driver::StoredRows lived = driver::ReadableRows(ledger);
