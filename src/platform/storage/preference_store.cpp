@@ -123,14 +123,18 @@ void PreferenceStore::RemoveDrafts() const {
   for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
-void PreferenceStore::Load() {
+int PreferenceStore::Open() {
   sqlite3* database = nullptr;
   const int status = sqlite3_open(_file.c_str(), &database);
   _database.reset(database);
-  _values.clear();
-  if (status != SQLITE_OK) throw DatabaseError(status, sqlite3_errstr(status));
-  sqlite3_busy_timeout(database, kBusyMilliseconds);
+  if (status == SQLITE_OK) sqlite3_busy_timeout(database, kBusyMilliseconds);
+  return status;
+}
 
+void PreferenceStore::Load() {
+  _values.clear();
+  if (const int status = Open(); status != SQLITE_OK) throw DatabaseError(status, sqlite3_errstr(status));
+  sqlite3* database = _database.get();
   if (!PassesItsCheck(database)) throw DatabaseError(SQLITE_CORRUPT, sqlite3_errstr(SQLITE_CORRUPT));
   Statement(database, "CREATE TABLE IF NOT EXISTS preferences(key TEXT PRIMARY KEY, value)").Run();
   for (Statement rows(database, "SELECT key, value FROM preferences"); rows.NextRow();) {
@@ -138,11 +142,15 @@ void PreferenceStore::Load() {
   }
 }
 
-void PreferenceStore::KeepLaunchCopy() {
+std::optional<std::string> PreferenceStore::CopyToLaunchCopy() const {
   // A journal left by a removal from the old copy would be played back into the new one.
   std::error_code ignored;
   fs::remove(Beside(LaunchCopyOf(_file), "-journal"), ignored);
-  if (const auto problem = CopyWhole(_file, LaunchCopyOf(_file), _step)) {
+  return CopyWhole(_file, LaunchCopyOf(_file), _step);
+}
+
+void PreferenceStore::KeepLaunchCopy() {
+  if (const auto problem = CopyToLaunchCopy()) {
     _problems.push_back(
         fmt::format("{} could not be copied to {}: {}", _file.string(), LaunchCopyOf(_file).string(), *problem));
   }
@@ -151,9 +159,7 @@ void PreferenceStore::KeepLaunchCopy() {
 std::optional<std::string> PreferenceStore::RenewCopy() {
   if (_rebuilt || _replaceWhole || _values.empty()) return std::nullopt;
   if (!_changed.empty()) return fmt::format("{} has changes that are not saved yet", _file.string());
-  std::error_code ignored;
-  fs::remove(Beside(LaunchCopyOf(_file), "-journal"), ignored);
-  return CopyWhole(_file, LaunchCopyOf(_file), _step);
+  return CopyToLaunchCopy();
 }
 
 void PreferenceStore::Salvage(std::string_view reason) {
@@ -328,16 +334,11 @@ std::optional<std::string> PreferenceStore::ReplaceWhole() {
   fs::remove(Beside(_file, "-journal"), ignored);
   if (auto problem = storage::RenameLasting(draft, _file, _step)) return fail(*problem);
 
-  _replaceWhole = false;
-  sqlite3* database = nullptr;
-  const int status = sqlite3_open(_file.c_str(), &database);
-  _database.reset(database);
-  if (status != SQLITE_OK) {
+  if (const int status = Open(); status != SQLITE_OK) {
     _database.reset();
-    _replaceWhole = true;
     return fmt::format("cannot open {}: {}", _file.string(), sqlite3_errstr(status));
   }
-  sqlite3_busy_timeout(database, kBusyMilliseconds);
+  _replaceWhole = false;
   return std::nullopt;
 }
 

@@ -77,7 +77,10 @@ class PreferenceStore final : public engine::IPreferences {
   std::optional<std::string> Step(std::string_view step) const;
 
   void RemoveDrafts() const;
+  // Opens the file as the store's database. Answers SQLite's status.
+  int Open();
   void Load();
+  std::optional<std::string> CopyToLaunchCopy() const;
   void KeepLaunchCopy();
   void Salvage(std::string_view reason);
   // For a file that is missing or holds nothing. Answers whether anything was found to rebuild it from.
