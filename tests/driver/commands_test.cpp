@@ -172,5 +172,20 @@ TEST(DriverProgram, PlaysOnWhateverBecomesOfItsStderr) {
   EXPECT_GE(std::stoll(saved), 1800000070) << "saved on quitting";
 }
 
+// The reader of a JSON file quotes what it last read, which may be anything at all.
+TEST(DriverProgram, ShowsWhatIsNotPrintableInAGarbledConfigurationAsEscapes) {
+  const driver::ScratchFolder folder;
+  const std::string document = folder.path() / "garbled.json";
+  ASSERT_TRUE(platform::WriteFile(document, "{\"a\": \xA9\x1B[31m\n}"));
+  const Process::Result result =
+      Process({driver::BuiltProgram("tilebelt-driver"), "--data-dir", folder.path() / "data", "--config", document})
+          .Finish();
+  EXPECT_EQ(result.status, 2);
+  EXPECT_THAT(result.errors, HasSubstr("\\xA9"));
+  EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+  EXPECT_FALSE(std::ranges::any_of(result.errors, [](char c) { return c == '\x1B' || c == '\xA9'; }))
+      << result.errors;
+}
+
 }  // namespace
 }  // namespace game

@@ -1,5 +1,6 @@
 // Every product is bought on a disk that refuses each write of the purchase in turn, and the game is then lost. The
 // next launch, on a sound disk, must grant at once exactly what the store charged for, and the one after it nothing.
+#include "core/data/a.hpp"
 #include "core/data/data.hpp"
 #include "core/game.hpp"
 #include "driver/fixture.hpp"
@@ -272,6 +273,83 @@ TEST_F(DamagedLedger, DamagedAfterPurchasesOfTheSameSessionItKeepsOrNamesEachAnd
     }
   }
   EXPECT_GT(named, 0) << "no damage lost a product's record, so none was named";
+}
+
+// The ledger is lost, damaged or deleted, and rebuilt at a launch in which no-ads is bought. Its copy is renewed from
+// the rebuilt ledger all the same, so that when the ledger is lost again before the next launch, and the save's own
+// mark of no-ads with it, the purchase is still owned, nothing is named lost, and buying it again charges nothing.
+TEST_F(DamagedLedger, RebuiltAtALaunchItKeepsWhatIsBoughtThenThroughALaterLoss) {
+  namespace fs = std::filesystem;
+  const driver::ScratchFolder home;
+  {
+    driver::Player player(home.path());
+    player.SetLevel(4);
+    Launch(player);
+    Buy(player, ProductType::VIP);
+    player.Quit();
+  }
+  const fs::path ledger = home.path() / "purchases.db";
+  const fs::path copyOfLedger = platform::PreferenceStore::LaunchCopyOf(ledger);
+  ASSERT_TRUE(fs::exists(copyOfLedger));
+
+  struct Loss {
+    std::string name;
+    std::function<void(const fs::path&)> apply;
+  };
+  const auto damaging = [](std::size_t page, const driver::PageDamage& damage) {
+    return Loss{fmt::format("{} of page {}", damage.name, page + 1), [damage](const fs::path& file) {
+                  std::string bytes = platform::ReadFile(file).value();
+                  damage.damage(bytes);
+                  ASSERT_TRUE(platform::WriteFile(file, bytes));
+                }};
+  };
+  const Loss deleted{"deleted", [](const fs::path& file) { fs::remove(file); }};
+  const Loss headerDamaged = damaging(0, driver::DamagesOfPage(0)[1]);
+
+  const std::size_t pages = platform::ReadFile(ledger).value().size() / driver::kStorePage;
+  for (const Loss& first : {headerDamaged, deleted}) {
+    std::vector<Loss> later{deleted};
+    for (std::size_t page = 0; page < pages; ++page) {
+      for (const driver::PageDamage& damage : driver::DamagesOfPage(page * driver::kStorePage)) {
+        later.push_back(damaging(page, damage));
+      }
+    }
+    for (const Loss& second : later) {
+      SCOPED_TRACE(fmt::format("{}, then {}", first.name, second.name));
+      const driver::ScratchFolder place;
+      fs::copy(home.path(), place.path());
+      const fs::path file = place.path() / "purchases.db";
+      first.apply(file);
+
+      driver::Player player(place.path());
+      Launch(player);
+      ASSERT_TRUE(player.Files().OpenStore("purchases.db").WasRebuilt());
+      Buy(player, ProductType::NoAds);
+      const Holdings bought = Held(player);
+      ASSERT_TRUE(bought.member && bought.noAds);
+      ASSERT_EQ(bought.charged, 2);
+      player.Quit();
+      player.TakeErrors();
+      EXPECT_EQ(driver::ReadableRows(platform::PreferenceStore::LaunchCopyOf(file)), driver::ReadableRows(file))
+          << "the copy keeps what was bought after the rebuild";
+
+      second.apply(file);
+      player.Preferences().Remove(A::IS_NO_ADS_PURCHASED);
+      Launch(player);
+      EXPECT_THAT(player.Files().OpenStore("purchases.db").LostKeys(), testing::IsEmpty());
+      EXPECT_THAT(driver::ReportedErrors(player), testing::Not(testing::Contains(testing::HasSubstr("is lost"))));
+      EXPECT_EQ(Held(player), (Holdings{bought.coins, bought.spyglasses, false, true, 2}));
+      Game::Instance()->StoreModel().Buy(ProductType::NoAds);
+      player.Wait(0.3);
+      EXPECT_TRUE(player.Sees("You already own this item"));
+      EXPECT_FALSE(player.CanTap("store_confirm")) << "an owned product is not sold again";
+      player.Tap("store_cancel");
+      player.Wait(0.6);
+      EXPECT_EQ(Held(player), (Holdings{bought.coins, bought.spyglasses, true, true, 2}));
+      player.Quit();
+      player.TakeErrors();
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryProduct, FailingDisk,

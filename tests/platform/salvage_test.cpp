@@ -228,6 +228,64 @@ TEST_F(Salvage, AStoreMissingOrEmptyIsRebuiltFromWhatIsLeftAndOnlyWithNothingLef
   }
 }
 
+// What a rebuilt store saves reaches its copy once the store stands whole at its name, as a sound one's does; a store
+// rebuilt from nothing, one not yet written whole, and a file damaged again since it was opened leave the copy as it is.
+TEST_F(Salvage, ARebuiltStoreRenewsItsCopyOnlyOnceItStandsWholeAndSound) {
+  const std::string damagedPage = std::string(sound).replace(3 * kPage, kPage, kPage, '\xff');
+  const std::string noDatabase = "This is no database, whatever its name says.";
+  const struct {
+    const char* name;
+    std::string store;
+    // Written in the copy's place, or the copy kept as it is.
+    std::optional<std::string> copy;
+    bool fullDiskFirst;
+    bool renews;
+  } cases[] = {
+      {"a damaged page", damagedPage, std::nullopt, false, true},
+      {"no database left", noDatabase, std::nullopt, false, true},
+      {"a damaged page, on a full disk until a later save", damagedPage, std::nullopt, true, true},
+      {"nothing readable of it or of its copy", noDatabase, noDatabase, false, false},
+  };
+  for (const auto& [name, storeBytes, copyBytes, fullDiskFirst, renews] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path place = Lay(storeBytes);
+    const fs::path store = place / "preferences.db";
+    const fs::path launchCopy = PreferenceStore::LaunchCopyOf(store);
+    if (copyBytes) ASSERT_TRUE(WriteFile(launchCopy, *copyBytes));
+    bool full = fullDiskFirst;
+    PreferenceStore opened(store, [&full](std::string_view step) -> std::optional<std::string> {
+      if (full && step.starts_with("rename to")) return "No space left on device";
+      return std::nullopt;
+    });
+    ASSERT_TRUE(opened.WasRebuilt());
+    const std::string copyAtLaunch = ReadFile(launchCopy).value();
+
+    opened.SetInt("money_currency", 5000);
+    if (fullDiskFirst) {
+      EXPECT_NE(opened.Flush(), std::nullopt);
+      EXPECT_EQ(opened.RenewCopy(), std::nullopt) << "nothing is renewed from a store not yet written";
+      EXPECT_TRUE(ReadFile(launchCopy) == copyAtLaunch);
+      full = false;
+    }
+    ASSERT_EQ(opened.Flush(), std::nullopt);
+    EXPECT_EQ(opened.RenewCopy(), std::nullopt);
+    if (!renews) {
+      EXPECT_TRUE(ReadFile(launchCopy) == copyAtLaunch) << "a store rebuilt from nothing is no better than the copy";
+      continue;
+    }
+    const StoredRows saved = driver::ReadableRows(store);
+    ASSERT_EQ(saved.at("money_currency"), "1:5000");
+    EXPECT_EQ(driver::ReadableRows(launchCopy), saved);
+
+    // Damaged again while it is open: its copy stays as it was, for the next launch to salvage from.
+    const std::string renewed = ReadFile(launchCopy).value();
+    ASSERT_TRUE(WriteFile(store, ReadFile(store).value().replace(2 * kPage, kPage, kPage, '\x3c')));
+    EXPECT_THAT(opened.RenewCopy(), testing::Optional(HasSubstr("is damaged since it was opened")));
+    EXPECT_TRUE(ReadFile(launchCopy) == renewed);
+    EXPECT_THAT(FilesNamed(place, ".part"), testing::IsEmpty());
+  }
+}
+
 TEST_F(Salvage, StartingOverOnPurposeTakesTheLaunchCopyWithIt) {
   {
     PreferenceStore store(file);

@@ -7,6 +7,7 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
+#include "engine/data/utf8.hpp"
 #include "engine/scene/event.hpp"
 
 namespace engine {
@@ -40,7 +41,13 @@ bool WriteLine(int descriptor, std::string_view text) noexcept {
   return true;
 }
 
-void WriteErrorLine(std::string_view text) noexcept { WriteLine(STDERR_FILENO, text); }
+void WriteErrorLine(std::string_view text) noexcept {
+  try {
+    WriteLine(STDERR_FILENO, Printable(text));
+  } catch (...) {
+    // Out of memory: the line is lost.
+  }
+}
 
 void GuardStandardStreams() noexcept {
   for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {

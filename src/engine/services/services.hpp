@@ -43,8 +43,9 @@ class IPreferences {
   virtual void ReportUnreadable(std::string_view key, std::string_view problem) = 0;
   // The keys that the damaged file listed and that neither it nor its launch copy could give back.
   virtual std::vector<std::string> LostKeys() const = 0;
-  // Makes the launch copy the store as it stands on the disk, so that damage later in this run loses nothing saved
-  // before now. Does nothing for a store that holds nothing or was rebuilt in this run. Answers why it could not.
+  // Makes the launch copy the store as it stands on the disk, so that damage later in this run, or at a later launch,
+  // loses nothing saved before now. Does nothing for a store that holds nothing, that was rebuilt in this run from
+  // nothing, or whose rebuild is not yet written whole. Answers why it could not, as when the file is damaged since.
   [[nodiscard]] virtual std::optional<std::string> RenewCopy() = 0;
 };
 

@@ -67,10 +67,12 @@ std::optional<std::string> Copy(const fs::path& from, const fs::path& to) {
 
 }  // namespace
 
-std::optional<std::string> CopyWhole(const fs::path& from, const fs::path& to, const DiskStep& step) {
+std::optional<std::string> CopyWhole(const fs::path& from, const fs::path& to, const DiskStep& step,
+                                     const DraftCheck& check) {
   const fs::path draft = to.string() + ".part";
   std::optional<std::string> problem = step ? step("copy " + to.filename().string()) : std::nullopt;
   if (!problem) problem = Copy(from, draft);
+  if (!problem && check) problem = check(draft);
   if (!problem) problem = RenameLasting(draft, to, step);
   if (problem) {
     std::error_code ignored;

@@ -14,9 +14,12 @@ using DiskStep = std::function<std::optional<std::string>(std::string_view step)
 
 // Each answers why it failed, in the system's words, or nothing.
 
-// Writes a draft beside `to`, puts it on the disk and gives it the name in one rename.
+// Answers why a draft may not take its name, or nothing.
+using DraftCheck = std::function<std::optional<std::string>(const std::filesystem::path& draft)>;
+
+// Writes a draft beside `to`, puts it on the disk and gives it the name in one rename, once `check` passes it.
 std::optional<std::string> CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to,
-                                     const DiskStep& step);
+                                     const DiskStep& step, const DraftCheck& check = {});
 std::optional<std::string> SyncFile(const std::filesystem::path& file);
 // Renames, and puts the folder on the disk so that the new name lasts.
 std::optional<std::string> RenameLasting(const std::filesystem::path& from, const std::filesystem::path& to,

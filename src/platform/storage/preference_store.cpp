@@ -142,11 +142,11 @@ void PreferenceStore::Load() {
   }
 }
 
-std::optional<std::string> PreferenceStore::CopyToLaunchCopy() const {
+std::optional<std::string> PreferenceStore::CopyToLaunchCopy(const storage::DraftCheck& check) const {
   // A journal left by a removal from the old copy would be played back into the new one.
   std::error_code ignored;
   fs::remove(Beside(LaunchCopyOf(_file), "-journal"), ignored);
-  return CopyWhole(_file, LaunchCopyOf(_file), _step);
+  return CopyWhole(_file, LaunchCopyOf(_file), _step, check);
 }
 
 void PreferenceStore::KeepLaunchCopy() {
@@ -156,10 +156,23 @@ void PreferenceStore::KeepLaunchCopy() {
   }
 }
 
+// A rebuilt store that stands whole at its name is as good as one read sound; one that started with nothing, or is not
+// written yet, would only make the copy poorer.
 std::optional<std::string> PreferenceStore::RenewCopy() {
-  if (_rebuilt || _replaceWhole || _values.empty()) return std::nullopt;
+  if (_startedWithNothing || _replaceWhole || _values.empty()) return std::nullopt;
   if (!_changed.empty()) return fmt::format("{} has changes that are not saved yet", _file.string());
-  return CopyToLaunchCopy();
+  // Damage that came to the file since it was opened stays out of the copy, which the next salvage needs whole. The
+  // draft is read afresh: the store's own connection may answer from pages it read before the damage.
+  return CopyToLaunchCopy([this](const fs::path& draft) -> std::optional<std::string> {
+    bool sound = false;
+    try {
+      const auto opened = OpenOther(draft);
+      sound = opened && PassesItsCheck(opened.get());
+    } catch (const DatabaseError&) {
+    }
+    if (sound) return std::nullopt;
+    return fmt::format("{} is damaged since it was opened, and its copy is kept as it was", _file.string());
+  });
 }
 
 void PreferenceStore::Salvage(std::string_view reason) {
@@ -180,6 +193,7 @@ void PreferenceStore::Salvage(std::string_view reason) {
   if (!keptBefore) _aside = aside;
   const bool empty = found.rows.empty();
   Rebuild(std::move(found.rows));
+  _startedWithNothing = empty;
   const std::optional<std::string> failure = Flush();
 
   std::string report = fmt::format("{} is damaged ({}). ", _file.string(), reason);

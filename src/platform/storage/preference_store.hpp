@@ -80,7 +80,7 @@ class PreferenceStore final : public engine::IPreferences {
   // Opens the file as the store's database. Answers SQLite's status.
   int Open();
   void Load();
-  std::optional<std::string> CopyToLaunchCopy() const;
+  std::optional<std::string> CopyToLaunchCopy(const storage::DraftCheck& check = {}) const;
   void KeepLaunchCopy();
   void Salvage(std::string_view reason);
   // For a file that is missing or holds nothing. Answers whether anything was found to rebuild it from.
@@ -113,6 +113,8 @@ class PreferenceStore final : public engine::IPreferences {
   // The file at the store's name is not the store: the next flush writes the store whole in its place.
   bool _replaceWhole = false;
   bool _rebuilt = false;
+  // Rebuilt, and with nothing that could be read of the damaged file or its copy.
+  bool _startedWithNothing = false;
   bool _wiped = false;
 };
 

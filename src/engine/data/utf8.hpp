@@ -1,0 +1,23 @@
+// Reading UTF-8 a character at a time, and showing outside text in a line without letting it change the line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The next character of well-formed UTF-8, which it takes off the front; nothing, and the text left as it was, for a
+// malformed, overlong or surrogate sequence.
+std::optional<char32_t> TakeCharacter(std::string_view& text);
+
+// Whether the character shows as nothing, or acts on the text around it instead of showing: the controls, the line
+// and paragraph separators, and the format characters (marks of writing direction among them).
+bool IsHiddenCharacter(char32_t character);
+
+// The text as it stands where it is well-formed and shows, with everything else escaped: "\n", "\r" and "\t" for
+// those, "\xA9" for each byte that is not well-formed UTF-8 or is another control of ASCII, and "\u{202E}" for any
+// other hidden character. Backslashes are kept as they are.
+std::string Printable(std::string_view text);
+
+}  // namespace engine
