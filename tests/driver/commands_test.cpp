@@ -183,8 +183,7 @@ TEST(DriverProgram, ShowsWhatIsNotPrintableInAGarbledConfigurationAsEscapes) {
   EXPECT_EQ(result.status, 2);
   EXPECT_THAT(result.errors, HasSubstr("\\xA9"));
   EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
-  EXPECT_FALSE(std::ranges::any_of(result.errors, [](char c) { return c == '\x1B' || c == '\xA9'; }))
-      << result.errors;
+  EXPECT_FALSE(std::ranges::any_of(result.errors, [](char c) { return c == '\x1B' || c == '\xA9'; })) << result.errors;
 }
 
 }  // namespace

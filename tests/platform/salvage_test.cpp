@@ -228,8 +228,8 @@ TEST_F(Salvage, AStoreMissingOrEmptyIsRebuiltFromWhatIsLeftAndOnlyWithNothingLef
   }
 }
 
-// What a rebuilt store saves reaches its copy once the store stands whole at its name, as a sound one's does; a store
-// rebuilt from nothing, one not yet written whole, and a file damaged again since it was opened leave the copy as it is.
+// What a rebuilt store saves reaches its copy once the store stands whole at its name, as a sound one's does. A store
+// rebuilt from nothing, one not yet written whole, and a file damaged again since it was opened leave the copy alone.
 TEST_F(Salvage, ARebuiltStoreRenewsItsCopyOnlyOnceItStandsWholeAndSound) {
   const std::string damagedPage = std::string(sound).replace(3 * kPage, kPage, kPage, '\xff');
   const std::string noDatabase = "This is no database, whatever its name says.";
