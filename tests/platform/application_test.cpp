@@ -47,22 +47,51 @@ TEST(Application, AGameThatCannotStartSaysWhyInOneLine) {
   }
 }
 
+std::string Repeated(std::string_view text, std::size_t times) {
+  std::string repeated;
+  for (std::size_t i = 0; i < times; ++i) repeated += text;
+  return repeated;
+}
+
+// Labels of 63 letters and a shorter last one, `bytes` in all.
+std::string HostOf(std::size_t bytes) {
+  std::string host;
+  while (host.size() < bytes) {
+    if (!host.empty()) host += '.';
+    host.append(std::min<std::size_t>(63, bytes - host.size()), 'a');
+  }
+  return host;
+}
+
+// Ten letters far apart in Unicode after as many a's as `letters`: for 19, a label of 47 bytes whose ASCII form ("xn--"
+// and its Punycode) takes 63; for 20, one of 48 bytes whose ASCII form takes 64.
+std::string FarApartLetters(std::size_t letters) {
+  return std::string(letters, 'a') + "\u00e9\u4e00\U00020000\u0436\u0939\u9fa5\U0002a700\u00fc\u05d0\u0e01";
+}
+
 TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened) {
+  const std::string farApart = FarApartLetters(19);
   const std::string longest = "https://example.com/" + std::string(engine::kLongestLink - 20, 'a');
-  const std::string longestInCyrillic = "https://example.com/" + [] {
-    std::string letters;
-    for (std::size_t i = 20; i < engine::kLongestLink; ++i) letters += "\u0436";
-    return letters;
-  }();
+  const std::string longestInCyrillic = "https://example.com/" + Repeated("\u0436", engine::kLongestLink - 20);
   for (const std::string& link : std::vector<std::string>{
-           "https://example.com/a?b=c", "http://example.com", "market://details?id=a.b",
-           "https://user@example.com:8080/", "http://[::1]:8080/", "https://example.com/\u00e9t\u00e9", longest,
-           longestInCyrillic,
+           "https://example.com/a?b=c", "http://example.com", "market://details?id=a.b", "https://example.com:8080/",
+           "http://[::1]:8080/", "https://example.com/\u00e9t\u00e9", longest, longestInCyrillic,
            // A scheme in any case, the root's dot, international names, addresses.
            "HTTPS://EXAMPLE.COM/privacy", "Http://example.com", "MARKET://details?id=a.b", "https://example.com./",
            "https://xn--bcher-kva.example/", "https://b\u00fccher.example/", "https://\u043f\u0440\u0438.\u0440\u0444",
            "https://a-1.example:/", "http://127.0.0.1:8080/", "http://0.0.0.0", "http://1.2.3.4.", "http://[::]/",
            "http://[2001:db8::8:800:200c:417a]/", "http://[1:2:3:4:5:6:7:8]/", "http://[::ffff:192.0.2.1]/",
+           // Just within the limits of a host name: labels of 63 bytes, 253 in all with or without the root's dot, the
+           // ports from 1 to 65535, and the same in the ASCII form of international labels.
+           "https://" + std::string(63, 'a') + ".example/", "https://" + HostOf(253) + "/",
+           "https://" + HostOf(253) + "./", "https://example.com:1/", "https://example.com:65535/",
+           "https://" + Repeated("\u0436", 31) + ".example/", "https://" + farApart + ".example/",
+           "https://" + farApart + "." + farApart + "." + farApart + "." + std::string(61, 'a') + "/",
+           // Letters with marks, digits of other scripts, and '@' or slashes of any kind past the host.
+           "https://\u0939\u093f\u0928\u094d\u0926\u0940.example/", "https://cafe\u0301.example/",
+           "https://\u0661\u0662\u0663.example/", "https://\u0967\u0968.example/",
+           "https://\u30c6\u30b9\u30c8.example/", "https://example.com/a@b", "https://example.com/?to=a@b.example",
+           "https://example.com/#a@b", "https://example.com/1\u20442\u2215\uff0f\u3002\uff0e",
            // Beside the characters refused below.
            "https://example.com/\u00ac\u00ae\u0606\u115e\u1161\u3165\uffa1\U000110be\U0001d17b"}) {
     EXPECT_TRUE(engine::IsOpenableLink(link)) << link;
@@ -79,6 +108,25 @@ TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened)
            "http://[1::2::3]/", "http://[:::1]/", "http://[12345::]/", "http://[1:2:3:4:5:6:7]/",
            "http://[1:2:3:4:5:6:7:8:9]/", "http://[1:2:3:4:5:6:7::8]/", "http://[::1.2.3]/", "http://[::1%25eth0]/",
            "http://[v1.x]/", "https://example.com:8o/",
+           // Past the limits of a host name, as written or in the ASCII form, or a label that begins or ends with a
+           // hyphen.
+           "https://" + std::string(64, 'a') + ".example/", "https://" + HostOf(254) + "/",
+           "https://" + HostOf(1'000) + "/", "https://" + Repeated("\u0436", 32) + ".example/",
+           "https://" + FarApartLetters(20) + ".example/",
+           "https://" + farApart + "." + farApart + "." + farApart + "." + std::string(62, 'a') + "/",
+           "https://-a.example/", "https://a-.example/", "https://example.-com/", "https://-.example/",
+           "https://example.com:0/", "https://example.com:00/", "https://example.com:65536/",
+           "https://example.com:99999999999/",
+           // Characters of an international name that are no letter, mark or digit: slashes and dots of other forms.
+           "https://example.org\u2044evil.example/", "https://example.org\u2215evil.example/",
+           "https://example.org\uff0fevil.example/", "https://example\u3002org/", "https://example\uff0eorg/",
+           "https://ex\u00acample.com/",
+           // Compatibility forms, which a browser reads as what they stand for: "0x7f.1" is 127.0.0.1 to it.
+           "https://\uff10x7f.1/", "https://\U0001d7ce\U0001d7cf.example/", "https://example\u00b9.com/",
+           "https://\ufb01le.example/", "https://\u2460.example/", "https://\uff41.example/",
+           // A user or a password before the host, which makes the first of them go to evil.example.
+           "https://example.org@evil.example/", "https://user:password@example.com/", "https://user@example.com/",
+           "https://user@example.com:8080/", "https://@example.com/",
            // Too long, in bytes or in characters.
            longest + "a", longestInCyrillic + "\u0436", "https://example.com/" + std::string(100'000, 'a'),
            // Unicode spaces, controls and direction marks.
@@ -93,6 +141,8 @@ TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened)
            "https://example.com/\u2064", "https://example.com/\u206f", "https://example.com/\ufffb",
            "https://example.com/\U000110bd", "https://example.com/\U0001d173", "https://example.com/\U0001d17a",
            "https://example.com/\U000e0001", "https://example.com/\U000e007f", "https://ex\u00adample.com/",
+           // Those that Unicode 15.0 added, which a table of 14.0 lacks.
+           "https://example.com/\U00013439", "https://example.com/\U0001343f", "https://ex\U0001343cample.com/",
            "https://example.com/\u3164", "https://example.com/\u115f", "https://example.com/\u1160",
            "https://example.com/\uffa0",
            // Not well-formed UTF-8: a lone continuation, a cut sequence, an overlong slash, a surrogate, past the last.
@@ -118,7 +168,30 @@ TEST(Application, ARefusedLinkSaysWhy) {
       {"https://user@/", "names no host"},
       {"https://%20/", "the host \"%20\" is neither a valid host name nor an IP address"},
       {"http://[::1]x:80/", "the host \"[::1]x\" is neither"},
-      {"https://example.com:http/", "the port \"http\" is not a number"}};
+      {"https://example.com:http/", "the port \"http\" is not a number"},
+      {"https://example.com/\U00013439", "holds U+13439, an invisible formatting character, at character 21"},
+      {"https://example.com/\U0001343f", "holds U+1343F, an invisible formatting character, at character 21"},
+      {"https://" + std::string(64, 'a') + ".example/",
+       "the host's label \"" + std::string(64, 'a') + "\" is 64 bytes long, more than 63"},
+      {"https://" + FarApartLetters(20) + ".example/",
+       "the host's label \"" + FarApartLetters(20) +
+           "\" is 64 bytes long in its ASCII form "
+           "\"xn--aaaaaaaaaaaaaaaaaaaa-u2b23bh74dg7is9vln2agd57a4znqto12ex853a\", "
+           "more than 63"},
+      {"https://" + HostOf(254) + "./", "the host is 254 bytes long, more than 253"},
+      {"https://" + Repeated(FarApartLetters(19) + ".", 3) + std::string(62, 'a') + "/",
+       "the host is 254 bytes long in its ASCII form, more than 253"},
+      {"https://-a.example/", "the host's label \"-a\" begins with a hyphen"},
+      {"https://example.a-/", "the host's label \"a-\" ends with a hyphen"},
+      {"https://example.org\u2044evil.example/",
+       "the host \"example.org\u2044evil.example\" holds U+2044, which is not a letter, a mark or a digit"},
+      {"https://example\u3002org/", "holds U+3002, which is not a letter"},
+      {"https://\uff10x7f.1/", "the host \"\uff10x7f.1\" holds U+FF10, a compatibility form that is read as another"},
+      {"https://example.com:0/", "the port \"0\" is not a number from 1 to 65535"},
+      {"https://example.com:99999999999/", "the port \"99999999999\" is not a number from 1 to 65535"},
+      {"https://example.org@evil.example/",
+       "the address puts a user name or password and an @ before its host \"evil.example\""},
+      {"https://user:password@example.com:8080/", "before its host \"example.com\""}};
   for (const auto& [link, reason] : refusals) {
     EXPECT_THAT(engine::WhyNotOpenable(link), testing::Optional(HasSubstr(reason))) << link;
   }

@@ -3,31 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <fmt/format.h>
-#include <span>
 
 namespace engine {
 namespace {
 
-struct Range {
-  char32_t first;
-  char32_t last;
-};
-
-// The ranges are sorted and apart.
-bool IsIn(std::span<const Range> ranges, char32_t c) {
-  const auto range = std::ranges::lower_bound(ranges, c, {}, &Range::last);
-  return range != ranges.end() && range->first <= c;
-}
-
-// The controls, the two separators, and every character of general category Cf in Unicode 15.0, as Python's
-// unicodedata lists them for 14.0 ([c for c in range(0x110000) if unicodedata.category(chr(c)) == "Cf"], merged into
-// ranges) with the Egyptian hieroglyph format controls that 15.0 added, U+13439 to U+1343F.
-constexpr Range kHidden[] = {{0x0000, 0x001F},   {0x007F, 0x009F},   {0x00AD, 0x00AD},   {0x0600, 0x0605},
-                             {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},   {0x0890, 0x0891},
-                             {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
-                             {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},
-                             {0x110BD, 0x110BD}, {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3},
-                             {0x1D173, 0x1D17A}, {0xE0001, 0xE0001}, {0xE0020, 0xE007F}};
+constexpr unicode::Range kControls[] = {{0x0000, 0x001F}, {0x007F, 0x009F}};
+constexpr unicode::Range kSeparators[] = {{0x2028, 0x2029}};
 
 }  // namespace
 
@@ -55,7 +36,14 @@ std::optional<char32_t> TakeCharacter(std::string_view& text) {
   return character;
 }
 
-bool IsHiddenCharacter(char32_t character) { return IsIn(kHidden, character); }
+bool IsIn(std::span<const unicode::Range> ranges, char32_t character) {
+  const auto range = std::ranges::lower_bound(ranges, character, {}, &unicode::Range::last);
+  return range != ranges.end() && range->first <= character;
+}
+
+bool IsHiddenCharacter(char32_t character) {
+  return IsIn(kControls, character) || IsIn(kSeparators, character) || IsIn(unicode::kFormat, character);
+}
 
 std::string Printable(std::string_view text) {
   const auto plain = [](char c) { return c >= ' ' && c < '\x7f'; };

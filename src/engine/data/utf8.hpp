@@ -2,14 +2,20 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/data/unicode_tables.hpp"
 
 namespace engine {
 
 // The next character of well-formed UTF-8, which it takes off the front; nothing, and the text left as it was, for a
 // malformed, overlong or surrogate sequence.
 std::optional<char32_t> TakeCharacter(std::string_view& text);
+
+// Whether the character lies in one of the ranges, which are sorted and apart.
+bool IsIn(std::span<const unicode::Range> ranges, char32_t character);
 
 // Whether the character shows as nothing, or acts on the text around it instead of showing: the controls, the line
 // and paragraph separators, and the format characters (marks of writing direction among them).

@@ -6,44 +6,13 @@
 #include <fmt/format.h>
 #include <span>
 
+#include "engine/data/unicode_tables.hpp"
+#include "engine/data/utf8.hpp"
+
 namespace engine {
 namespace {
 
-// The next character of well-formed UTF-8, which it takes off the front; nothing for a malformed, overlong or
-// surrogate sequence.
-std::optional<char32_t> TakeCharacter(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text.front());
-  const std::size_t length = lead < 0x80                   ? 1
-                             : lead >= 0xC2 && lead < 0xE0 ? 2
-                             : lead >= 0xE0 && lead < 0xF0 ? 3
-                             : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                           : 0;
-  if (length == 0 || text.size() < length) return std::nullopt;
-  constexpr std::array<unsigned char, 5> kLeadBits{0, 0x7F, 0x1F, 0x0F, 0x07};
-  char32_t character = lead & kLeadBits[length];
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[i]);
-    if ((next & 0xC0U) != 0x80U) return std::nullopt;
-    character = (character << 6U) | (next & 0x3FU);
-  }
-  constexpr std::array<char32_t, 5> kLeast{0, 0, 0x80, 0x800, 0x10000};
-  if (character < kLeast[length] || character > 0x10FFFF || (character >= 0xD800 && character <= 0xDFFF)) {
-    return std::nullopt;
-  }
-  text.remove_prefix(length);
-  return character;
-}
-
-struct Range {
-  char32_t first;
-  char32_t last;
-};
-
-// The ranges are sorted and apart.
-bool IsIn(std::span<const Range> ranges, char32_t c) {
-  const auto range = std::ranges::lower_bound(ranges, c, {}, &Range::last);
-  return range != ranges.end() && range->first <= c;
-}
+using unicode::Range;
 
 constexpr Range kControls[] = {{0x0000, 0x001F}, {0x007F, 0x009F}};
 // Of every width, the line and paragraph separators among them.
@@ -53,14 +22,6 @@ constexpr Range kSpaces[] = {{0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680
 constexpr Range kDirectionMarks[] = {{0x061C, 0x061C}, {0x200E, 0x200F}, {0x202A, 0x202E}, {0x2066, 0x2069}};
 // Letters of Hangul that show as nothing at all.
 constexpr Range kFillers[] = {{0x115F, 0x1160}, {0x3164, 0x3164}, {0xFFA0, 0xFFA0}};
-// Every character of general category Cf in Unicode 14.0, as Python's unicodedata lists them:
-// [c for c in range(0x110000) if unicodedata.category(chr(c)) == "Cf"], merged into ranges.
-constexpr Range kFormat[] = {{0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},
-                             {0x070F, 0x070F},   {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},
-                             {0x200B, 0x200F},   {0x202A, 0x202E},   {0x2060, 0x2064},   {0x2066, 0x206F},
-                             {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD}, {0x110CD, 0x110CD},
-                             {0x13430, 0x13438}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-                             {0xE0020, 0xE007F}};
 
 struct Hiding {
   std::span<const Range> ranges;
@@ -72,7 +33,7 @@ constexpr Hiding kHiding[] = {{kControls, "a control character"},
                               {kSpaces, "a space"},
                               {kDirectionMarks, "a mark of writing direction"},
                               {kFillers, "a blank filler"},
-                              {kFormat, "an invisible formatting character"}};
+                              {unicode::kFormat, "an invisible formatting character"}};
 
 std::optional<std::string_view> HidingKind(char32_t c) {
   const auto* found = std::ranges::find_if(kHiding, [c](const Hiding& each) { return IsIn(each.ranges, c); });
@@ -137,40 +98,158 @@ bool IsLabelByte(char c) {
   return static_cast<unsigned char>(c) >= 0x80 || IsDigit(c) || c == '-' || (ToLower(c) >= 'a' && ToLower(c) <= 'z');
 }
 
-// ASCII letters, digits and hyphens, or any other character that the address may hold: a letter of an international
-// name. A last dot is the root's. A name whose last label is a number is a dotted IPv4 address, as a browser reads it.
-bool IsHostName(std::string_view host) {
+// The most bytes of a label and of a whole host name less a last dot, as a strict reader counts them in the ASCII
+// form, and as counted here in UTF-8 too.
+constexpr std::size_t kLongestLabel = 63;
+constexpr std::size_t kLongestHostName = 253;
+
+// The ASCII form of a label, as a reader of international names makes it: an ASCII label as it is, any other as
+// "xn--" and its Punycode (RFC 3492), of its characters as written. The label is well-formed UTF-8.
+std::string AsciiForm(std::string_view label) {
+  if (std::ranges::all_of(label, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+    return std::string(label);
+  }
+  std::u32string characters;
+  for (std::string_view text = label; !text.empty();) characters += *TakeCharacter(text);
+  constexpr std::uint64_t kBase = 36;
+  constexpr std::uint64_t kTMin = 1;
+  constexpr std::uint64_t kTMax = 26;
+  constexpr std::uint64_t kSkew = 38;
+  constexpr std::uint64_t kDamp = 700;
+  const auto digit = [](std::uint64_t value) {
+    return static_cast<char>(value < 26 ? 'a' + value : '0' + (value - 26));
+  };
+  const auto adapt = [](std::uint64_t delta, std::uint64_t points, bool first) {
+    delta = first ? delta / kDamp : delta / 2;
+    delta += delta / points;
+    std::uint64_t k = 0;
+    for (; delta > ((kBase - kTMin) * kTMax) / 2; k += kBase) delta /= kBase - kTMin;
+    return k + (kBase - kTMin + 1) * delta / (delta + kSkew);
+  };
+  std::string form = "xn--";
+  for (const char32_t c : characters) {
+    if (c < 0x80) form += static_cast<char>(c);
+  }
+  const std::size_t basic = form.size() - 4;
+  if (basic > 0) form += '-';
+  std::uint64_t n = 0x80;
+  std::uint64_t delta = 0;
+  std::uint64_t bias = 72;
+  for (std::size_t done = basic; done < characters.size(); ++delta, ++n) {
+    std::uint64_t next = 0x10FFFF;
+    for (const char32_t c : characters) {
+      if (c >= n) next = std::min<std::uint64_t>(next, c);
+    }
+    delta += (next - n) * (done + 1);
+    n = next;
+    for (const char32_t c : characters) {
+      if (c < n) ++delta;
+      if (c != n) continue;
+      std::uint64_t q = delta;
+      for (std::uint64_t k = kBase;; k += kBase) {
+        const std::uint64_t t = k <= bias ? kTMin : k >= bias + kTMax ? kTMax : k - bias;
+        if (q < t) break;
+        form += digit(t + (q - t) % (kBase - t));
+        q = (q - t) / (kBase - t);
+      }
+      form += digit(q);
+      bias = adapt(delta, done + 1, done == basic);
+      delta = 0;
+      ++done;
+    }
+  }
+  return form;
+}
+
+std::string NotAHost(std::string_view host) {
+  return fmt::format("the host \"{}\" is neither a valid host name nor an IP address", host);
+}
+
+// Labels of ASCII letters, digits and hyphens, and in an international name any letter, mark or digit, of 1 to 63
+// bytes each and at most 253 in all, as written and in the ASCII form; none begins or ends with a hyphen. A last dot is
+// the root's. A name whose last label is a number is a dotted IPv4 address, as a browser reads it.
+std::optional<std::string> WhyNotHostName(std::string_view host) {
   const std::string_view name = host.ends_with('.') ? host.substr(0, host.size() - 1) : host;
-  if (name.empty()) return false;
+  if (name.empty()) return NotAHost(host);
   std::string_view last;
+  std::size_t asciiSize = 0;
   for (std::size_t start = 0; start <= name.size();) {
     const auto end = std::min(name.find('.', start), name.size());
     last = name.substr(start, end - start);
-    if (last.empty() || !std::ranges::all_of(last, IsLabelByte)) return false;
+    if (last.empty() || !std::ranges::all_of(last, IsLabelByte)) return NotAHost(host);
+    for (std::string_view text = last; !text.empty();) {
+      const char32_t c = *TakeCharacter(text);
+      if (c >= 0x80 && !IsIn(unicode::kLettersMarksAndNumbers, c)) {
+        return fmt::format("the host \"{}\" holds U+{:04X}, which is not a letter, a mark or a digit", host,
+                           static_cast<std::uint32_t>(c));
+      }
+      // A browser would go to the host that they stand for, which may be one refused here, such as "0x7f.1".
+      if (IsIn(unicode::kCompatibilityForms, c)) {
+        return fmt::format("the host \"{}\" holds U+{:04X}, a compatibility form that is read as another character",
+                           host, static_cast<std::uint32_t>(c));
+      }
+    }
+    if (last.size() > kLongestLabel) {
+      return fmt::format("the host's label \"{}\" is {} bytes long, more than {}", last, last.size(), kLongestLabel);
+    }
+    const std::string form = AsciiForm(last);
+    if (form.size() > kLongestLabel) {
+      return fmt::format("the host's label \"{}\" is {} bytes long in its ASCII form \"{}\", more than {}", last,
+                         form.size(), form, kLongestLabel);
+    }
+    if (last.starts_with('-') || last.ends_with('-')) {
+      return fmt::format("the host's label \"{}\" {} with a hyphen", last, last.starts_with('-') ? "begins" : "ends");
+    }
+    asciiSize += (start == 0 ? 0 : 1) + form.size();
     start = end + 1;
   }
-  return !std::ranges::all_of(last, IsDigit) || IsIpv4(name);
+  if (name.size() > kLongestHostName) {
+    return fmt::format("the host is {} bytes long, more than {}", name.size(), kLongestHostName);
+  }
+  if (asciiSize > kLongestHostName) {
+    return fmt::format("the host is {} bytes long in its ASCII form, more than {}", asciiSize, kLongestHostName);
+  }
+  if (std::ranges::all_of(last, IsDigit) && !IsIpv4(name)) return NotAHost(host);
+  return std::nullopt;
 }
 
-bool IsHost(std::string_view host) {
-  if (host.starts_with('[')) return host.size() >= 2 && host.ends_with(']') && IsIpv6(host.substr(1, host.size() - 2));
-  return IsHostName(host);
+std::optional<std::string> WhyNotHost(std::string_view host) {
+  if (!host.starts_with('[')) return WhyNotHostName(host);
+  if (host.size() >= 2 && host.ends_with(']') && IsIpv6(host.substr(1, host.size() - 2))) return std::nullopt;
+  return NotAHost(host);
 }
 
-// The host and the port after the scheme, without the user before them, the path, the query or the fragment.
+constexpr int kLastPort = 65'535;
+
+// The host and the port after the scheme, with no user before them, up to the path, the query or the fragment.
 std::optional<std::string> WhyNotAuthority(std::string_view rest) {
   // Browsers end it at a backslash too, and the host judged here must be the one that they go to.
   std::string_view authority = rest.substr(0, rest.find_first_of("/?#\\"));
-  if (const auto user = authority.rfind('@'); user != std::string_view::npos) authority.remove_prefix(user + 1);
+  const auto user = authority.rfind('@');
+  if (user != std::string_view::npos) authority.remove_prefix(user + 1);
   // An IPv6 address holds colons of its own, and whatever follows its brackets up to the port is still the host.
   const auto close = authority.starts_with('[') ? authority.find(']') : 0;
   const auto portAt = close == std::string_view::npos ? close : authority.find(':', close);
   const std::string_view host = authority.substr(0, portAt);
   if (host.empty()) return "the address names no host";
-  if (!IsHost(host)) return fmt::format("the host \"{}\" is neither a valid host name nor an IP address", host);
+  // What comes before an @ reads as a user name and a password, which makes "https://example.org@evil.example/" go to
+  // evil.example.
+  if (user != std::string_view::npos) {
+    return fmt::format("the address puts a user name or password and an @ before its host \"{}\"", host);
+  }
+  if (auto problem = WhyNotHost(host)) return problem;
   if (portAt == std::string_view::npos) return std::nullopt;
+  // An empty port is the scheme's own.
   const std::string_view port = authority.substr(portAt + 1);
   if (!std::ranges::all_of(port, IsDigit)) return fmt::format("the port \"{}\" is not a number", port);
+  int value = 0;
+  for (const char digit : port) {
+    value = value * 10 + (digit - '0');
+    if (value > kLastPort) break;
+  }
+  if (!port.empty() && (value == 0 || value > kLastPort)) {
+    return fmt::format("the port \"{}\" is not a number from 1 to {}", port, kLastPort);
+  }
   return std::nullopt;
 }
 
@@ -208,7 +287,7 @@ std::optional<std::string> WhyNotOpenable(std::string_view address) {
     }
   }
   if (characters > kLongestLink) return fmt::format("the address has more than {} characters", kLongestLink);
-  // What it holds is sound by now, so any character beyond ASCII in the host is a letter.
+  // What it holds is sound by now: well-formed, and nothing in it hidden.
   return WhyNotAuthority(address.substr(scheme->size() + kSchemeEnd.size()));
 }
 
