@@ -3,6 +3,7 @@
 #include <fstream>
 #include <set>
 
+#include "engine/data/printable.hpp"
 #include "engine/data/records.hpp"
 #include "engine/scene/errors.hpp"
 #include "level/content/short_date.hpp"
@@ -12,6 +13,10 @@
 namespace patterns {
 namespace {
 
+constexpr std::string_view kUsage = R"(usage: tilebelt-patterns PROJECT_FOLDER [SHEET.svg]
+Writes the two pattern packages and the campaign table into PROJECT_FOLDER/content, and the picture of every pattern
+into SHEET.svg.)";
+constexpr std::string_view kShapes = "bake/patterns/shapes.txt";
 constexpr std::uint32_t kSeed = 2207;
 // Part of every pattern's `ID`, so it stays the same when the game's version moves on.
 constexpr std::string_view kVersion = "1.0.0";
@@ -61,7 +66,7 @@ void Report(const Campaign& campaign, Dice& dice) {
 void Generate(const std::filesystem::path& project, const char* sheet) {
   const auto tutorial = ReadTaggedPatterns(project / "bake/patterns/tutorial.txt");
   Dice dice(kSeed);
-  const Campaign campaign = MakeCampaign(ReadShapes(project / "bake/patterns/shapes.txt"), tutorial, dice);
+  const Campaign campaign = MakeCampaign(ReadShapes(project / kShapes), tutorial, dice);
 
   game::DataPackage premade;
   for (const auto& [uid, name, body] : tutorial)
@@ -88,12 +93,35 @@ void Generate(const std::filesystem::path& project, const char* sheet) {
 
 int main(int argc, char** argv) {
   engine::GuardStandardStreams();
-  if (argc < 2 || argc > 3) {
-    engine::WriteErrorLine("usage: tilebelt-patterns PROJECT_FOLDER [SHEET.svg]");
-    return 2;
+  constexpr int kUsageStatus = 2;
+  const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (std::ranges::find(arguments, "--help") != arguments.end()) {
+    fmt::print("{}\n", patterns::kUsage);
+    return 0;
+  }
+  // A flag or an empty word is never taken for a folder or a file.
+  for (const std::string_view argument : arguments) {
+    if (argument.empty() || argument.starts_with('-')) {
+      engine::WriteErrorLine("tilebelt-patterns: {} (try --help)",
+                             argument.empty() ? "an argument is empty"
+                                              : fmt::format("unknown option \"{}\"", engine::Printable(argument)));
+      return kUsageStatus;
+    }
+  }
+  if (arguments.empty() || arguments.size() > 2) {
+    engine::WriteErrorLine("tilebelt-patterns: {} (try --help)",
+                           arguments.empty()
+                               ? "PROJECT_FOLDER is missing"
+                               : fmt::format("unexpected argument \"{}\"", engine::Printable(arguments[2])));
+    return kUsageStatus;
+  }
+  if (!std::filesystem::is_regular_file(std::filesystem::path(arguments[0]) / patterns::kShapes)) {
+    engine::WriteErrorLine("tilebelt-patterns: PROJECT_FOLDER must be the project's folder, with {}, not \"{}\"",
+                           patterns::kShapes, engine::Printable(arguments[0]));
+    return kUsageStatus;
   }
   try {
-    patterns::Generate(argv[1], argc == 3 ? argv[2] : nullptr);
+    patterns::Generate(arguments[0], arguments.size() == 2 ? argv[2] : nullptr);
   } catch (const std::exception& error) {
     engine::WriteErrorLine("tilebelt-patterns: {}", error.what());
     return 1;

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "engine/data/json.hpp"
+#include "engine/data/printable.hpp"
 #include "engine/scene/errors.hpp"
 #include "platform/storage/folders.hpp"
 
@@ -88,6 +89,12 @@ std::optional<Options> ReadOptions(Program program, std::string_view name, std::
       if (++i == arguments.size() || *arguments[i] == '\0') throw UsageError(fmt::format("{} needs a value", option));
       return arguments[i];
     };
+    // Never an option taken for a folder or a file.
+    const auto path = [&] {
+      const std::string_view text = value();
+      if (text.starts_with('-')) throw UsageError(fmt::format("{} needs a value, not the option \"{}\"", option, text));
+      return text;
+    };
     if (option == "--help") {
       fmt::print("Usage: {} [options]\n\n{}{}", name, kCommonHelp, driver ? kDriverHelp : "");
       return std::nullopt;
@@ -97,9 +104,9 @@ std::optional<Options> ReadOptions(Program program, std::string_view name, std::
       return std::nullopt;
     }
     if (option == "--data-dir") {
-      options.dataDir = value();
+      options.dataDir = path();
     } else if (option == "--config") {
-      options.remoteDocument = ReadRemoteDocument(value());
+      options.remoteDocument = ReadRemoteDocument(path());
     } else if (option == "--size") {
       options.size = ReadSize(value());
     } else if (driver && option == "--seed") {
@@ -128,7 +135,8 @@ int Main(Program program, std::span<char*> arguments, const std::function<int(co
     const std::optional<Options> options = ReadOptions(program, name, arguments);
     return options ? run(*options) : 0;
   } catch (const std::exception& error) {
-    engine::WriteErrorLine("{}: {}", name, error.what());
+    // The line may show back an option, a file's name or its text, whatever bytes they hold.
+    engine::WriteErrorLine("{}: {}", name, engine::Printable(error.what()));
     return dynamic_cast<const UsageError*>(&error) ? kUsageStatus : kFailureStatus;
   }
 }

@@ -4,18 +4,26 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "driver/arguments.hpp"
 #include "driver/bot.hpp"
 #include "driver/monkey.hpp"
 #include "engine/scene/clock.hpp"
-#include "engine/scene/errors.hpp"
 #include "level/master/master_mode.hpp"
 #include "meta/loader.hpp"
 
 namespace {
 
-constexpr char kUsage[] =
-    "usage: tilebelt-bot campaign [SEED [LEVELS]]\n"
-    "       tilebelt-bot monkey [FIRST_SEED [SEEDS [BURSTS]]]";
+constexpr std::string_view kUsage = R"(usage: tilebelt-bot campaign [SEED [LEVELS]]
+       tilebelt-bot monkey [FIRST_SEED [SEEDS [BURSTS]]]
+  campaign  plays from a fresh install with seed SEED (1), LEVELS levels (425: the campaign and five master levels)
+  monkey    shakes the game with seeds FIRST_SEED (0) onwards, SEEDS of them (15), BURSTS bursts of nonsense each (3))";
+constexpr std::string_view kModes[] = {"campaign", "monkey"};
+// Far more than a night's run, and small enough that a seed past the last one is still a number.
+constexpr int kMostSeeds = 1'000'000'000;
+constexpr int kMostLevels = 1'000'000;
+constexpr int kMostBursts = 1'000'000;
+constexpr int kMonkeySeeds = 15;
+constexpr int kMonkeyBursts = 3;
 constexpr int kCampaignLevels = 420;
 constexpr int kMasterLevels = 5;
 constexpr int kLocations = 9;
@@ -79,18 +87,19 @@ bool Shake(int firstSeed, int seeds, int bursts) {
 
 }  // namespace
 
-int main(int count, char** arguments) try {
-  engine::GuardStandardStreams();
-  const std::string_view mode = count > 1 ? arguments[1] : "";
-  const auto number = [&](int index, int fallback) { return index < count ? std::stoi(arguments[index]) : fallback; };
-  if (mode == "monkey") return Shake(number(2, 0), number(3, 15), number(4, 3)) ? 0 : 1;
-  if (mode != "campaign") {
-    engine::WriteErrorLine(kUsage);
-    return 2;
-  }
-  PlayCampaign(number(2, 1), number(3, kCampaignLevels + kMasterLevels));
-  return 0;
-} catch (const std::exception& error) {
-  engine::WriteErrorLine(error.what());
-  return 1;
+int main(int count, char** arguments) {
+  return driver::RunProgram("tilebelt-bot", kUsage, {arguments, arguments + count}, [](driver::Arguments& read) {
+    if (read.Choice("MODE", kModes) == "monkey") {
+      const int first = read.OptionalNumber("FIRST_SEED", 0, kMostSeeds, 0);
+      const int seeds = read.OptionalNumber("SEEDS", 1, kMostSeeds, kMonkeySeeds);
+      const int bursts = read.OptionalNumber("BURSTS", 1, kMostBursts, kMonkeyBursts);
+      return driver::Work([=] { return Shake(first, seeds, bursts) ? 0 : 1; });
+    }
+    const int seed = read.OptionalNumber("SEED", 0, kMostSeeds, 1);
+    const int levels = read.OptionalNumber("LEVELS", 1, kMostLevels, kCampaignLevels + kMasterLevels);
+    return driver::Work([=] {
+      PlayCampaign(seed, levels);
+      return 0;
+    });
+  });
 }

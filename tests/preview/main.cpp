@@ -1,14 +1,16 @@
 // tilebelt-preview: draws views of a location side by side into one PNG, for whoever is authoring it.
+#include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
 
+#include "driver/arguments.hpp"
 #include "driver/driver.hpp"
 #include "engine/modelling/model_kit.hpp"
 #include "engine/motion/state_machine.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
-#include "engine/scene/errors.hpp"
 #include "meta/diorama/character_model.hpp"
+#include "meta/diorama/location_data.hpp"
 #include "meta/diorama/location_plan.hpp"
 #include "platform/gl/renderer.hpp"
 
@@ -26,9 +28,39 @@ constexpr std::string_view kUsage = R"(usage: tilebelt-preview LOCATION OUT.png 
   people [TRIGGER]  the wardrobes, or the course of one animation
 Views of the whole location also print its draw calls and triangles.)";
 
+constexpr std::string_view kViews[] = {"home", "upgrades", "looks", "edges", "props", "prop", "model", "people"};
 constexpr int kNoProps = -1;
 constexpr int kFinest = kLookCount - 1;
 constexpr float kWideScreen = 9.0f / 16;
+
+// What to draw, as the arguments ask for it.
+struct Request {
+  std::string location;
+  std::string out;
+  std::string view;
+  int look = kFinest;
+  std::vector<int> props;
+  // Of models, or the triggers of animations.
+  std::vector<std::string> names;
+};
+
+Request ReadRequest(driver::Arguments& read) {
+  Request request;
+  request.location = read.Word("LOCATION");
+  request.out = read.Word("OUT.png");
+  request.view = read.Choice("VIEW", kViews);
+  const std::string_view view = request.view;
+  if (view == "home" || view == "upgrades" || view == "props") {
+    request.look = read.OptionalNumber("LOOK", kNoProps, kFinest, kFinest);
+  } else if (view == "prop") {
+    do {
+      request.props.push_back(read.Number("ID", 0, std::numeric_limits<int>::max()));
+    } while (!read.AtEnd());
+  } else if (view == "model" || view == "people") {
+    while (auto name = read.OptionalWord(view == "model" ? "NAME" : "TRIGGER")) request.names.push_back(*name);
+  }
+  return request;
+}
 
 void Wear(Node& character, int choice) {
   const auto model = character.Get<ICharacterModel>();
@@ -48,18 +80,24 @@ class Preview {
  public:
   explicit Preview(const std::string& location) : _path("locations/" + location + ".txt") {
     _driver.Start();
+    // Any file of models there will do for `model`; the locations are named for whoever mistyped one.
+    if (!services().assets.Has(_path)) {
+      std::vector<std::string> names;
+      for (const LocationData& each : AllLocations()) names.push_back(std::filesystem::path(each.objAdress).stem());
+      throw driver::UsageError(
+          fmt::format("LOCATION \"{}\" has no file {}; the locations are {}", location, _path, fmt::join(names, ", ")));
+    }
     _camera = Node::Create("camera").Add<Camera>();
     _camera->orthographic = false;
     _camera->nearPlane = 2;
   }
 
-  void Draw(const std::string& view, const std::vector<std::string>& arguments) {
-    if (view == "model") return DrawModels(arguments);
-    if (view == "people") return DrawPeople(arguments);
-    const int look =
-        arguments.empty() || view == "prop" ? kFinest : std::clamp(std::stoi(arguments[0]), kNoProps, kFinest);
+  void Draw(const Request& request) {
+    const std::string& view = request.view;
+    if (view == "model") return DrawModels(request.names);
+    if (view == "people") return DrawPeople(request.names);
     BuildLocation();
-    Show(look);
+    Show(request.look);
     if (view == "home" || view == "upgrades") {
       Overview(view == "home" ? _set.staging.home : _set.staging.upgrades, {900, 1600});
     } else if (view == "looks") {
@@ -72,9 +110,8 @@ class Preview {
     } else if (view == "props") {
       for (const PropSet& prop : _set.props) CloseUp(prop.bounds, _set.staging.upgrades.position, 400);
     } else if (view == "prop") {
-      for (const std::string& id : arguments) DrawProp(std::stoi(id));
-    } else {
-      throw std::runtime_error(std::string(kUsage));
+      for (const int id : request.props) FindProp(id);
+      for (const int id : request.props) DrawProp(*FindProp(id));
     }
   }
 
@@ -156,16 +193,25 @@ class Preview {
     Shoot({from, ToEuler(LookRotation(toward)), fov}, {side, side});
   }
 
-  void DrawProp(int id) {
+  // Every ID is known before anything is drawn.
+  const PropSet* FindProp(int id) const {
     const auto prop = std::ranges::find(_set.props, id, &PropSet::id);
-    if (prop == _set.props.end()) throw std::runtime_error(fmt::format("There is no prop {}", id));
-    fmt::print("{} {}: triangles", id, prop->name);
+    if (prop != _set.props.end()) return &*prop;
+    std::vector<int> ids;
+    for (const PropSet& each : _set.props) ids.push_back(each.id);
+    std::ranges::sort(ids);
+    throw driver::UsageError(
+        fmt::format("ID {} is not a prop of {}, whose props are {}", id, _path, fmt::join(ids, " ")));
+  }
+
+  void DrawProp(const PropSet& prop) {
+    fmt::print("{} {}: triangles", prop.id, prop.name);
     for (int look = 0; look < kLookCount; ++look) {
       Show(look);
-      CloseUp(prop->bounds, _set.staging.upgrades.position, 440);
+      CloseUp(prop.bounds, _set.staging.upgrades.position, 440);
       std::size_t indices = 0;
       for (const auto& part :
-           (look == 0 ? prop->plain : prop->options[look - 1]).node->GetAllInChildren<MeshRenderer>()) {
+           (look == 0 ? prop.plain : prop.options[look - 1]).node->GetAllInChildren<MeshRenderer>()) {
         indices += part->mesh->indices.size();
       }
       fmt::print(" {}", indices / 3);
@@ -227,17 +273,16 @@ class Preview {
 }  // namespace
 }  // namespace game
 
-int main(int argc, char** argv) try {
-  engine::GuardStandardStreams();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  if (arguments.size() < 3) throw std::runtime_error(std::string(game::kUsage));
-  game::Preview preview(arguments[0]);
-  preview.Draw(arguments[2], {arguments.begin() + 3, arguments.end()});
-  if (!(std::ofstream(arguments[1], std::ios::binary) << preview.Sheet().ToPng())) {
-    throw std::runtime_error("Cannot write " + arguments[1]);
-  }
-  return 0;
-} catch (const std::exception& error) {
-  engine::WriteErrorLine(error.what());
-  return 2;
+int main(int count, char** arguments) {
+  return driver::RunProgram("tilebelt-preview", game::kUsage, {arguments, arguments + count},
+                            [](driver::Arguments& read) {
+                              return driver::Work([request = game::ReadRequest(read)] {
+                                game::Preview preview(request.location);
+                                preview.Draw(request);
+                                if (!(std::ofstream(request.out, std::ios::binary) << preview.Sheet().ToPng())) {
+                                  throw std::runtime_error("Cannot write " + request.out);
+                                }
+                                return 0;
+                              });
+                            });
 }

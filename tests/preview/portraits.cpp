@@ -5,11 +5,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "driver/arguments.hpp"
 #include "driver/driver.hpp"
 #include "engine/data/json.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/draw_list.hpp"
-#include "engine/scene/errors.hpp"
 #include "meta/diorama/location_data.hpp"
 #include "meta/diorama/location_plan.hpp"
 #include "platform/gl/renderer.hpp"
@@ -19,7 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::string_view kUsage = "usage: tilebelt-portraits ASSETS";
+constexpr std::string_view kUsage = R"(usage: tilebelt-portraits ASSETS
+Draws every prop's pictures into ASSETS/art, the built assets folder, writing only those that changed.)";
 constexpr std::string_view kIndex = "art/portraits.json";
 constexpr int kSide = 256;
 // Each pixel is the mean of this many a side, which smooths the outline against whatever it is shown on.
@@ -169,12 +170,18 @@ class Portraits {
 }  // namespace
 }  // namespace game
 
-int main(int argc, char** argv) try {
-  engine::GuardStandardStreams();
-  if (argc != 2) throw std::runtime_error(std::string(game::kUsage));
-  game::Portraits().Draw(argv[1]);
-  return 0;
-} catch (const std::exception& error) {
-  engine::WriteErrorLine(error.what());
-  return 2;
+int main(int count, char** arguments) {
+  return driver::RunProgram(
+      "tilebelt-portraits", game::kUsage, {arguments, arguments + count}, [](driver::Arguments& read) {
+        // A mistyped folder would only gather pictures that nothing reads.
+        const game::fs::path assets = read.Word("ASSETS");
+        read.End();
+        if (!game::fs::is_directory(assets)) {
+          throw driver::UsageError(fmt::format("ASSETS must be the built assets folder, not \"{}\"", assets.string()));
+        }
+        return driver::Work([assets] {
+          game::Portraits().Draw(assets);
+          return 0;
+        });
+      });
 }

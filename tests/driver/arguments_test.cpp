@@ -1,0 +1,107 @@
+#include "driver/arguments.hpp"
+
+#include <sstream>
+
+#include "driver/process.hpp"
+#include "engine/data/printable.hpp"
+
+namespace driver {
+namespace {
+
+using testing::HasSubstr;
+
+// Where the sources and the two commands are.
+const std::filesystem::path kProject = TILEBELT_PROJECT_FOLDER;
+
+// Asking for help, an option of no one's, a wrong number and a flag where a folder or a file goes, to every program
+// that the build makes: each reads all of its arguments before it does anything, here in a folder that stays empty.
+TEST(Programs, ReadAllOfTheirArgumentsBeforeAnyWork) {
+  const ScratchFolder folder;
+  const std::string play = kProject / "play";
+  const std::string nonsense = "--nonsense\xff\x01";
+  const std::string nonsenseShown = R"("--nonsense\xFF\x01")";
+  struct Case {
+    std::string program;
+    std::vector<std::string> arguments;
+    int status;
+    // On stdout for status 0, else the one line on stderr.
+    std::string says;
+  };
+  const Case cases[] = {
+      {"tilebelt", {"--help"}, 0, "--data-dir DIR"},
+      {"tilebelt", {nonsense}, 2, nonsenseShown},
+      {"tilebelt", {"--size", "12x34"}, 2, "--size needs WxH"},
+      {"tilebelt", {"--data-dir", "--help"}, 2, "--data-dir needs a value, not the option \"--help\""},
+      {"tilebelt-driver", {"--help"}, 0, "--seed N"},
+      {"tilebelt-driver", {nonsense}, 2, nonsenseShown},
+      {"tilebelt-driver", {"--seed", "-1"}, 2, "--seed needs a whole number"},
+      {"tilebelt-driver", {"--config", "--version"}, 2, "--config needs a value, not the option"},
+      {"tilebelt-bot", {"--help"}, 0, "tilebelt-bot monkey [FIRST_SEED"},
+      {"tilebelt-bot", {"monkey", nonsense}, 2, nonsenseShown},
+      {"tilebelt-bot", {"campaign", "x"}, 2, "SEED must be a whole number from 0 to"},
+      {"tilebelt-bot", {"monkey", "0", "-5"}, 2, "SEEDS must be a whole number from 1 to"},
+      {"tilebelt-bot", {"campaign", "1", "99999999999"}, 2, "LEVELS must be a whole number"},
+      {"tilebelt-bot", {"campaign", "1", "2", "3"}, 2, "unexpected argument \"3\""},
+      {"tilebelt-bot", {}, 2, "MODE is missing"},
+      {"tilebelt-preview", {"--help"}, 0, "usage: tilebelt-preview LOCATION"},
+      {"tilebelt-preview", {"burger", "out.png", "home", "abc"}, 2, "LOOK must be a whole number from -1 to 3"},
+      {"tilebelt-preview", {"burger", "out.png", "home", "7"}, 2, "LOOK must be a whole number from -1 to 3"},
+      {"tilebelt-preview", {"burger", "out.png", "props", "-3"}, 2, "not \"-3\""},
+      {"tilebelt-preview", {"burger", "out.png", "prop", "1", "+2"}, 2, "ID must be a whole number"},
+      {"tilebelt-preview", {"burger", "--help.png", "home"}, 2, "unknown option \"--help.png\""},
+      {"tilebelt-preview", {"burger", "-1", "home"}, 2, "unknown option \"-1\""},
+      {"tilebelt-preview", {"burger", "out.png", "zoom"}, 2, "VIEW must be one of home, upgrades"},
+      {"tilebelt-portraits", {"--help"}, 0, "usage: tilebelt-portraits ASSETS"},
+      {"tilebelt-portraits", {"--version"}, 2, "unknown option \"--version\""},
+      {"tilebelt-portraits", {""}, 2, "ASSETS cannot be empty"},
+      {"tilebelt-portraits", {"assets"}, 2, "ASSETS must be the built assets folder"},
+      {"tilebelt-bench", {"--help"}, 0, "--benchmark_filter"},
+      {"tilebelt-bench", {nonsense}, 2, nonsenseShown},
+      {"tilebelt-bench", {"--benchmark_repetitions=x"}, 2, "\"--benchmark_repetitions=x\""},
+      {"tilebelt-bench", {"--benchmark_format=xml"}, 2, "\"--benchmark_format=xml\""},
+      {"tilebelt-bench", {"--benchmark_out=--help"}, 2, "--benchmark_out needs a file"},
+      {"tilebelt-tests", {"--help"}, 0, "--gtest_filter"},
+      {"tilebelt-tests", {nonsense}, 2, nonsenseShown},
+      {"tilebelt-tests", {"--gtest_nonsense"}, 2, "unknown option \"--gtest_nonsense\""},
+      {"tilebelt-patterns", {"--help"}, 0, "usage: tilebelt-patterns PROJECT_FOLDER"},
+      {"tilebelt-patterns", {kProject, nonsense}, 2, nonsenseShown},
+      {"tilebelt-patterns", {"."}, 2, "PROJECT_FOLDER must be the project's folder"},
+      {play, {"--help"}, 0, "--build-only"},
+      {play, {nonsense}, 2, nonsenseShown},
+      {play, {"--size"}, 2, "--size needs a value"},
+  };
+  for (const Case& each : cases) {
+    std::vector<std::string> command{"--chdir=" + folder.path().string()};
+    command.push_back(each.program.starts_with('/') ? each.program : BuiltProgram(each.program));
+    command.insert(command.end(), each.arguments.begin(), each.arguments.end());
+    const Process::Result result = Process(command).Finish();
+    const std::string what = engine::Printable(fmt::format("{} {}", each.program, fmt::join(each.arguments, " ")));
+    EXPECT_EQ(result.status, each.status) << what << "\n" << result.errors;
+    if (each.status == 0) {
+      EXPECT_THAT(result.output, HasSubstr(each.says)) << what;
+      EXPECT_EQ(result.errors, "") << what;
+    } else {
+      EXPECT_THAT(result.errors, HasSubstr(each.says)) << what;
+      EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << what << "\n" << result.errors;
+      EXPECT_EQ(engine::Printable(result.errors), result.errors.substr(0, result.errors.size() - 1) + "\\x0A") << what;
+    }
+  }
+  EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
+// The command names the game's options as the game does, beside its own.
+TEST(Programs, PlayListsTheGamesOptionsBesideItsOwn) {
+  const std::string game = Process({BuiltProgram("tilebelt"), "--help"}).Finish().output;
+  const std::string play = Process({kProject / "play", "--help"}).Finish().output;
+  std::istringstream lines(game);
+  int options = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with("  --")) continue;
+    ++options;
+    EXPECT_THAT(play, HasSubstr(line + "\n"));
+  }
+  EXPECT_EQ(options, 5);
+}
+
+}  // namespace
+}  // namespace driver
