@@ -3,7 +3,6 @@
 #include <fstream>
 #include <set>
 
-#include "engine/data/printable.hpp"
 #include "engine/data/records.hpp"
 #include "engine/scene/errors.hpp"
 #include "level/content/short_date.hpp"
@@ -102,22 +101,21 @@ int main(int argc, char** argv) {
   // A flag or an empty word is never taken for a folder or a file.
   for (const std::string_view argument : arguments) {
     if (argument.empty() || argument.starts_with('-')) {
-      engine::WriteErrorLine("tilebelt-patterns: {} (try --help)",
-                             argument.empty() ? "an argument is empty"
-                                              : fmt::format("unknown option \"{}\"", engine::Printable(argument)));
+      engine::WriteErrorLine(
+          "tilebelt-patterns: {} (try --help)",
+          argument.empty() ? "an argument is empty" : fmt::format("unknown option \"{}\"", argument));
       return kUsageStatus;
     }
   }
   if (arguments.empty() || arguments.size() > 2) {
-    engine::WriteErrorLine("tilebelt-patterns: {} (try --help)",
-                           arguments.empty()
-                               ? "PROJECT_FOLDER is missing"
-                               : fmt::format("unexpected argument \"{}\"", engine::Printable(arguments[2])));
+    engine::WriteErrorLine(
+        "tilebelt-patterns: {} (try --help)",
+        arguments.empty() ? "PROJECT_FOLDER is missing" : fmt::format("unexpected argument \"{}\"", arguments[2]));
     return kUsageStatus;
   }
   if (!std::filesystem::is_regular_file(std::filesystem::path(arguments[0]) / patterns::kShapes)) {
     engine::WriteErrorLine("tilebelt-patterns: PROJECT_FOLDER must be the project's folder, with {}, not \"{}\"",
-                           patterns::kShapes, engine::Printable(arguments[0]));
+                           patterns::kShapes, arguments[0]);
     return kUsageStatus;
   }
   try {

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/data/json.hpp"
-#include "engine/data/printable.hpp"
 #include "engine/scene/errors.hpp"
 #include "platform/storage/folders.hpp"
 
@@ -135,8 +134,8 @@ int Main(Program program, std::span<char*> arguments, const std::function<int(co
     const std::optional<Options> options = ReadOptions(program, name, arguments);
     return options ? run(*options) : 0;
   } catch (const std::exception& error) {
-    // The line may show back an option, a file's name or its text, whatever bytes they hold.
-    engine::WriteErrorLine("{}: {}", name, engine::Printable(error.what()));
+    // The line may show back an option, a file's name or its text, whatever bytes they hold: it is written escaped.
+    engine::WriteErrorLine("{}: {}", name, error.what());
     return dynamic_cast<const UsageError*>(&error) ? kUsageStatus : kFailureStatus;
   }
 }

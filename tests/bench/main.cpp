@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include "driver/arguments.hpp"
-#include "engine/data/printable.hpp"
 #include "engine/scene/errors.hpp"
 
 namespace {
@@ -51,7 +50,7 @@ void HelpOrRefuse() {
                                            [&](const std::string& argument) { return argument.starts_with(flag); });
     if (last != given.rend() && std::ranges::find(values, last->substr(flag.size())) == values.end()) wrong = *last;
   }
-  engine::WriteErrorLine("{}: \"{}\" has a value that it does not know (try --help)", kName, engine::Printable(wrong));
+  engine::WriteErrorLine("{}: \"{}\" has a value that it does not know (try --help)", kName, wrong);
   std::exit(kUsageStatus);
 }
 
@@ -64,7 +63,7 @@ int main(int count, char** arguments) {
   for (const std::string_view argument : given) {
     if (argument.starts_with("--benchmark_out=-")) {
       engine::WriteErrorLine("{}: --benchmark_out needs a file, not the option \"{}\"", kName,
-                             engine::Printable(argument.substr(argument.find('=') + 1)));
+                             argument.substr(argument.find('=') + 1));
       return kUsageStatus;
     }
   }
@@ -79,8 +78,7 @@ int main(int count, char** arguments) {
   // What the library did not take: a flag of its own whose value it could not read, or one of no one's.
   if (const std::string_view left = count > 1 ? arguments[1] : "";
       left.starts_with("--benchmark_") || left.starts_with("--v=")) {
-    engine::WriteErrorLine("{}: \"{}\" is unknown or has a value that it cannot read (try --help)", kName,
-                           engine::Printable(left));
+    engine::WriteErrorLine("{}: \"{}\" is unknown or has a value that it cannot read (try --help)", kName, left);
     return kUsageStatus;
   }
   return driver::RunProgram(kName, "", {arguments, arguments + count}, [](driver::Arguments&) {

@@ -4,7 +4,6 @@
 #include <charconv>
 #include <fmt/format.h>
 
-#include "engine/data/printable.hpp"
 #include "engine/scene/errors.hpp"
 
 namespace driver {
@@ -91,8 +90,8 @@ int RunProgram(std::string_view name, std::string_view usage, std::span<char* co
     reading.End();
     return work();
   } catch (const UsageError& error) {
-    // It shows the arguments back as they came, whatever bytes they hold.
-    engine::WriteErrorLine("{}: {}", name, engine::Printable(error.what()));
+    // It shows the arguments back as they came, whatever bytes they hold: the line is written escaped.
+    engine::WriteErrorLine("{}: {}", name, error.what());
     return kUsageStatus;
   } catch (const std::exception& error) {
     engine::WriteErrorLine("{}: {}", name, error.what());

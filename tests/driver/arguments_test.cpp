@@ -3,7 +3,7 @@
 #include <sstream>
 
 #include "driver/process.hpp"
-#include "engine/data/printable.hpp"
+#include "engine/data/utf8.hpp"
 
 namespace driver {
 namespace {
@@ -83,7 +83,7 @@ TEST(Programs, ReadAllOfTheirArgumentsBeforeAnyWork) {
     } else {
       EXPECT_THAT(result.errors, HasSubstr(each.says)) << what;
       EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << what << "\n" << result.errors;
-      EXPECT_EQ(engine::Printable(result.errors), result.errors.substr(0, result.errors.size() - 1) + "\\x0A") << what;
+      EXPECT_EQ(engine::Printable(result.errors), result.errors.substr(0, result.errors.size() - 1) + "\\n") << what;
     }
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));

@@ -26,7 +26,11 @@ TEST(Printable, KeepsWhatShowsAndEscapesTheRest) {
       {"its neighbours show: \u2027 \u202F \U00013440", "its neighbours show: \u2027 \u202F \U00013440"},
       {"", ""},
   };
-  for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown) << shown;
+  for (const auto& [text, shown] : cases) {
+    EXPECT_EQ(Printable(text), shown) << shown;
+    // What is shown is shown again as it is.
+    EXPECT_EQ(Printable(shown), shown);
+  }
 }
 
 }  // namespace
