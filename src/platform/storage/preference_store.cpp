@@ -164,13 +164,12 @@ std::optional<std::string> PreferenceStore::RenewCopy() {
   // Damage that came to the file since it was opened stays out of the copy, which the next salvage needs whole. The
   // draft is read afresh: the store's own connection may answer from pages it read before the damage.
   return CopyToLaunchCopy([this](const fs::path& draft) -> std::optional<std::string> {
-    bool sound = false;
     try {
       const auto opened = OpenOther(draft);
-      sound = opened && PassesItsCheck(opened.get());
-    } catch (const DatabaseError&) {
+      if (opened && PassesItsCheck(opened.get())) return std::nullopt;
+    } catch (const DatabaseError& error) {
+      if (!error.MeansDamage()) return fmt::format("cannot check {}: {}", draft.string(), error.what());
     }
-    if (sound) return std::nullopt;
     return fmt::format("{} is damaged since it was opened, and its copy is kept as it was", _file.string());
   });
 }
