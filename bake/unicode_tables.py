@@ -58,7 +58,6 @@ def main():
     )
     added = [span for each in later for span in LATER_FORMAT[each]]
     formats = merged(ranges(lambda c: unicodedata.category(c) == "Cf") + added)
-    kinds = "LMN"
     print(f"""\
 // Printed by bake/unicode_tables.py from Python's unicodedata, Unicode {version}: print it again, not edit it.
 #pragma once
@@ -74,14 +73,12 @@ struct Range {{
 // Every character of general category Cf{format_added}.
 {table("kFormat", formats)}
 
-// Every character of the general categories L, M and N in Unicode {version}: the letters, the marks, and the digits
-// and other numbers, of every script.
-{table("kLettersMarksAndNumbers", ranges(lambda c: unicodedata.category(c)[0] in kinds))}
-
-// Of those, each that compatibility normalisation (NFKC) makes another: full-width digits and letters, superscripts,
-// circled and mathematical forms, ligatures and the like, which a reader of international names either refuses or
-// reads as the character that they stand for.
-{table("kCompatibilityForms", ranges(lambda c: unicodedata.category(c)[0] in kinds and compatible(c)))}
+// The characters beyond ASCII that a label of an international host name may hold: every one of the general
+// categories L, M and N in Unicode {version} (the letters, the marks, and the digits and other numbers, of every
+// script) but those that compatibility normalisation (NFKC) makes another. Those are full-width digits and letters,
+// superscripts, circled and mathematical forms, ligatures and the like, which a reader of international names either
+// refuses or reads as the characters that they stand for.
+{table("kHostLetters", ranges(lambda c: ord(c) >= 0x80 and unicodedata.category(c)[0] in "LMN" and not compatible(c)))}
 
 }}  // namespace engine::unicode""")
 

@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr unicode::Range kControls[] = {{0x0000, 0x001F}, {0x007F, 0x009F}};
 constexpr unicode::Range kSeparators[] = {{0x2028, 0x2029}};
 
 }  // namespace
@@ -42,7 +41,7 @@ bool IsIn(std::span<const unicode::Range> ranges, char32_t character) {
 }
 
 bool IsHiddenCharacter(char32_t character) {
-  return IsIn(kControls, character) || IsIn(kSeparators, character) || IsIn(unicode::kFormat, character);
+  return IsIn(kControlCharacters, character) || IsIn(kSeparators, character) || IsIn(unicode::kFormat, character);
 }
 
 std::string Printable(std::string_view text) {

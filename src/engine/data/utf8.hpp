@@ -14,6 +14,9 @@ namespace engine {
 // malformed, overlong or surrogate sequence.
 std::optional<char32_t> TakeCharacter(std::string_view& text);
 
+// Those of ASCII and its C1 extension.
+inline constexpr unicode::Range kControlCharacters[] = {{0x0000, 0x001F}, {0x007F, 0x009F}};
+
 // Whether the character lies in one of the ranges, which are sorted and apart.
 bool IsIn(std::span<const unicode::Range> ranges, char32_t character);
 

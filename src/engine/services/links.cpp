@@ -14,7 +14,6 @@ namespace {
 
 using unicode::Range;
 
-constexpr Range kControls[] = {{0x0000, 0x001F}, {0x007F, 0x009F}};
 // Of every width, the line and paragraph separators among them.
 constexpr Range kSpaces[] = {{0x0020, 0x0020}, {0x00A0, 0x00A0}, {0x1680, 0x1680}, {0x2000, 0x200A},
                              {0x2028, 0x2029}, {0x202F, 0x202F}, {0x205F, 0x205F}, {0x3000, 0x3000}};
@@ -29,7 +28,7 @@ struct Hiding {
 };
 
 // Each could hide a part of an address or make it read as another; the first that holds a character names it.
-constexpr Hiding kHiding[] = {{kControls, "a control character"},
+constexpr Hiding kHiding[] = {{kControlCharacters, "a control character"},
                               {kSpaces, "a space"},
                               {kDirectionMarks, "a mark of writing direction"},
                               {kFillers, "a blank filler"},
@@ -179,14 +178,13 @@ std::optional<std::string> WhyNotHostName(std::string_view host) {
     if (last.empty() || !std::ranges::all_of(last, IsLabelByte)) return NotAHost(host);
     for (std::string_view text = last; !text.empty();) {
       const char32_t c = *TakeCharacter(text);
-      if (c >= 0x80 && !IsIn(unicode::kLettersMarksAndNumbers, c)) {
-        return fmt::format("the host \"{}\" holds U+{:04X}, which is not a letter, a mark or a digit", host,
-                           static_cast<std::uint32_t>(c));
-      }
-      // A browser would go to the host that they stand for, which may be one refused here, such as "0x7f.1".
-      if (IsIn(unicode::kCompatibilityForms, c)) {
-        return fmt::format("the host \"{}\" holds U+{:04X}, a compatibility form that is read as another character",
-                           host, static_cast<std::uint32_t>(c));
+      if (c >= 0x80 && !IsIn(unicode::kHostLetters, c)) {
+        // A compatibility form would take a browser to the host that it stands for, which may be one refused here,
+        // such as "0x7f.1" for a full-width zero.
+        return fmt::format(
+            "the host \"{}\" holds U+{:04X}, which is not a letter, a mark or a digit that stands for "
+            "itself",
+            host, static_cast<std::uint32_t>(c));
       }
     }
     if (last.size() > kLongestLabel) {
