@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
-"""Prints src/engine/data/unicode_tables.hpp: the classes of characters that the rule for links and
-the escaping of error lines look up.
+"""Prints src/engine/data/unicode_tables.hpp: the format characters that the rule for links and the
+escaping of error lines look up.
 
 Usage, from the project's folder, with the formatter that ./check uses:
     python3 bake/unicode_tables.py | clang-format-19 --assume-filename=x.hpp > src/engine/data/unicode_tables.hpp
-It runs only by hand: the header is committed, and the build never runs Python. The tables follow the Unicode version
-of the Python that prints them, which the header names. A letter of a later version is not in them, so a host name
-that holds one is refused: the safe side.
+It runs only by hand: the header is committed, and the build never runs Python. The table follows the Unicode version
+of the Python that prints it, which the header names, and adds the format characters of later versions that are
+listed below.
 """
 
 import unicodedata
@@ -26,10 +26,6 @@ def ranges(chosen):
         else:
             found.append((code, code))
     return found
-
-
-def compatible(character):
-    return unicodedata.normalize("NFKC", character) != character
 
 
 def merged(spans):
@@ -72,13 +68,6 @@ struct Range {{
 
 // Every character of general category Cf{format_added}.
 {table("kFormat", formats)}
-
-// The characters beyond ASCII that a label of an international host name may hold: every one of the general
-// categories L, M and N in Unicode {version} (the letters, the marks, and the digits and other numbers, of every
-// script) but those that compatibility normalisation (NFKC) makes another. Those are full-width digits and letters,
-// superscripts, circled and mathematical forms, ligatures and the like, which a reader of international names either
-// refuses or reads as the characters that they stand for.
-{table("kHostLetters", ranges(lambda c: ord(c) >= 0x80 and unicodedata.category(c)[0] in "LMN" and not compatible(c)))}
 
 }}  // namespace engine::unicode""")
 

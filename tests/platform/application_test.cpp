@@ -1,6 +1,7 @@
 #include "platform/application.hpp"
 
 #include "driver/process.hpp"
+#include "engine/data/utf8.hpp"
 #include "engine/services/links.hpp"
 #include "platform/storage/folders.hpp"
 #include "platform/view.hpp"
@@ -63,11 +64,35 @@ std::string HostOf(std::size_t bytes) {
   return host;
 }
 
-// Ten letters far apart in Unicode after as many a's as `letters`: for 19, a label of 47 bytes whose ASCII form ("xn--"
-// and its Punycode) takes 63; for 20, one of 48 bytes whose ASCII form takes 64.
+// Ten letters far apart in Unicode, and all written left to right, after as many a's as `letters`: for 19, a label of
+// 48 bytes whose ASCII form ("xn--" and its Punycode) takes 63; for 20, one of 49 bytes whose ASCII form takes 64.
 std::string FarApartLetters(std::size_t letters) {
-  return std::string(letters, 'a') + "\u00e9\u4e00\U00020000\u0436\u0939\u9fa5\U0002a700\u00fc\u05d0\u0e01";
+  return std::string(letters, 'a') + "\u00e9\u4e00\U00020000\u0436\u0939\u9fa5\U0002a700\u00fc\u3042\u0e01";
 }
+
+// The first `letters` of a script's alphabet, over and over. In the ASCII form, 41 Cyrillic letters (82 bytes) take
+// 63 bytes and 42 take 65; 31 Chinese numerals (93 bytes) take 63 and 32 take 64; 40 Devanagari consonants and U+091E
+// (123 bytes) take 63, and 41 consonants take 64.
+std::string InTurn(std::string_view alphabet, std::size_t letters) {
+  std::vector<std::string_view> each;
+  for (std::string_view text = alphabet; !text.empty();) {
+    const std::string_view rest = text;
+    engine::TakeCharacter(text);
+    each.push_back(rest.substr(0, rest.size() - text.size()));
+  }
+  std::string label;
+  for (std::size_t i = 0; i < letters; ++i) label += each[i % each.size()];
+  return label;
+}
+
+constexpr std::string_view kCyrillic =
+    "\u0430\u0431\u0432\u0433\u0434\u0435\u0436\u0437\u0438\u0439\u043a\u043b\u043c\u043d"
+    "\u043e\u043f\u0440\u0441\u0442\u0443\u0444\u0445\u0446\u0447\u0448\u0449\u044b\u044d"
+    "\u044e\u044f";
+constexpr std::string_view kNumerals = "\u4e00\u4e8c\u4e09\u56db\u4e94\u516d\u4e03\u516b\u4e5d\u5341\u767e\u5343\u4e07";
+constexpr std::string_view kDevanagari =
+    "\u0915\u0916\u0917\u0918\u091a\u091b\u091c\u091d\u091f\u0920\u0921\u0922\u0923\u0924\u0925\u0926\u0927\u0928"
+    "\u092a\u092b\u092c\u092d\u092e\u092f\u0930\u0932\u0935\u0936\u0938\u0939";
 
 TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened) {
   const std::string farApart = FarApartLetters(19);
@@ -87,11 +112,23 @@ TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened)
            "https://" + HostOf(253) + "./", "https://example.com:1/", "https://example.com:65535/",
            "https://" + Repeated("\u0436", 31) + ".example/", "https://" + farApart + ".example/",
            "https://" + farApart + "." + farApart + "." + farApart + "." + std::string(61, 'a') + "/",
-           // Letters with marks, digits of other scripts, and '@' or slashes of any kind past the host.
-           "https://\u0939\u093f\u0928\u094d\u0926\u0940.example/", "https://cafe\u0301.example/",
-           "https://\u0661\u0662\u0663.example/", "https://\u0967\u0968.example/",
-           "https://\u30c6\u30b9\u30c8.example/", "https://example.com/a@b", "https://example.com/?to=a@b.example",
-           "https://example.com/#a@b", "https://example.com/1\u20442\u2215\uff0f\u3002\uff0e",
+           // Longer than that as written, and within it in the ASCII form, which alone goes to the name server: 66
+           // bytes that take 28, labels that take exactly 63, and a host of 301 bytes that takes 189.
+           "https://" + Repeated("\u4e00", 22) + ".example/", "https://" + Repeated("\u0436", 32) + ".example/",
+           "https://" + InTurn(kCyrillic, 41) + ".example/", "https://" + InTurn(kNumerals, 31) + ".example/",
+           "https://" + InTurn(kDevanagari, 40) + "\u091e.example/",
+           "https://" + Repeated(Repeated("\u0436", 30) + ".", 4) + Repeated("\u0436", 26) + ".\u0440\u0444/",
+           // Letters with marks in their composed order, digits of other scripts in a word, and '@' or slashes of any
+           // kind past the host.
+           "https://\u0939\u093f\u0928\u094d\u0926\u0940.example/", "https://caf\u00e9.example/",
+           "https://\u092e\u0930\u093e\u0920\u0940.example/",
+           "https://\u0645\u064f\u062d\u064e\u0645\u064e\u0651\u062f.example/",
+           "https://\u0627\u0644\u0639\u0631\u0628\u064a\u0629.example/", "https://\u0e44\u0e17\u0e22.example/",
+           "https://\u05e9\u05b8\u05c1\u05dc\u05d5\u05b9\u05dd.example/", "https://\u0967\u0968.example/",
+           "https://\u65e5\u672c\u8a9e.example/", "https://B\u00dcCHER.example/", "https://XN--BCHER-KVA.example/",
+           "https://\u0130stanbul.example/", "https://0x7f.example/", "https://\u30c6\u30b9\u30c8.example/",
+           "https://example.com/a@b", "https://example.com/?to=a@b.example", "https://example.com/#a@b",
+           "https://example.com/1\u20442\u2215\uff0f\u3002\uff0e",
            // Beside the characters refused below.
            "https://example.com/\u00ac\u00ae\u0606\u115e\u1161\u3165\uffa1\U000110be\U0001d17b"}) {
     EXPECT_TRUE(engine::IsOpenableLink(link)) << link;
@@ -105,14 +142,17 @@ TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened)
            "https://%20/", "https://./", "https://../", "https://.example.com/", "https://example..com/",
            "https://example.com../", "https://exa_mple.com/", "https://example.com\u00e9_/", "https://256.1.1.1/",
            "https://1.2.3/", "https://1.2.3.4.5/", "https://01.2.3.4/", "https://example.123/", "http://[::1]x/",
-           "http://[1::2::3]/", "http://[:::1]/", "http://[12345::]/", "http://[1:2:3:4:5:6:7]/",
-           "http://[1:2:3:4:5:6:7:8:9]/", "http://[1:2:3:4:5:6:7::8]/", "http://[::1.2.3]/", "http://[::1%25eth0]/",
-           "http://[v1.x]/", "https://example.com:8o/",
+           // Ending in a number, which a browser reads as an IPv4 address in some other base.
+           "https://0x7f000001/", "https://127.0.0.0x1/", "https://0x7F/", "https://1.2.3.0x4/", "https://example.0x/",
+           "https://2130706433/", "https://0X7f.0.0.1/", "http://[1::2::3]/", "http://[:::1]/", "http://[12345::]/",
+           "http://[1:2:3:4:5:6:7]/", "http://[1:2:3:4:5:6:7:8:9]/", "http://[1:2:3:4:5:6:7::8]/", "http://[::1.2.3]/",
+           "http://[::1%25eth0]/", "http://[v1.x]/", "https://example.com:8o/",
            // Past the limits of a host name, as written or in the ASCII form, or a label that begins or ends with a
            // hyphen.
            "https://" + std::string(64, 'a') + ".example/", "https://" + HostOf(254) + "/",
-           "https://" + HostOf(1'000) + "/", "https://" + Repeated("\u0436", 32) + ".example/",
-           "https://" + FarApartLetters(20) + ".example/",
+           "https://" + HostOf(1'000) + "/", "https://" + InTurn(kCyrillic, 42) + ".example/",
+           "https://" + InTurn(kNumerals, 32) + ".example/", "https://" + InTurn(kDevanagari, 41) + ".example/",
+           "https://" + FarApartLetters(20) + ".example/", "https://xn--" + std::string(60, 'a') + ".example/",
            "https://" + farApart + "." + farApart + "." + farApart + "." + std::string(62, 'a') + "/",
            "https://-a.example/", "https://a-.example/", "https://example.-com/", "https://-.example/",
            "https://example.com:0/", "https://example.com:00/", "https://example.com:65536/",
@@ -124,6 +164,16 @@ TEST(Application, OnlyWebAndMarketLinksWithAHostAndNothingHiddenInThemAreOpened)
            // Compatibility forms, which a browser reads as what they stand for: "0x7f.1" is 127.0.0.1 to it.
            "https://\uff10x7f.1/", "https://\U0001d7ce\U0001d7cf.example/", "https://example\u00b9.com/",
            "https://\ufb01le.example/", "https://\u2460.example/", "https://\uff41.example/",
+           // What a strict reader of international names refuses, written out or in the ASCII form: a mark of writing
+           // direction, an emoji, full-width letters, a zero-width space, a leading mark, invisible characters that a
+           // browser drops (U+034F and the variation selectors), a name that is not in its composed form, digits of
+           // another direction alone, and Punycode that stands for nothing.
+           "https://xn--abc-4q0a.example/", "https://xn--ls8h.example/", "https://XN--LS8H.example/",
+           "https://xn--mi7ccd.example/", "https://xn--ab-g1t.example/", "https://\U0001f4a9.example/",
+           "https://\u0301abc.example/", "https://a\u034fb.example/", "https://exa\ufe0fmple.org/",
+           "https://exa\ufe00mple.org/", "https://exa\U000e0100mple.org/", "https://exa\U000e01efmple.org/",
+           "https://cafe\u0301.example/", "https://\u0661\u0662\u0663.example/", "https://xn--.example/",
+           "https://xn--zz.example/", "https://ab--\u00fc.example/", "https://\u01c5.example/",
            // A user or a password before the host, which makes the first of them go to evil.example.
            "https://example.org@evil.example/", "https://user:password@example.com/", "https://user@example.com/",
            "https://user@example.com:8080/", "https://@example.com/",
@@ -175,19 +225,25 @@ TEST(Application, ARefusedLinkSaysWhy) {
        "the host's label \"" + std::string(64, 'a') + "\" is 64 bytes long, more than 63"},
       {"https://" + FarApartLetters(20) + ".example/",
        "the host's label \"" + FarApartLetters(20) +
-           "\" is 64 bytes long in its ASCII form "
-           "\"xn--aaaaaaaaaaaaaaaaaaaa-u2b23bh74dg7is9vln2agd57a4znqto12ex853a\", "
-           "more than 63"},
+           "\" is no international name that a strict reader takes: it is more than 63 bytes long in its ASCII form"},
       {"https://" + HostOf(254) + "./", "the host is 254 bytes long, more than 253"},
       {"https://" + Repeated(FarApartLetters(19) + ".", 3) + std::string(62, 'a') + "/",
        "the host is 254 bytes long in its ASCII form, more than 253"},
       {"https://-a.example/", "the host's label \"-a\" begins with a hyphen"},
       {"https://example.a-/", "the host's label \"a-\" ends with a hyphen"},
       {"https://example.org\u2044evil.example/",
-       "the host \"example.org\u2044evil.example\" holds U+2044, which is not a letter, a mark or a digit"},
-      {"https://example\u3002org/", "holds U+3002, which is not a letter"},
-      {"https://\uff10x7f.1/",
-       "the host \"\uff10x7f.1\" holds U+FF10, which is not a letter, a mark or a digit that stands for itself"},
+       "the host's label \"org\u2044evil\" is no international name that a strict reader takes: string contains a "
+       "disallowed character"},
+      {"https://example\u3002org/", "the host's label \"example\u3002org\" is no international name"},
+      {"https://xn--ls8h.example/",
+       "the host's label \"xn--ls8h\" is no international name that a strict reader "
+       "takes: string contains a disallowed character"},
+      {"https://\u0301abc.example/", "forbidden leading combining character"},
+      {"https://0x7f000001/",
+       "the host \"0x7f000001\" ends in a number, so a browser takes it for an IPv4 address, "
+       "but it is not one of four decimal numbers from 0 to 255"},
+      {"https://\uff10x7f.1/", "the host \"\uff10x7f.1\" ends in a number"},
+      {"https://\uff10x7f.example/", "the host's label \"\uff10x7f\" is no international name"},
       {"https://example.com:0/", "the port \"0\" is not a number from 1 to 65535"},
       {"https://example.com:99999999999/", "the port \"99999999999\" is not a number from 1 to 65535"},
       {"https://example.org@evil.example/",

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <idn2.h>
+#include <memory>
 #include <span>
+#include <unicase.h>
 
 #include "engine/data/unicode_tables.hpp"
 #include "engine/data/utf8.hpp"
@@ -93,121 +97,108 @@ bool IsIpv6(std::string_view text) {
          (tail.empty() || TakeIpv6Groups(tail, true, groups)) && groups < kGroups;
 }
 
-bool IsLabelByte(char c) {
-  return static_cast<unsigned char>(c) >= 0x80 || IsDigit(c) || c == '-' || (ToLower(c) >= 'a' && ToLower(c) <= 'z');
+bool IsAsciiLetter(char c) { return ToLower(c) >= 'a' && ToLower(c) <= 'z'; }
+
+bool IsAscii(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// The most bytes of a label and of a whole host name less a last dot, as a strict reader counts them in the ASCII
-// form, and as counted here in UTF-8 too.
+// The most bytes of a label and of a whole host name less a last dot, in the ASCII form that goes to the name server.
 constexpr std::size_t kLongestLabel = 63;
 constexpr std::size_t kLongestHostName = 253;
-
-// The ASCII form of a label, as a reader of international names makes it: an ASCII label as it is, any other as
-// "xn--" and its Punycode (RFC 3492), of its characters as written. The label is well-formed UTF-8.
-std::string AsciiForm(std::string_view label) {
-  if (std::ranges::all_of(label, [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-    return std::string(label);
-  }
-  std::u32string characters;
-  for (std::string_view text = label; !text.empty();) characters += *TakeCharacter(text);
-  constexpr std::uint64_t kBase = 36;
-  constexpr std::uint64_t kTMin = 1;
-  constexpr std::uint64_t kTMax = 26;
-  constexpr std::uint64_t kSkew = 38;
-  constexpr std::uint64_t kDamp = 700;
-  const auto digit = [](std::uint64_t value) {
-    return static_cast<char>(value < 26 ? 'a' + value : '0' + (value - 26));
-  };
-  const auto adapt = [](std::uint64_t delta, std::uint64_t points, bool first) {
-    delta = first ? delta / kDamp : delta / 2;
-    delta += delta / points;
-    std::uint64_t k = 0;
-    for (; delta > ((kBase - kTMin) * kTMax) / 2; k += kBase) delta /= kBase - kTMin;
-    return k + (kBase - kTMin + 1) * delta / (delta + kSkew);
-  };
-  std::string form = "xn--";
-  for (const char32_t c : characters) {
-    if (c < 0x80) form += static_cast<char>(c);
-  }
-  const std::size_t basic = form.size() - 4;
-  if (basic > 0) form += '-';
-  std::uint64_t n = 0x80;
-  std::uint64_t delta = 0;
-  std::uint64_t bias = 72;
-  for (std::size_t done = basic; done < characters.size(); ++delta, ++n) {
-    std::uint64_t next = 0x10FFFF;
-    for (const char32_t c : characters) {
-      if (c >= n) next = std::min<std::uint64_t>(next, c);
-    }
-    delta += (next - n) * (done + 1);
-    n = next;
-    for (const char32_t c : characters) {
-      if (c < n) ++delta;
-      if (c != n) continue;
-      std::uint64_t q = delta;
-      for (std::uint64_t k = kBase;; k += kBase) {
-        const std::uint64_t t = k <= bias ? kTMin : k >= bias + kTMax ? kTMax : k - bias;
-        if (q < t) break;
-        form += digit(t + (q - t) % (kBase - t));
-        q = (q - t) / (kBase - t);
-      }
-      form += digit(q);
-      bias = adapt(delta, done + 1, done == basic);
-      delta = 0;
-      ++done;
-    }
-  }
-  return form;
-}
 
 std::string NotAHost(std::string_view host) {
   return fmt::format("the host \"{}\" is neither a valid host name nor an IP address", host);
 }
 
-// Labels of ASCII letters, digits and hyphens, and in an international name any letter, mark or digit, of 1 to 63
-// bytes each and at most 253 in all, as written and in the ASCII form; none begins or ends with a hyphen. A last dot is
-// the root's. A name whose last label is a number is a dotted IPv4 address, as a browser reads it.
+// A number in decimal or, after "0x", in hexadecimal: a browser reads a host that ends in one as an IPv4 address, and
+// takes the parts before it in any base, so "0x7f000001" and "127.0.0.0x1" are both 127.0.0.1.
+bool IsNumber(std::string_view label) {
+  if (label.size() >= 2 && label[0] == '0' && ToLower(label[1]) == 'x') {
+    return std::ranges::all_of(label.substr(2), IsHexDigit);
+  }
+  return !label.empty() && std::ranges::all_of(label, IsDigit);
+}
+
+struct FreeName {
+  void operator()(void* name) const { std::free(name); }
+};
+
+// A label as the name server is asked for it, or why it cannot be.
+struct AsciiForm {
+  std::string form;
+  std::string refusal;
+};
+
+// Of a label that is international or says it is ("xn--"), as a strict reader of international names makes it: put in
+// lower case, as a browser does, it must then be a label of IDNA2008 as it stands. So a compatibility form, an
+// invisible character, a leading mark and a label of mixed writing directions are all refused, and so is an "xn--"
+// label whose Punycode stands for any of them.
+AsciiForm InternationalForm(std::string_view label) {
+  std::size_t size = 0;
+  const std::unique_ptr<std::uint8_t, FreeName> lowered(
+      u8_tolower(reinterpret_cast<const std::uint8_t*>(label.data()), label.size(), nullptr, nullptr, nullptr, &size));
+  if (!lowered) return {.refusal = "it cannot be put in lower case"};
+  const std::string text(reinterpret_cast<const char*>(lowered.get()), size);
+  std::uint8_t* looked = nullptr;
+  const int status = idn2_lookup_u8(reinterpret_cast<const std::uint8_t*>(text.c_str()), &looked, IDN2_NO_TR46);
+  const std::unique_ptr<std::uint8_t, FreeName> form(looked);
+  if (status == IDN2_OK && form) return {.form = reinterpret_cast<const char*>(form.get())};
+  // The reader stops where the form would pass the name server's limit.
+  if (status == IDN2_PUNYCODE_BIG_OUTPUT || status == IDN2_TOO_BIG_LABEL) {
+    return {.refusal = fmt::format("it is more than {} bytes long in its ASCII form", kLongestLabel)};
+  }
+  return {.refusal = idn2_strerror(status)};
+}
+
+// Labels of 1 to 63 bytes joined by dots, at most 253 in all, counted in the ASCII form; none begins or ends with a
+// hyphen. A label all of ASCII is of letters, digits and hyphens; any other, and any that begins with "xn--", is judged
+// by the reader of international names. A last dot is the root's. A name whose last label is a number is an address.
 std::optional<std::string> WhyNotHostName(std::string_view host) {
   const std::string_view name = host.ends_with('.') ? host.substr(0, host.size() - 1) : host;
   if (name.empty()) return NotAHost(host);
-  std::string_view last;
+  if (IsNumber(name.substr(name.rfind('.') + 1))) {
+    if (IsIpv4(name)) return std::nullopt;
+    return fmt::format(
+        "the host \"{}\" ends in a number, so a browser takes it for an IPv4 address, but it is not one of four "
+        "decimal numbers from 0 to 255",
+        host);
+  }
   std::size_t asciiSize = 0;
   for (std::size_t start = 0; start <= name.size();) {
     const auto end = std::min(name.find('.', start), name.size());
-    last = name.substr(start, end - start);
-    if (last.empty() || !std::ranges::all_of(last, IsLabelByte)) return NotAHost(host);
-    for (std::string_view text = last; !text.empty();) {
-      const char32_t c = *TakeCharacter(text);
-      if (c >= 0x80 && !IsIn(unicode::kHostLetters, c)) {
-        // A compatibility form would take a browser to the host that it stands for, which may be one refused here,
-        // such as "0x7f.1" for a full-width zero.
-        return fmt::format(
-            "the host \"{}\" holds U+{:04X}, which is not a letter, a mark or a digit that stands for "
-            "itself",
-            host, static_cast<std::uint32_t>(c));
-      }
-    }
-    if (last.size() > kLongestLabel) {
-      return fmt::format("the host's label \"{}\" is {} bytes long, more than {}", last, last.size(), kLongestLabel);
-    }
-    const std::string form = AsciiForm(last);
-    if (form.size() > kLongestLabel) {
-      return fmt::format("the host's label \"{}\" is {} bytes long in its ASCII form \"{}\", more than {}", last,
-                         form.size(), form, kLongestLabel);
-    }
-    if (last.starts_with('-') || last.ends_with('-')) {
-      return fmt::format("the host's label \"{}\" {} with a hyphen", last, last.starts_with('-') ? "begins" : "ends");
-    }
-    asciiSize += (start == 0 ? 0 : 1) + form.size();
+    const std::string_view label = name.substr(start, end - start);
+    asciiSize += start == 0 ? 0 : 1;
     start = end + 1;
-  }
-  if (name.size() > kLongestHostName) {
-    return fmt::format("the host is {} bytes long, more than {}", name.size(), kLongestHostName);
+    if (label.empty()) return NotAHost(host);
+    // The reader of international names lets these by in a label beyond ASCII, and the name servers do not.
+    if (label.starts_with('-') || label.ends_with('-')) {
+      return fmt::format("the host's label \"{}\" {} with a hyphen", label, label.starts_with('-') ? "begins" : "ends");
+    }
+    const bool ascii = IsAscii(label);
+    if (ascii && !std::ranges::all_of(label, [](char c) { return IsAsciiLetter(c) || IsDigit(c) || c == '-'; })) {
+      return NotAHost(host);
+    }
+    const bool international =
+        !ascii || (label.size() >= 4 && std::ranges::equal(label.substr(0, 4), std::string_view("xn--"), {}, ToLower));
+    if (!international && label.size() > kLongestLabel) {
+      return fmt::format("the host's label \"{}\" is {} bytes long, more than {}", label, label.size(), kLongestLabel);
+    }
+    if (!international) {
+      asciiSize += label.size();
+      continue;
+    }
+    const AsciiForm form = InternationalForm(label);
+    if (!form.refusal.empty()) {
+      return fmt::format("the host's label \"{}\" is no international name that a strict reader takes: {}", label,
+                         form.refusal);
+    }
+    asciiSize += form.form.size();
   }
   if (asciiSize > kLongestHostName) {
-    return fmt::format("the host is {} bytes long in its ASCII form, more than {}", asciiSize, kLongestHostName);
+    return fmt::format("the host is {} bytes long{}, more than {}", asciiSize,
+                       IsAscii(name) ? "" : " in its ASCII form", kLongestHostName);
   }
-  if (std::ranges::all_of(last, IsDigit) && !IsIpv4(name)) return NotAHost(host);
   return std::nullopt;
 }
 
