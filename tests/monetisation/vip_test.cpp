@@ -129,6 +129,10 @@ TEST_F(Membership, TakesRemoteTextsAsTheyAreAndOffersOnlyAPolicyThatOpens) {
       {"https://example.invalid/privacy policy", false, "holds U+0020, a space, at character 32"},
       {"https://example.invalid/\tprivacy", false, "holds U+0009, a control character, at character 25"},
       {"https://%20/privacy", false, "the host \"%20\" is neither a valid host name nor an IP address"},
+      {"https://0x7f000001/privacy", false, "the host \"0x7f000001\" ends in a number"},
+      {"https://xn--abc-4q0a.example/privacy", false,
+       "the host's label \"xn--abc-4q0a\" is no international name that a strict reader takes"},
+      {"https://B\u00dcCHER.example/datenschutz", false},
       {"https://example.invalid/privacy", false}};
   std::size_t reported = 0;
   for (const auto& [address, fromEnvironment, refusal] : cases) {
@@ -151,7 +155,9 @@ TEST_F(Membership, TakesRemoteTextsAsTheyAreAndOffersOnlyAPolicyThatOpens) {
     reported = reports.size();
     Quit();
   }
-  EXPECT_THAT(device.openedLinks, ElementsAre("HTTPS://EXAMPLE.INVALID/privacy", "https://example.invalid/privacy"));
+  EXPECT_THAT(device.openedLinks,
+              ElementsAre("HTTPS://EXAMPLE.INVALID/privacy", "https://B\u00dcCHER.example/datenschutz",
+                          "https://example.invalid/privacy"));
 }
 
 TEST_F(Membership, IsOfferedByItselfOnceAndShowingItAgainReplacesTheDialog) {
