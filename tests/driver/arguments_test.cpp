@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "driver/process.hpp"
+#include "driver/read_back.hpp"
 #include "engine/data/utf8.hpp"
 
 namespace driver {
@@ -13,13 +14,37 @@ using testing::HasSubstr;
 // Where the sources and the two commands are.
 const std::filesystem::path kProject = TILEBELT_PROJECT_FOLDER;
 
+// Every character that shows nothing or acts on the text around it, at the ends of each of their ranges, with the
+// neighbours that show.
+std::string HiddenCharacters() {
+  std::string text;
+  const auto add = [&text](char32_t character) {
+    const bool surrogate = character >= 0xD800 && character <= 0xDFFF;
+    if (character == 0 || surrogate || character > 0x10FFFF) return;
+    text += character < 0x80 ? std::string(1, static_cast<char>(character)) : Encoded(character);
+  };
+  for (const auto ranges : {std::span<const engine::unicode::Range>(engine::kControlCharacters),
+                            std::span<const engine::unicode::Range>(engine::unicode::kFormat)}) {
+    for (const auto [first, last] : ranges) {
+      add(first - 1);
+      add(first);
+      add(last);
+      add(last + 1);
+    }
+  }
+  for (const char32_t each : {U'\u2027', U'\u2028', U'\u2029', U'\u202A'}) add(each);
+  return text;
+}
+
 // Asking for help, an option of no one's, a wrong number and a flag where a folder or a file goes, to every program
 // that the build makes: each reads all of its arguments before it does anything, here in a folder that stays empty.
 TEST(Programs, ReadAllOfTheirArgumentsBeforeAnyWork) {
   const ScratchFolder folder;
   const std::string play = kProject / "play";
-  const std::string nonsense = "--nonsense\xff\x01";
-  const std::string nonsenseShown = R"("--nonsense\xFF\x01")";
+  const std::string nonsense = "--nonsense\xff\x01\n\u202E é C:\\xA9\\";
+  const std::string nonsenseShown = R"("--nonsense\xFF\x01\n\u{202E} é C:\\xA9\\")";
+  const std::string hidden = "--" + HiddenCharacters();
+  const std::string hiddenShown = fmt::format("unknown option \"{}\"", engine::Printable(hidden));
   struct Case {
     std::string program;
     std::vector<std::string> arguments;
@@ -32,6 +57,7 @@ TEST(Programs, ReadAllOfTheirArgumentsBeforeAnyWork) {
       {"tilebelt", {nonsense}, 2, nonsenseShown},
       {"tilebelt", {"--size", "12x34"}, 2, "--size needs WxH"},
       {"tilebelt", {"--data-dir", "--help"}, 2, "--data-dir needs a value, not the option \"--help\""},
+      {"tilebelt", {hidden}, 2, hiddenShown},
       {"tilebelt-driver", {"--help"}, 0, "--seed N"},
       {"tilebelt-driver", {nonsense}, 2, nonsenseShown},
       {"tilebelt-driver", {"--seed", "-1"}, 2, "--seed needs a whole number"},
@@ -68,6 +94,8 @@ TEST(Programs, ReadAllOfTheirArgumentsBeforeAnyWork) {
       {"tilebelt-patterns", {"."}, 2, "PROJECT_FOLDER must be the project's folder"},
       {play, {"--help"}, 0, "--build-only"},
       {play, {nonsense}, 2, nonsenseShown},
+      {play, {hidden}, 2, hiddenShown},
+      {play, {"--config", "-\\"}, 2, R"(--config needs a value, not the option "-\\")"},
       {play, {"--size"}, 2, "--size needs a value"},
   };
   for (const Case& each : cases) {
@@ -83,7 +111,7 @@ TEST(Programs, ReadAllOfTheirArgumentsBeforeAnyWork) {
     } else {
       EXPECT_THAT(result.errors, HasSubstr(each.says)) << what;
       EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << what << "\n" << result.errors;
-      EXPECT_EQ(engine::Printable(result.errors), result.errors.substr(0, result.errors.size() - 1) + "\\n") << what;
+      EXPECT_NE(ReadBack(result.errors.substr(0, result.errors.size() - 1)), std::nullopt) << what;
     }
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
