@@ -89,6 +89,7 @@ TEST(Programs, ReadAllOfTheirArgumentsBeforeAnyWork) {
       {"tilebelt-preview", {"burger", "--help.png", "home"}, 2, "unknown option \"--help.png\""},
       {"tilebelt-preview", {"burger", "-1", "home"}, 2, "unknown option \"-1\""},
       {"tilebelt-preview", {"burger", "out.png", "zoom"}, 2, "VIEW must be one of home, upgrades"},
+      {"tilebelt-preview", {"park", "out.png", "people", "nosuchtrigger"}, 2, "TRIGGER \"nosuchtrigger\" is not"},
       {"tilebelt-portraits", {"--help"}, 0, "usage: tilebelt-portraits ASSETS"},
       {"tilebelt-portraits", {"--version"}, 2, "unknown option \"--version\""},
       {"tilebelt-portraits", {""}, 2, "ASSETS cannot be empty"},
