@@ -1,5 +1,6 @@
 #include "kit/pellora.hpp"
 
+#include <algorithm>
 #include <fmt/format.h>
 #include <memory>
 #include <stdexcept>
@@ -50,15 +51,11 @@ Session& Running() {
   return **session;
 }
 
-// A key as it can stand in a line of the log: cut short, and with no control characters to break the line.
+// A key as it can stand in a line of the log: cut short, between two characters. The line escapes what it holds.
 std::string Shown(std::string_view key) {
-  std::string shown;
-  for (const char letter : key) {
-    const bool begins = (static_cast<unsigned char>(letter) & 0xC0U) != 0x80U;
-    if (begins && shown.size() >= kLongestNameShown) return fmt::format("\"{}...\"", shown);
-    shown += static_cast<unsigned char>(letter) < 0x20U || letter == '\x7f' ? '?' : letter;
-  }
-  return fmt::format("\"{}\"", shown);
+  std::size_t cut = std::min(key.size(), kLongestNameShown);
+  while (cut < key.size() && (static_cast<unsigned char>(key[cut]) & 0xC0U) == 0x80U) ++cut;
+  return cut < key.size() ? fmt::format("\"{}...\"", key.substr(0, cut)) : fmt::format("\"{}\"", key);
 }
 
 void WarnOfUnknownKeys(std::size_t count, const std::vector<std::string>& named) {

@@ -22,6 +22,43 @@ const Choices kChoices[] = {{"--benchmark_format=", {"console", "json", "csv"}},
                             {"--benchmark_out_format=", {"console", "json", "csv"}},
                             {"--benchmark_time_unit=", {"ns", "us", "ms", "s"}}};
 
+// The library takes these from its flags and then stops on them or spends days: a count of repetitions below one ends
+// the run with an exception once it has begun, or runs nothing, and room for every repetition of every case is set
+// aside before the first; a time that is no number, or is past a day, runs a case up to a billion times. A case of
+// its own may not have a least time of 0 or below, nor a negative warm-up.
+constexpr int kMostRepetitions = 100'000;
+constexpr double kLongestTime = 86'400;
+
+struct NumberRule {
+  std::string_view flag;
+  const char* variable;
+  // As the line asks for it.
+  std::string wanted;
+  // Whether the library reads the text as a value that it must not be given. What it cannot read is its own to
+  // refuse, and an empty text, which it reads as 0, is no number.
+  bool (*wrong)(const std::string& text);
+};
+
+const NumberRule kNumbers[] = {
+    {"--benchmark_repetitions", "BENCHMARK_REPETITIONS", fmt::format("a whole number from 1 to {}", kMostRepetitions),
+     [](const std::string& text) {
+       const std::optional<int> count = driver::LibraryWholeNumber(text);
+       return text.empty() || (count && (*count < 1 || *count > kMostRepetitions));
+     }},
+    {"--benchmark_min_time", "BENCHMARK_MIN_TIME",
+     fmt::format("a number of seconds above 0 and at most {}", kLongestTime),
+     [](const std::string& text) {
+       const std::optional<double> seconds = driver::LibraryNumber(text);
+       return text.empty() || (seconds && !(*seconds > 0 && *seconds <= kLongestTime));
+     }},
+    {"--benchmark_min_warmup_time", "BENCHMARK_MIN_WARMUP_TIME",
+     fmt::format("a number of seconds from 0 to {}", kLongestTime),
+     [](const std::string& text) {
+       const std::optional<double> seconds = driver::LibraryNumber(text);
+       return text.empty() || (seconds && !(*seconds >= 0 && *seconds <= kLongestTime));
+     }},
+};
+
 std::vector<std::string> given;
 // The standard error, kept while the library's own warnings are silenced.
 int errors = -1;
@@ -82,6 +119,13 @@ int main(int count, char** arguments) {
     return kUsageStatus;
   }
   return driver::RunProgram(kName, "", {arguments, arguments + count}, [](driver::Arguments&) {
+    for (const NumberRule& rule : kNumbers) {
+      for (const auto& [name, text] : driver::LibraryValues(given, rule.flag, rule.variable)) {
+        if (rule.wrong(text)) {
+          throw driver::UsageError(fmt::format("{} must be {}, not \"{}\"", name, rule.wanted, text));
+        }
+      }
+    }
     return driver::Work([] {
       benchmark::RunSpecifiedBenchmarks();
       benchmark::Shutdown();

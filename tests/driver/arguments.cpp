@@ -1,8 +1,11 @@
 #include "driver/arguments.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <fmt/format.h>
+#include <limits>
 
 #include "engine/scene/errors.hpp"
 
@@ -74,6 +77,35 @@ void Arguments::End() const {
   const std::string_view word = _words[_next];
   if (IsOption(word)) RefuseOption(word);
   throw UsageError(fmt::format("unexpected argument {} (try --help)", Shown(word)));
+}
+
+std::vector<LibraryValue> LibraryValues(std::span<const std::string> words, std::string_view flag,
+                                        const char* variable) {
+  std::vector<LibraryValue> values;
+  const std::string prefix = fmt::format("{}=", flag);
+  for (const std::string& word : words) {
+    if (word.starts_with(prefix)) values.push_back({std::string(flag), word.substr(prefix.size())});
+  }
+  if (const char* const value = std::getenv(variable); values.empty() && value) values.push_back({variable, value});
+  return values;
+}
+
+std::optional<int> LibraryWholeNumber(const std::string& text) {
+  char* end = nullptr;
+  errno = 0;
+  const long number = std::strtol(text.c_str(), &end, 10);
+  if (*end != '\0' || errno == ERANGE || number < std::numeric_limits<int>::min() ||
+      number > std::numeric_limits<int>::max()) {
+    return std::nullopt;
+  }
+  return static_cast<int>(number);
+}
+
+std::optional<double> LibraryNumber(const std::string& text) {
+  char* end = nullptr;
+  const double number = std::strtod(text.c_str(), &end);
+  if (*end != '\0') return std::nullopt;
+  return number;
 }
 
 int RunProgram(std::string_view name, std::string_view usage, std::span<char* const> arguments,

@@ -42,6 +42,22 @@ class Arguments {
   std::size_t _next = 0;
 };
 
+// A value that a library takes for one of its own flags: from an argument "FLAG=VALUE", or from the variable of the
+// environment that it reads where no argument gives one.
+struct LibraryValue {
+  // The flag or the variable, as a line names it.
+  std::string name;
+  std::string text;
+};
+// Every value that the words give the flag, or else the variable's.
+std::vector<LibraryValue> LibraryValues(std::span<const std::string> words, std::string_view flag,
+                                        const char* variable);
+// A number as Google Benchmark and GoogleTest both read one, with strtol or strtod over the whole text: a sign and
+// leading spaces are taken, and an empty text reads as 0. Nothing for a text that they cannot read, which they
+// leave over as an unknown argument or, in a variable, pass over.
+std::optional<int> LibraryWholeNumber(const std::string& text);
+std::optional<double> LibraryNumber(const std::string& text);
+
 // What a program does once its arguments are read.
 using Work = std::function<int()>;
 

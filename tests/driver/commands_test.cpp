@@ -2,6 +2,7 @@
 
 #include "driver/fixture.hpp"
 #include "driver/process.hpp"
+#include "driver/read_back.hpp"
 #include "engine/data/json.hpp"
 #include "engine/render/bitmap.hpp"
 #include "engine/scene/node.hpp"
@@ -14,6 +15,7 @@ namespace {
 using driver::Process;
 using engine::Json;
 using testing::HasSubstr;
+using testing::Optional;
 using testing::StartsWith;
 
 using DriverCommands = GameTest;
@@ -172,18 +174,35 @@ TEST(DriverProgram, PlaysOnWhateverBecomesOfItsStderr) {
   EXPECT_GE(std::stoll(saved), 1800000070) << "saved on quitting";
 }
 
-// The reader of a JSON file quotes what it last read, which may be anything at all.
+// The reader of a JSON file quotes what it last read, which may be anything at all, and a key that the game does not
+// know is named as it stands: each line shows it once escaped, and reads back to it.
 TEST(DriverProgram, ShowsWhatIsNotPrintableInAGarbledConfigurationAsEscapes) {
   const driver::ScratchFolder folder;
-  const std::string document = folder.path() / "garbled.json";
-  ASSERT_TRUE(platform::WriteFile(document, "{\"a\": \xA9\x1B[31m\n}"));
-  const Process::Result result =
-      Process({driver::BuiltProgram("tilebelt-driver"), "--data-dir", folder.path() / "data", "--config", document})
-          .Finish();
-  EXPECT_EQ(result.status, 2);
-  EXPECT_THAT(result.errors, HasSubstr("\\xA9"));
-  EXPECT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
-  EXPECT_FALSE(std::ranges::any_of(result.errors, [](char c) { return c == '\x1B' || c == '\xA9'; })) << result.errors;
+  const struct {
+    std::string document;
+    int status;
+    // The bytes that the line shows, and the line.
+    std::string quoted;
+    std::string says;
+  } cases[] = {
+      {"{\"a\": \xA9\x1B[31m\n}", 2, "last read: '\"a\": \xA9'", R"(last read: '"a": \xA9')"},
+      {"{\"a\tb\": 1}", 2, "last read: '\"a\t'", R"(must be escaped to \\u0009 or \\t; last read: '"a\t')"},
+      {R"({"a\nb": 1})", 0, "\"a\nb\" is not", R"(remote document: "a\nb" is not a known key and is ignored)"},
+      {R"({"C:\\x41\u00e9\u202e": 1})", 0, "\"C:\\x41\u00e9\u202e\"", R"("C:\\x41é\u{202E}" is not a known key)"},
+  };
+  for (const auto& [text, status, quoted, says] : cases) {
+    const std::string document = folder.path() / "config.json";
+    ASSERT_TRUE(platform::WriteFile(document, text));
+    const Process::Result result =
+        Process({driver::BuiltProgram("tilebelt-driver"), "--data-dir", folder.path() / "data", "--config", document},
+                "quit\n")
+            .Finish();
+    EXPECT_EQ(result.status, status) << text;
+    EXPECT_THAT(result.errors, HasSubstr(says)) << text;
+    ASSERT_EQ(std::ranges::count(result.errors, '\n'), 1) << result.errors;
+    EXPECT_THAT(driver::ReadBack(result.errors.substr(0, result.errors.size() - 1)), Optional(HasSubstr(quoted)))
+        << result.errors;
+  }
 }
 
 }  // namespace

@@ -93,7 +93,8 @@ TEST_F(Kit, UnknownRemoteKeysAreCountedInOneLineThatNamesTheFirstFew) {
     std::string line;
   } cases[] = {
       {{"extra"}, R"(remote document: "extra" is not a known key and is ignored)"},
-      {{"a", R"(b\nc)"}, R"(remote document: 2 keys are not known and are ignored: "a", "b?c")"},
+      {{"a", R"(b\nc)", R"(\\xA9\u001b)"},
+       R"(remote document: 3 keys are not known and are ignored: "a", "b\nc", "\\xA9\x1B")"},
       {{longName, "d", "e", "f", "g", "h", "i"},
        R"(remote document: 7 keys are not known and are ignored: ")" + std::string(40, 'x') +
            R"(...", "d", "e", "f", "g" and 2 more)"},

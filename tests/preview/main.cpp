@@ -245,6 +245,25 @@ class Preview {
 
   void DrawPeople(const std::vector<std::string>& triggers) {
     constexpr int kEach = 8;
+    // A customer's animations on a customer, and the main character's own on the main character; every trigger is
+    // known before anything is drawn.
+    std::vector<std::pair<std::string_view, std::vector<std::string>>> models;
+    if (!triggers.empty()) {
+      for (const std::string_view model : {std::string_view("boy"), kMainCharacterModel}) {
+        Node& node = BuildCharacter(model, SceneRoot());
+        models.emplace_back(model, node.Get<StateMachine>()->TriggerNames());
+        node.SetActive(false);
+      }
+    }
+    const auto modelOf = [&models](const std::string& trigger) {
+      for (const auto& [model, known] : models) {
+        if (std::ranges::find(known, trigger) != known.end()) return model;
+      }
+      throw driver::UsageError(fmt::format("TRIGGER \"{}\" is not an animation of {} ({}) nor of {} ({})", trigger,
+                                           models[0].first, fmt::join(models[0].second, " "), models[1].first,
+                                           fmt::join(models[1].second, " ")));
+    };
+    for (const std::string& trigger : triggers) modelOf(trigger);
     const auto draw = [this](std::string_view model, int choice, const std::string& trigger, double seconds) {
       Node& node = BuildCharacter(model, SceneRoot());
       node.SetLocalEuler({0, 180, 0});
@@ -254,8 +273,7 @@ class Preview {
       Portrait(node, {{-0.6f, 0, -0.6f}, {0.6f, 1.7f, 0.6f}}, 250);
     };
     for (const std::string& trigger : triggers) {
-      const bool isMains = modelling::IsAmong(trigger, "intro confetti start1 start2");
-      for (int i = 1; i <= kEach; ++i) draw(isMains ? kMainCharacterModel : "boy", 0, trigger, 0.2 * i);
+      for (int i = 1; i <= kEach; ++i) draw(modelOf(trigger), 0, trigger, 0.2 * i);
     }
     if (!triggers.empty()) return;
     for (int i = 0; i < 2 * kEach; ++i) draw(i < kEach ? "boy" : "girl", i % kEach, "idle", 0);

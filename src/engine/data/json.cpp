@@ -1,5 +1,6 @@
 #include "engine/data/json.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
 #include <mutex>
@@ -93,9 +94,15 @@ class Builder {
   bool start_array(std::size_t /*size*/) { return Open(Value::array()); }
   bool end_array() { return Close(); }
   template <class Exception>
-  bool parse_error(std::size_t /*position*/, const std::string& /*token*/, const Exception& error) {
+  bool parse_error(std::size_t position, const std::string& token, const Exception& error) {
+    stoppedAt = position;
+    lastRead = token;
     throw error;
   }
+
+  // How far the library read, and what it shows of the text that it read last.
+  std::size_t stoppedAt = 0;
+  std::string lastRead;
 
  private:
   struct Container {
@@ -143,6 +150,37 @@ class Builder {
   std::string _key;
 };
 
+// The library shows each control character of the text that it read last as "<U+0009>".
+std::string ShownByLibrary(std::string_view bytes) {
+  std::string shown;
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) <= 0x1FU) {
+      fmt::format_to(std::back_inserter(shown), "<U+{:04X}>", static_cast<unsigned char>(c));
+    } else {
+      shown += c;
+    }
+  }
+  return shown;
+}
+
+// The library's message quotes the text that it read last. A line shows those bytes as they are, and escapes them
+// once with the rest of it.
+std::string WithBytesRead(std::string message, std::string_view text, std::size_t stoppedAt, std::string_view shown) {
+  const std::string quoted = fmt::format("; last read: '{}'", shown);
+  const std::size_t at = message.rfind(quoted);
+  if (at == std::string::npos) return message;
+  // They end where it stopped; as many are taken as make what it showed.
+  const std::size_t end = std::min(stoppedAt, text.size());
+  std::size_t begin = end;
+  constexpr std::size_t kShownControl = std::string_view("<U+0009>").size();
+  for (std::size_t length = 0; length < shown.size() && begin > 0;) {
+    length += static_cast<unsigned char>(text[--begin]) <= 0x1FU ? kShownControl : 1;
+  }
+  const std::string_view read = text.substr(begin, end - begin);
+  if (ShownByLibrary(read) != shown) return message;
+  return message.replace(at, quoted.size(), fmt::format("; last read: '{}'", read));
+}
+
 std::string Prefixed(const std::string& source, std::string_view message) {
   return source.empty() ? std::string(message) : fmt::format("{}: {}", source, message);
 }
@@ -165,12 +203,13 @@ Json::Json(std::shared_ptr<const Document> document, const void* value)
 Json Json::Parse(std::string_view text, std::string source) {
   if (IsTooDeep(text)) throw JsonError(Prefixed(source, "nested too deeply"));
   auto document = std::make_shared<Document>();
+  Builder builder(document->root);
   try {
-    Builder builder(document->root);
     Value::sax_parse(text, &builder);
   } catch (const Value::exception& error) {
     const std::string_view message = error.what();
-    throw JsonError(Prefixed(source, message.substr(message.find(' ') + 1)));
+    const std::string told(message.substr(message.find(' ') + 1));
+    throw JsonError(Prefixed(source, WithBytesRead(told, text, builder.stoppedAt, builder.lastRead)));
   }
   document->source = std::move(source);
   return {document, &document->root};

@@ -45,7 +45,7 @@ bool IsHiddenCharacter(char32_t character) {
 }
 
 std::string Printable(std::string_view text) {
-  const auto plain = [](char c) { return c >= ' ' && c < '\x7f'; };
+  const auto plain = [](char c) { return c >= ' ' && c < '\x7f' && c != '\\'; };
   if (std::ranges::all_of(text, plain)) return std::string(text);
   std::string shown;
   shown.reserve(text.size() + 16);
@@ -55,6 +55,8 @@ std::string Printable(std::string_view text) {
     if (!character) {
       fmt::format_to(std::back_inserter(shown), "\\x{:02X}", static_cast<unsigned char>(text.front()));
       text.remove_prefix(1);
+    } else if (*character == '\\') {
+      shown += "\\\\";
     } else if (*character == '\n' || *character == '\r' || *character == '\t') {
       shown += *character == '\n' ? "\\n" : *character == '\r' ? "\\r" : "\\t";
     } else if (*character < 0x80 && IsHiddenCharacter(*character)) {

@@ -25,8 +25,8 @@ bool IsIn(std::span<const unicode::Range> ranges, char32_t character);
 bool IsHiddenCharacter(char32_t character);
 
 // The text as it stands where it is well-formed and shows, with everything else escaped: "\n", "\r" and "\t" for
-// those, "\xA9" for each byte that is not well-formed UTF-8 or is another control of ASCII, and "\u{202E}" for any
-// other hidden character. Backslashes are kept as they are.
+// those, "\xA9" for each byte that is not well-formed UTF-8 or is another control of ASCII, "\u{202E}" for any other
+// hidden character, and "\\" for a backslash, so that the line reads back to the bytes it came from.
 std::string Printable(std::string_view text);
 
 }  // namespace engine

@@ -16,7 +16,8 @@ namespace engine {
 // whether it all went; it never throws, and a line that cannot be written is simply lost.
 bool WriteLine(int descriptor, std::string_view text) noexcept;
 // Every line for stderr goes through here: reporting must never fail in its turn. What is not printable in it, a line
-// break or bytes that are not UTF-8 among them, is shown escaped, so that a line stays one line of text.
+// break or bytes that are not UTF-8 among them, is shown escaped (`Printable`), and a backslash doubled, so that a
+// line stays one line of text and reads back to its bytes.
 void WriteErrorLine(std::string_view text) noexcept;
 template <class... Args>
 void WriteErrorLine(fmt::format_string<Args...> format, Args&&... args) noexcept {
