@@ -45,7 +45,8 @@ class IPreferences {
   virtual std::vector<std::string> LostKeys() const = 0;
   // Makes the launch copy the store as it stands on the disk, so that damage later in this run, or at a later launch,
   // loses nothing saved before now. Does nothing for a store that holds nothing, that was rebuilt in this run from
-  // nothing, or whose rebuild is not yet written whole. Answers why it could not, as when the file is damaged since.
+  // nothing, or whose rebuild is not yet written whole. Answers why it could not, as when the file is damaged since or
+  // the copy's draft is damaged as it is written.
   [[nodiscard]] virtual std::optional<std::string> RenewCopy() = 0;
 };
 

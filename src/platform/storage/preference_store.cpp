@@ -142,15 +142,32 @@ void PreferenceStore::Load() {
   }
 }
 
-std::optional<std::string> PreferenceStore::CopyToLaunchCopy(const storage::DraftCheck& check) const {
+// A draft of the copy takes the copy's name only with the store's bytes, and those must pass SQLite's check: a write
+// spoiled on its way, or a store damaged since it was opened, leaves the copy as it was, which the next salvage needs.
+std::optional<std::string> PreferenceStore::CopyToLaunchCopy(bool storeJustChecked) const {
+  const fs::path copy = LaunchCopyOf(_file);
   // A journal left by a removal from the old copy would be played back into the new one.
   std::error_code ignored;
-  fs::remove(Beside(LaunchCopyOf(_file), "-journal"), ignored);
-  return CopyWhole(_file, LaunchCopyOf(_file), _step, check);
+  fs::remove(Beside(copy, "-journal"), ignored);
+  return CopyWhole(_file, copy, _step, [&](const fs::path& draft) -> std::optional<std::string> {
+    if (!storage::SameBytes(draft, _file)) {
+      return fmt::format("{} is damaged as it was written, and {}", draft.string(),
+                         fs::exists(copy, ignored) ? "the copy is kept as it was" : "no copy is made");
+    }
+    if (storeJustChecked) return std::nullopt;
+    // Read afresh: the store's own connection may answer from pages it read before the damage.
+    try {
+      const auto opened = OpenOther(draft);
+      if (opened && PassesItsCheck(opened.get())) return std::nullopt;
+    } catch (const DatabaseError& error) {
+      if (!error.MeansDamage()) return fmt::format("cannot check {}: {}", draft.string(), error.what());
+    }
+    return fmt::format("{} is damaged since it was opened, and its copy is kept as it was", _file.string());
+  });
 }
 
 void PreferenceStore::KeepLaunchCopy() {
-  if (const auto problem = CopyToLaunchCopy()) {
+  if (const auto problem = CopyToLaunchCopy(true)) {
     _problems.push_back(
         fmt::format("{} could not be copied to {}: {}", _file.string(), LaunchCopyOf(_file).string(), *problem));
   }
@@ -161,17 +178,7 @@ void PreferenceStore::KeepLaunchCopy() {
 std::optional<std::string> PreferenceStore::RenewCopy() {
   if (_startedWithNothing || _replaceWhole || _values.empty()) return std::nullopt;
   if (!_changed.empty()) return fmt::format("{} has changes that are not saved yet", _file.string());
-  // Damage that came to the file since it was opened stays out of the copy, which the next salvage needs whole. The
-  // draft is read afresh: the store's own connection may answer from pages it read before the damage.
-  return CopyToLaunchCopy([this](const fs::path& draft) -> std::optional<std::string> {
-    try {
-      const auto opened = OpenOther(draft);
-      if (opened && PassesItsCheck(opened.get())) return std::nullopt;
-    } catch (const DatabaseError& error) {
-      if (!error.MeansDamage()) return fmt::format("cannot check {}: {}", draft.string(), error.what());
-    }
-    return fmt::format("{} is damaged since it was opened, and its copy is kept as it was", _file.string());
-  });
+  return CopyToLaunchCopy(false);
 }
 
 void PreferenceStore::Salvage(std::string_view reason) {

@@ -80,7 +80,8 @@ class PreferenceStore final : public engine::IPreferences {
   // Opens the file as the store's database. Answers SQLite's status.
   int Open();
   void Load();
-  std::optional<std::string> CopyToLaunchCopy(const storage::DraftCheck& check = {}) const;
+  // `storeJustChecked` where the store's file has passed SQLite's check since it was last written.
+  std::optional<std::string> CopyToLaunchCopy(bool storeJustChecked) const;
   void KeepLaunchCopy();
   void Salvage(std::string_view reason);
   // For a file that is missing or holds nothing. Answers whether anything was found to rebuild it from.
