@@ -19,6 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 using driver::InterruptedDisk;
 using driver::StoredRows;
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using namespace std::string_literals;
@@ -341,6 +342,74 @@ TEST_F(Salvage, ACopySpoiledAsItIsWrittenLeavesTheOneBeforeAndIsNamed) {
       if (atLaunch) continue;
       EXPECT_EQ(opened.RenewCopy(), std::nullopt);
       EXPECT_EQ(driver::ReadableRows(launchCopy), driver::ReadableRows(store)) << "a sound draft takes the name";
+    }
+  }
+}
+
+// A store that starts with nothing, missing or empty, beside a copy that gives nothing back, is reported as a damaged
+// one is: the copy's damage once, and the keys that the copy's index lists as lost. It counts as launched before, and
+// for the rest of the launch its saves leave the copy as it is. With no copy at all, it is a first launch, and its
+// first save makes the copy.
+TEST_F(Salvage, AStoreThatStartsEmptyNeverReplacesTheCopyThatGaveNothing) {
+  std::string emptyStore;
+  std::string tableGone;
+  {
+    const fs::path empty = scratch.path() / "empty.db";
+    PreferenceStore{empty};
+    emptyStore = ReadFile(empty).value();
+    const fs::path few = scratch.path() / "few.db";
+    Write(few, {{"money_currency", "#4351"}, {"gems_currency", "#847"}, {"initialized", "#1"}});
+    // The table's only page: its index, the next one, still lists the keys.
+    tableGone = ReadFile(few).value();
+    driver::DamagesOfPage(kPage)[2].damage(tableGone);
+  }
+  const struct {
+    const char* name;
+    std::optional<std::string> store;
+    std::optional<std::string> copy;
+    std::vector<std::string> lost;
+  } cases[] = {
+      {"missing, with no database for a copy", std::nullopt, "This is no database.", {}},
+      {"missing, with the copy's table gone",
+       std::nullopt,
+       tableGone,
+       {"gems_currency", "initialized", "money_currency"}},
+      {"empty, with the copy's table gone", emptyStore, tableGone, {"gems_currency", "initialized", "money_currency"}},
+      {"missing, with no copy", std::nullopt, std::nullopt, {}},
+  };
+  for (const auto& [name, storeBytes, copyBytes, lost] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path place = scratch.path() / fmt::format("case {}", ++tries);
+    fs::create_directories(place);
+    const fs::path store = place / "preferences.db";
+    const fs::path launchCopy = PreferenceStore::LaunchCopyOf(store);
+    if (storeBytes) ASSERT_TRUE(WriteFile(store, *storeBytes));
+    if (copyBytes) ASSERT_TRUE(WriteFile(launchCopy, *copyBytes));
+
+    PreferenceStore opened(store);
+    const std::vector<std::string> problems = opened.TakeProblems();
+    EXPECT_EQ(opened.WasRebuilt(), copyBytes.has_value());
+    EXPECT_EQ(opened.LostKeys(), lost);
+    EXPECT_THAT(opened.Keys(), testing::IsEmpty());
+    if (copyBytes) {
+      EXPECT_EQ(std::ranges::count_if(problems,
+                                      [](const std::string& problem) {
+                                        return problem.find("launch is damaged too") != std::string::npos;
+                                      }),
+                1);
+      EXPECT_THAT(problems, Contains(AllOf(HasSubstr(store.string() + (storeBytes ? " holds nothing" : " is missing")),
+                                           HasSubstr("a new one is started"))));
+    } else {
+      EXPECT_THAT(problems, testing::IsEmpty());
+    }
+    opened.SetInt("money_currency", 5);
+    ASSERT_EQ(opened.Flush(), std::nullopt);
+    EXPECT_EQ(opened.RenewCopy(), std::nullopt);
+    EXPECT_EQ(driver::ReadableRows(store), (StoredRows{{"money_currency", "1:5"}}));
+    if (copyBytes) {
+      EXPECT_TRUE(ReadFile(launchCopy) == copyBytes) << "the copy was replaced";
+    } else {
+      EXPECT_EQ(driver::ReadableRows(launchCopy), driver::ReadableRows(store)) << "the first save makes the copy";
     }
   }
 }
