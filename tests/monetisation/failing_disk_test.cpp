@@ -352,6 +352,46 @@ TEST_F(DamagedLedger, RebuiltAtALaunchItKeepsWhatIsBoughtThenThroughALaterLoss) 
   }
 }
 
+// The ledger is deleted, and of its copy only the index of its keys can be read. That launch says so as it does when
+// the ledger is damaged too: the copy's damage once, and each product whose record is lost by its title. The ledger
+// starts empty, and a purchase in that launch leaves the copy as it is.
+TEST_F(DamagedLedger, MissingBesideACopyThatGivesNothingItNamesWhatIsLostAndKeepsTheCopy) {
+  namespace fs = std::filesystem;
+  const driver::ScratchFolder home;
+  driver::Player player(home.path());
+  player.SetLevel(4);
+  Launch(player);
+  for (const ProductType type : {ProductType::VIP, ProductType::NoAds}) Buy(player, type);
+  player.Quit();
+  ExpectNoCaughtErrors(player);
+  const fs::path ledger = home.path() / "purchases.db";
+  const fs::path copy = platform::PreferenceStore::LaunchCopyOf(ledger);
+  std::string damaged = platform::ReadFile(copy).value();
+  // The table's only page; the index is the next one.
+  driver::DamagesOfPage(driver::kStorePage)[2].damage(damaged);
+  ASSERT_TRUE(platform::WriteFile(copy, damaged));
+  fs::remove(ledger);
+
+  Launch(player);
+  const std::vector<std::string> errors = driver::ReportedErrors(player);
+  const auto told = [&errors](const std::string& what, bool ofAFile) {
+    return std::ranges::count_if(errors, [&](const std::string& error) {
+      return error.find(what) != std::string::npos && (error.find("purchases.db") != std::string::npos) == ofAFile;
+    });
+  };
+  EXPECT_EQ(told("purchases.db.launch is damaged too", true), 1);
+  EXPECT_EQ(told("purchases.db is missing", true), 1);
+  for (const ProductType type : {ProductType::VIP, ProductType::NoAds}) {
+    const std::string title = StoreHelper::ListingOf(type).title;
+    EXPECT_EQ(told(fmt::format("\"{}\"", title), false), 1) << title;
+  }
+  Buy(player, ProductType::Coins1);
+  EXPECT_EQ(Held(player).charged, 1);
+  player.Quit();
+  player.TakeErrors();
+  EXPECT_TRUE(platform::ReadFile(copy) == damaged) << "a ledger that started empty replaced the copy";
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryProduct, FailingDisk,
                          testing::Values(ProductType::Coins1, ProductType::Coins2, ProductType::Coins3,
                                          ProductType::Coins4, ProductType::VIP, ProductType::NoAds),

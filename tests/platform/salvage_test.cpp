@@ -1,12 +1,14 @@
 // A damaged, missing or empty store is rebuilt from what is left of it and of its launch copy. A rebuild cut short at
 // any of its steps, by a kill or a full disk, must leave what the next launch rebuilds the same way, and nothing that
 // is read as a first launch.
+#include <span>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "driver/driver.hpp"
 #include "driver/interrupted_disk.hpp"
+#include "driver/page_damage.hpp"
 #include "driver/readable_rows.hpp"
 #include "platform/storage/folders.hpp"
 #include "platform/storage/preference_store.hpp"
@@ -17,6 +19,8 @@ namespace {
 namespace fs = std::filesystem;
 using driver::InterruptedDisk;
 using driver::StoredRows;
+using testing::AllOf;
+using testing::Contains;
 using testing::HasSubstr;
 using namespace std::string_literals;
 
@@ -283,6 +287,130 @@ TEST_F(Salvage, ARebuiltStoreRenewsItsCopyOnlyOnceItStandsWholeAndSound) {
     EXPECT_THAT(opened.RenewCopy(), testing::Optional(HasSubstr("is damaged since it was opened")));
     EXPECT_TRUE(ReadFile(launchCopy) == renewed);
     EXPECT_THAT(FilesNamed(place, ".part"), testing::IsEmpty());
+  }
+}
+
+// A copy spoiled as it is written, its draft changed once the write is done, fails its check: the copy that was there
+// stays as it was, or none is made, and the line names the copy, not the store, which is sound. SQLite's own check
+// finds a page's header spoiled, but not 200 bytes of its cells.
+TEST_F(Salvage, ACopySpoiledAsItIsWrittenLeavesTheOneBeforeAndIsNamed) {
+  const std::string damagedPage = std::string(sound).replace(3 * kPage, kPage, kPage, '\xff');
+  const struct {
+    const char* name;
+    std::string store;
+    bool hadCopy;
+    bool atLaunch;
+  } cases[] = {
+      {"the launch copy", sound, true, true},
+      {"the first launch copy", sound, false, true},
+      {"a renewed copy", sound, true, false},
+      {"a renewed copy of a rebuilt store", damagedPage, true, false},
+  };
+  const std::vector<driver::PageDamage> damages = driver::DamagesOfPage(2 * kPage);
+  for (const auto& [name, storeBytes, hadCopy, atLaunch] : cases) {
+    for (const driver::PageDamage& spoil : std::span(damages).first(2)) {
+      SCOPED_TRACE(fmt::format("{}, {} spoiled", name, spoil.name));
+      const fs::path place = Lay(storeBytes);
+      const fs::path store = place / "preferences.db";
+      const fs::path launchCopy = PreferenceStore::LaunchCopyOf(store);
+      const fs::path draft = launchCopy.string() + ".part";
+      if (!hadCopy) fs::remove(launchCopy);
+      std::optional<std::string> before = ReadFile(launchCopy);
+      bool spoiling = atLaunch;
+      PreferenceStore opened(store, [&](std::string_view step) -> std::optional<std::string> {
+        if (spoiling && step == "check " + draft.filename().string()) {
+          std::string bytes = ReadFile(draft).value();
+          spoil.damage(bytes);
+          EXPECT_TRUE(WriteFile(draft, bytes));
+        }
+        return std::nullopt;
+      });
+      std::vector<std::string> problems = opened.TakeProblems();
+      if (!atLaunch) {
+        before = ReadFile(launchCopy);
+        opened.SetInt("money_currency", 5000);
+        ASSERT_EQ(opened.Flush(), std::nullopt);
+        spoiling = true;
+        if (auto problem = opened.RenewCopy()) problems.push_back(std::move(*problem));
+      }
+      EXPECT_THAT(problems, Contains(HasSubstr(draft.string() + " is damaged as it was written")));
+      EXPECT_THAT(problems, testing::Not(Contains(HasSubstr("since it was opened"))));
+      EXPECT_TRUE(ReadFile(launchCopy) == before) << "the copy was replaced";
+      EXPECT_THAT(FilesNamed(place, ".part"), testing::IsEmpty());
+
+      spoiling = false;
+      if (atLaunch) continue;
+      EXPECT_EQ(opened.RenewCopy(), std::nullopt);
+      EXPECT_EQ(driver::ReadableRows(launchCopy), driver::ReadableRows(store)) << "a sound draft takes the name";
+    }
+  }
+}
+
+// A store that starts with nothing, missing or empty, beside a copy that gives nothing back, is reported as a damaged
+// one is: the copy's damage once, and the keys that the copy's index lists as lost. It counts as launched before, and
+// for the rest of the launch its saves leave the copy as it is. With no copy at all, it is a first launch, and its
+// first save makes the copy.
+TEST_F(Salvage, AStoreThatStartsEmptyNeverReplacesTheCopyThatGaveNothing) {
+  std::string emptyStore;
+  std::string tableGone;
+  {
+    const fs::path empty = scratch.path() / "empty.db";
+    PreferenceStore{empty};
+    emptyStore = ReadFile(empty).value();
+    const fs::path few = scratch.path() / "few.db";
+    Write(few, {{"money_currency", "#4351"}, {"gems_currency", "#847"}, {"initialized", "#1"}});
+    // The table's only page: its index, the next one, still lists the keys.
+    tableGone = ReadFile(few).value();
+    driver::DamagesOfPage(kPage)[2].damage(tableGone);
+  }
+  const struct {
+    const char* name;
+    std::optional<std::string> store;
+    std::optional<std::string> copy;
+    std::vector<std::string> lost;
+  } cases[] = {
+      {"missing, with no database for a copy", std::nullopt, "This is no database.", {}},
+      {"missing, with the copy's table gone",
+       std::nullopt,
+       tableGone,
+       {"gems_currency", "initialized", "money_currency"}},
+      {"empty, with the copy's table gone", emptyStore, tableGone, {"gems_currency", "initialized", "money_currency"}},
+      {"missing, with no copy", std::nullopt, std::nullopt, {}},
+  };
+  for (const auto& [name, storeBytes, copyBytes, lost] : cases) {
+    SCOPED_TRACE(name);
+    const fs::path place = scratch.path() / fmt::format("case {}", ++tries);
+    fs::create_directories(place);
+    const fs::path store = place / "preferences.db";
+    const fs::path launchCopy = PreferenceStore::LaunchCopyOf(store);
+    if (storeBytes) ASSERT_TRUE(WriteFile(store, *storeBytes));
+    if (copyBytes) ASSERT_TRUE(WriteFile(launchCopy, *copyBytes));
+
+    PreferenceStore opened(store);
+    const std::vector<std::string> problems = opened.TakeProblems();
+    EXPECT_EQ(opened.WasRebuilt(), copyBytes.has_value());
+    EXPECT_EQ(opened.LostKeys(), lost);
+    EXPECT_THAT(opened.Keys(), testing::IsEmpty());
+    if (copyBytes) {
+      EXPECT_EQ(std::ranges::count_if(problems,
+                                      [](const std::string& problem) {
+                                        return problem.find("launch is damaged too") != std::string::npos;
+                                      }),
+                1);
+      EXPECT_THAT(problems, Contains(AllOf(HasSubstr(store.string() + (storeBytes ? " holds nothing" : " is missing")),
+                                           HasSubstr("a new one is started"))));
+    } else {
+      EXPECT_THAT(problems, testing::IsEmpty());
+    }
+    opened.SetInt("money_currency", 5);
+    ASSERT_EQ(opened.Flush(), std::nullopt);
+    EXPECT_EQ(opened.RenewCopy(), std::nullopt);
+    EXPECT_EQ(driver::ReadableRows(store), (StoredRows{{"money_currency", "1:5"}}));
+    if (copyBytes) {
+      EXPECT_TRUE(ReadFile(launchCopy) == copyBytes) << "the copy was replaced";
+    } else {
+      EXPECT_EQ(driver::ReadableRows(launchCopy), driver::ReadableRows(store)) << "the first save makes the copy";
+    }
   }
 }
 

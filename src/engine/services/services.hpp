@@ -36,16 +36,18 @@ class IPreferences {
   // What could not be read since the last call, each told once: damage found in the file when it was opened, and keys
   // that gave the default because they hold another kind or a number beyond it.
   virtual std::vector<std::string> TakeProblems() = 0;
-  // The file was damaged when it was opened, and the store was started again with what could be read of it or of its
-  // launch copy.
+  // The file was damaged when it was opened, or missing or empty beside a launch copy or a damaged file kept aside,
+  // and the store was started again with what could be read of them, if anything.
   virtual bool WasRebuilt() const = 0;
   // For a value that its reader could use only in part: told once, and the file is kept aside before it is replaced.
   virtual void ReportUnreadable(std::string_view key, std::string_view problem) = 0;
-  // The keys that the damaged file listed and that neither it nor its launch copy could give back.
+  // The keys that the damaged file listed, or the launch copy of a missing or empty one, and that neither it nor the
+  // copy could give back.
   virtual std::vector<std::string> LostKeys() const = 0;
   // Makes the launch copy the store as it stands on the disk, so that damage later in this run, or at a later launch,
   // loses nothing saved before now. Does nothing for a store that holds nothing, that was rebuilt in this run from
-  // nothing, or whose rebuild is not yet written whole. Answers why it could not, as when the file is damaged since.
+  // nothing, or whose rebuild is not yet written whole. Answers why it could not, as when the file is damaged since or
+  // the copy's draft is damaged as it is written.
   [[nodiscard]] virtual std::optional<std::string> RenewCopy() = 0;
 };
 

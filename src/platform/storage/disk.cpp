@@ -72,7 +72,10 @@ std::optional<std::string> CopyWhole(const fs::path& from, const fs::path& to, c
   const fs::path draft = to.string() + ".part";
   std::optional<std::string> problem = step ? step("copy " + to.filename().string()) : std::nullopt;
   if (!problem) problem = Copy(from, draft);
-  if (!problem && check) problem = check(draft);
+  if (!problem && check) {
+    problem = step ? step("check " + draft.filename().string()) : std::nullopt;
+    if (!problem) problem = check(draft);
+  }
   if (!problem) problem = RenameLasting(draft, to, step);
   if (problem) {
     std::error_code ignored;

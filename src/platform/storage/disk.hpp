@@ -17,7 +17,8 @@ using DiskStep = std::function<std::optional<std::string>(std::string_view step)
 // Answers why a draft may not take its name, or nothing.
 using DraftCheck = std::function<std::optional<std::string>(const std::filesystem::path& draft)>;
 
-// Writes a draft beside `to`, puts it on the disk and gives it the name in one rename, once `check` passes it.
+// Writes a draft beside `to`, puts it on the disk and gives it the name in one rename, once `check` passes it. The
+// step before the check is named "check" and the draft's name.
 std::optional<std::string> CopyWhole(const std::filesystem::path& from, const std::filesystem::path& to,
                                      const DiskStep& step, const DraftCheck& check = {});
 std::optional<std::string> SyncFile(const std::filesystem::path& file);

@@ -85,7 +85,9 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const { sqlite3_clos
 PreferenceStore::PreferenceStore(fs::path file, DiskStep step) : _file(std::move(file)), _step(std::move(step)) {
   RemoveDrafts();
   std::error_code error;
-  if (!fs::exists(_file, error) && RebuildFromWhatIsLeft("is missing")) return;
+  const bool missing = !fs::exists(_file, error);
+  // A store that is missing or empty says nothing that a copy could give back, and may stand where a lost one was.
+  if (missing && RebuildFromWhatIsLeft("is missing")) return;
   try {
     Load();
   } catch (const DatabaseError& damage) {
@@ -95,11 +97,10 @@ PreferenceStore::PreferenceStore(fs::path file, DiskStep step) : _file(std::move
     Salvage(damage.what());
     return;
   }
-  // An empty store says nothing that a copy could give back, and may stand where a lost one was.
-  if (_values.empty()) {
-    RebuildFromWhatIsLeft("holds nothing");
-  } else {
+  if (!_values.empty()) {
     KeepLaunchCopy();
+  } else if (!missing) {
+    RebuildFromWhatIsLeft("holds nothing");
   }
 }
 
@@ -142,28 +143,20 @@ void PreferenceStore::Load() {
   }
 }
 
-std::optional<std::string> PreferenceStore::CopyToLaunchCopy(const storage::DraftCheck& check) const {
+// A draft of the copy takes the copy's name only with the store's bytes, and those must pass SQLite's check: a write
+// spoiled on its way, or a store damaged since it was opened, leaves the copy as it was, which the next salvage needs.
+std::optional<std::string> PreferenceStore::CopyToLaunchCopy(bool storeJustChecked) const {
+  const fs::path copy = LaunchCopyOf(_file);
   // A journal left by a removal from the old copy would be played back into the new one.
   std::error_code ignored;
-  fs::remove(Beside(LaunchCopyOf(_file), "-journal"), ignored);
-  return CopyWhole(_file, LaunchCopyOf(_file), _step, check);
-}
-
-void PreferenceStore::KeepLaunchCopy() {
-  if (const auto problem = CopyToLaunchCopy()) {
-    _problems.push_back(
-        fmt::format("{} could not be copied to {}: {}", _file.string(), LaunchCopyOf(_file).string(), *problem));
-  }
-}
-
-// A rebuilt store that stands whole at its name is as good as one read sound; one that started with nothing, or is not
-// written yet, would only make the copy poorer.
-std::optional<std::string> PreferenceStore::RenewCopy() {
-  if (_startedWithNothing || _replaceWhole || _values.empty()) return std::nullopt;
-  if (!_changed.empty()) return fmt::format("{} has changes that are not saved yet", _file.string());
-  // Damage that came to the file since it was opened stays out of the copy, which the next salvage needs whole. The
-  // draft is read afresh: the store's own connection may answer from pages it read before the damage.
-  return CopyToLaunchCopy([this](const fs::path& draft) -> std::optional<std::string> {
+  fs::remove(Beside(copy, "-journal"), ignored);
+  return CopyWhole(_file, copy, _step, [&](const fs::path& draft) -> std::optional<std::string> {
+    if (!storage::SameBytes(draft, _file)) {
+      return fmt::format("{} is damaged as it was written, and {}", draft.string(),
+                         fs::exists(copy, ignored) ? "the copy is kept as it was" : "no copy is made");
+    }
+    if (storeJustChecked) return std::nullopt;
+    // Read afresh: the store's own connection may answer from pages it read before the damage.
     try {
       const auto opened = OpenOther(draft);
       if (opened && PassesItsCheck(opened.get())) return std::nullopt;
@@ -174,6 +167,21 @@ std::optional<std::string> PreferenceStore::RenewCopy() {
   });
 }
 
+void PreferenceStore::KeepLaunchCopy() {
+  if (const auto problem = CopyToLaunchCopy(true)) {
+    _problems.push_back(
+        fmt::format("{} could not be copied to {}: {}", _file.string(), LaunchCopyOf(_file).string(), *problem));
+  }
+}
+
+// A rebuilt store that stands whole at its name is as good as one read sound; one that started with nothing, or is not
+// written yet, would only make the copy poorer.
+std::optional<std::string> PreferenceStore::RenewCopy() {
+  if (_startedWithNothing || _replaceWhole || _values.empty()) return std::nullopt;
+  if (!_changed.empty()) return fmt::format("{} has changes that are not saved yet", _file.string());
+  return CopyToLaunchCopy(false);
+}
+
 void PreferenceStore::Salvage(std::string_view reason) {
   Remains found;
   if (_database) found = ReadRemains(_database.get());
@@ -181,7 +189,7 @@ void PreferenceStore::Salvage(std::string_view reason) {
   const std::size_t readable = found.rows.size();
   // A key that the store's index or table shows to be gone was removed since the launch copy was made.
   const std::vector<std::string> fromCopy =
-      TakeLostRowsFromLaunchCopy(found.rows, found.indexed.keys, !found.indexed.whole && !found.tableWhole);
+      TakeLostRowsFromLaunchCopy(found.rows, found.indexed.keys, !found.indexed.whole && !found.tableWhole).taken;
   for (const std::string& key : found.indexed.keys) {
     if (!found.rows.contains(key)) _lost.push_back(key);
   }
@@ -252,13 +260,30 @@ bool PreferenceStore::RebuildFromWhatIsLeft(std::string_view state) {
     if (const auto aside = OpenOther(*newer); aside) found = ReadRemains(aside.get());
   }
   const std::size_t fromAside = found.rows.size();
-  const std::vector<std::string> fromCopy =
+  const auto [fromCopy, unreadInCopy] =
       TakeLostRowsFromLaunchCopy(found.rows, found.indexed.keys, !found.indexed.whole && !found.tableWhole);
-  if (found.rows.empty()) return false;
+  // The store lists nothing: what the damaged file's index or the copy's lists, and neither gave, is lost.
+  for (const std::string& key : found.indexed.keys) {
+    if (!found.rows.contains(key)) _lost.push_back(key);
+  }
+  for (const std::string& key : unreadInCopy) {
+    if (!std::ranges::binary_search(found.indexed.keys, key)) _lost.push_back(key);
+  }
+  std::ranges::sort(_lost);
 
+  const bool empty = found.rows.empty();
   _database.reset();
   Rebuild(std::move(found.rows));
+  _startedWithNothing = empty;
   const std::optional<std::string> failure = Flush();
+  const std::string unsaved = failure ? fmt::format(", though it could not be saved yet ({})", *failure) : "";
+  if (empty) {
+    std::string left = hasCopy ? copyFile.string() : newer->string();
+    if (hasCopy && newer) left = fmt::format("{} or {}", newer->string(), left);
+    _problems.push_back(fmt::format("{} {}, and nothing of it could be taken from {}: a new one is started{}.",
+                                    _file.string(), state, left, unsaved));
+    return true;
+  }
   std::string sources;
   if (fromAside > 0) sources = fmt::format("the {} entries that could be read of {}", fromAside, newer->string());
   if (fromAside > 0 && !fromCopy.empty()) sources += " and ";
@@ -266,19 +291,26 @@ bool PreferenceStore::RebuildFromWhatIsLeft(std::string_view state) {
     sources += fmt::format("the {} {}of {}, as they stood at the last launch", fromCopy.size(),
                            fromAside > 0 ? "others " : "entries ", copyFile.string());
   }
-  _problems.push_back(fmt::format("{} {}, and the store is rebuilt from {}{}.", _file.string(), state, sources,
-                                  failure ? fmt::format(", though it could not be saved yet ({})", *failure) : ""));
+  std::string report =
+      fmt::format("{} {}, and the store is rebuilt from {}{}.", _file.string(), state, sources, unsaved);
+  if (!_lost.empty()) {
+    report += fmt::format(" {} could not be read: {}.",
+                          _lost.size() == 1 ? "This one" : fmt::format("These {}", _lost.size()),
+                          Quoted(_lost, kMostLostKeysNamed));
+  }
+  _problems.push_back(std::move(report));
   return true;
 }
 
-std::vector<std::string> PreferenceStore::TakeLostRowsFromLaunchCopy(Rows& rows, const std::vector<std::string>& listed,
-                                                                     bool mayHoldUnlisted) {
+PreferenceStore::FromCopy PreferenceStore::TakeLostRowsFromLaunchCopy(Rows& rows,
+                                                                      const std::vector<std::string>& listed,
+                                                                      bool mayHoldUnlisted) {
   const fs::path copyFile = LaunchCopyOf(_file);
-  std::vector<std::string> taken;
+  FromCopy found;
   std::error_code error;
-  if (!fs::exists(copyFile, error)) return taken;
+  if (!fs::exists(copyFile, error)) return found;
   const auto copy = OpenOther(copyFile);
-  if (!copy) return taken;
+  if (!copy) return found;
   // The copy may be damaged too: what it still holds is used, and only where the store has nothing.
   bool sound = false;
   try {
@@ -289,13 +321,19 @@ std::vector<std::string> PreferenceStore::TakeLostRowsFromLaunchCopy(Rows& rows,
     _problems.push_back(
         fmt::format("{} is damaged too, and only what could still be read of it is used.", copyFile.string()));
   }
-  for (auto& [key, value] : ReadRemains(copy.get()).rows) {
-    if (rows.contains(key)) continue;
-    if (!mayHoldUnlisted && !std::ranges::binary_search(listed, key)) continue;
-    taken.push_back(key);
+  Remains remains = ReadRemains(copy.get());
+  const auto mayHaveHeld = [&](const std::string& key) {
+    return mayHoldUnlisted || std::ranges::binary_search(listed, key);
+  };
+  for (auto& [key, value] : remains.rows) {
+    if (rows.contains(key) || !mayHaveHeld(key)) continue;
+    found.taken.push_back(key);
     rows.emplace(key, std::move(value));
   }
-  return taken;
+  for (const std::string& key : remains.indexed.keys) {
+    if (!rows.contains(key) && mayHaveHeld(key)) found.unread.push_back(key);
+  }
+  return found;
 }
 
 void PreferenceStore::Rebuild(Rows rows) {

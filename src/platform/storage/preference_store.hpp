@@ -33,8 +33,9 @@ class PreferenceStore final : public engine::IPreferences {
 
   // Drafts that a run left unfinished are removed. A file that is no sound database is copied aside, and the store is
   // rebuilt from whatever rows can still be read of it and from the launch copy. A file that is missing or holds
-  // nothing is rebuilt from the launch copy, and from a damaged file kept aside since that copy was made, when they
-  // hold rows. A file that is read sound, and holds anything, becomes the launch copy. Any other trouble throws.
+  // nothing is rebuilt from the launch copy, and from a damaged file kept aside since that copy was made, where either
+  // is left, even when they give nothing. A file that is read sound, and holds anything, becomes the launch copy. Any
+  // other trouble throws.
   //
   // A rebuilt store is written whole as a draft and takes the file's name in one rename. Until that succeeds the file
   // keeps what it held, each flush tries again, and the next launch would start over from the same files.
@@ -80,14 +81,19 @@ class PreferenceStore final : public engine::IPreferences {
   // Opens the file as the store's database. Answers SQLite's status.
   int Open();
   void Load();
-  std::optional<std::string> CopyToLaunchCopy(const storage::DraftCheck& check = {}) const;
+  // `storeJustChecked` where the store's file has passed SQLite's check since it was last written.
+  std::optional<std::string> CopyToLaunchCopy(bool storeJustChecked) const;
   void KeepLaunchCopy();
   void Salvage(std::string_view reason);
-  // For a file that is missing or holds nothing. Answers whether anything was found to rebuild it from.
+  // For a file that is missing or holds nothing. Answers whether anything was left of it to rebuild it from.
   bool RebuildFromWhatIsLeft(std::string_view state);
-  // Adds to `rows` each one that the damaged store may have held and the launch copy has, and answers their keys.
-  std::vector<std::string> TakeLostRowsFromLaunchCopy(Rows& rows, const std::vector<std::string>& listed,
-                                                      bool mayHoldUnlisted);
+  struct FromCopy {
+    std::vector<std::string> taken;
+    // Those that the copy's index lists and the store may have held, and that neither could give.
+    std::vector<std::string> unread;
+  };
+  // Adds to `rows` each one that the damaged store may have held and the launch copy has.
+  FromCopy TakeLostRowsFromLaunchCopy(Rows& rows, const std::vector<std::string>& listed, bool mayHoldUnlisted);
   // Starts the store over with `rows`, to be written whole at once.
   void Rebuild(Rows rows);
   // Writes every row to a draft that then takes the file's name, after the damaged file was copied aside.
@@ -113,7 +119,8 @@ class PreferenceStore final : public engine::IPreferences {
   // The file at the store's name is not the store: the next flush writes the store whole in its place.
   bool _replaceWhole = false;
   bool _rebuilt = false;
-  // Rebuilt, and with nothing that could be read of the damaged file or its copy.
+  // Rebuilt, and with nothing that could be read of the damaged or missing file or its copy: this run leaves the copy
+  // as it is.
   bool _startedWithNothing = false;
   bool _wiped = false;
 };
