@@ -388,7 +388,7 @@ TEST_F(Salvage, AStoreThatStartsEmptyNeverReplacesTheCopyThatGaveNothing) {
 
     PreferenceStore opened(store);
     const std::vector<std::string> problems = opened.TakeProblems();
-    EXPECT_EQ(opened.WasRebuilt(), copyBytes.has_value());
+    EXPECT_FALSE(opened.WasRebuilt()) << "nothing came back that a first launch's values would replace";
     EXPECT_EQ(opened.LostKeys(), lost);
     EXPECT_THAT(opened.Keys(), testing::IsEmpty());
     if (copyBytes) {

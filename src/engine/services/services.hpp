@@ -36,8 +36,9 @@ class IPreferences {
   // What could not be read since the last call, each told once: damage found in the file when it was opened, and keys
   // that gave the default because they hold another kind or a number beyond it.
   virtual std::vector<std::string> TakeProblems() = 0;
-  // The file was damaged when it was opened, or missing or empty beside a launch copy or a damaged file kept aside,
-  // and the store was started again with what could be read of them, if anything.
+  // The file was damaged when it was opened, and the store was started again with what could be read of it or of its
+  // launch copy; or it was missing or empty, and it was started again with what could be read of the launch copy or of
+  // a damaged file kept aside, which held something.
   virtual bool WasRebuilt() const = 0;
   // For a value that its reader could use only in part: told once, and the file is kept aside before it is replaced.
   virtual void ReportUnreadable(std::string_view key, std::string_view problem) = 0;

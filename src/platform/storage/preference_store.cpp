@@ -275,6 +275,9 @@ bool PreferenceStore::RebuildFromWhatIsLeft(std::string_view state) {
   _database.reset();
   Rebuild(std::move(found.rows));
   _startedWithNothing = empty;
+  // Nothing of the player's came back for a first launch's values to replace, so a game may give them as to a new
+  // player; the copy is kept all the same.
+  _rebuilt = !empty;
   const std::optional<std::string> failure = Flush();
   const std::string unsaved = failure ? fmt::format(", though it could not be saved yet ({})", *failure) : "";
   if (empty) {
