@@ -54,12 +54,17 @@ class FailingDisk : public testing::TestWithParam<ProductType> {
             .charged = std::stoi(charged)};
   }
 
+  // Launches at level 4, where the shop sells everything, and buys each product in turn.
+  static void BuyFromLevelFour(driver::Player& player, std::initializer_list<ProductType> products) {
+    player.SetLevel(4);
+    Launch(player);
+    for (const ProductType type : products) Buy(player, type);
+  }
+
   // From level 4: buys the membership, no-ads and a pack, then charges a second pack whose granting save is refused,
   // and the game is lost. Answers what the player held then, with every charge counted.
   static Holdings BuyThreeAndAFourthLeftUngranted(driver::Player& player) {
-    player.SetLevel(4);
-    Launch(player);
-    for (const ProductType type : {ProductType::VIP, ProductType::NoAds, ProductType::Coins1}) Buy(player, type);
+    BuyFromLevelFour(player, {ProductType::VIP, ProductType::NoAds, ProductType::Coins1});
     Holdings held = Held(player);
     player.failWritesFrom = player.StoreWrites() + 2;
     Buy(player, ProductType::Coins2);
@@ -283,9 +288,7 @@ TEST_F(DamagedLedger, RebuiltAtALaunchItKeepsWhatIsBoughtThenThroughALaterLoss) 
   const driver::ScratchFolder home;
   {
     driver::Player player(home.path());
-    player.SetLevel(4);
-    Launch(player);
-    Buy(player, ProductType::VIP);
+    BuyFromLevelFour(player, {ProductType::VIP});
     player.Quit();
   }
   const fs::path ledger = home.path() / "purchases.db";
@@ -359,9 +362,7 @@ TEST_F(DamagedLedger, MissingBesideACopyThatGivesNothingItNamesWhatIsLostAndKeep
   namespace fs = std::filesystem;
   const driver::ScratchFolder home;
   driver::Player player(home.path());
-  player.SetLevel(4);
-  Launch(player);
-  for (const ProductType type : {ProductType::VIP, ProductType::NoAds}) Buy(player, type);
+  BuyFromLevelFour(player, {ProductType::VIP, ProductType::NoAds});
   player.Quit();
   ExpectNoCaughtErrors(player);
   const fs::path ledger = home.path() / "purchases.db";
